@@ -22,7 +22,8 @@ std::string randomSuffix() {
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target) : target_(std::move(target)) {}
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode)
+    : target_(std::move(target)), mode_(mode) {}
 
 AtomicFileWriter::~AtomicFileWriter() { discard(); }
 
@@ -34,7 +35,7 @@ std::error_code AtomicFileWriter::open() {
     for (int attempt = 0; attempt < 16; ++attempt) {
         auto candidate =
             folder / ("." + target_.filename().string() + ".tmp-" + randomSuffix());
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
         if (fd_ >= 0) {
             temporary_ = std::move(candidate);
             return {};

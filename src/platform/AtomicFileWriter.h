@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <sys/types.h>
+
 #include <system_error>
 
 namespace tembrix::platform {
@@ -12,7 +14,8 @@ namespace tembrix::platform {
 // any earlier target as it was.
 class AtomicFileWriter {
 public:
-    explicit AtomicFileWriter(std::filesystem::path target);
+    // `mode` is the new file's permission bits before the umask.
+    explicit AtomicFileWriter(std::filesystem::path target, mode_t mode = 0666);
     ~AtomicFileWriter();
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -28,6 +31,7 @@ private:
 
     std::filesystem::path target_;
     std::filesystem::path temporary_;
+    mode_t mode_;
     int fd_ = -1;
 };
 
