@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tembrix::xwma {
+
+inline constexpr std::uint16_t kFormatWmaV2 = 0x0161;
+
+// The WAVEFORMATEX fields an xWMA file carries (without extradata: cbSize is always 0).
+struct XwmaFormat {
+    std::uint16_t formatTag = kFormatWmaV2;
+    std::uint16_t channels = 0;
+    std::uint32_t sampleRate = 0;
+    std::uint32_t avgBytesPerSec = 0;
+    std::uint16_t blockAlign = 0;
+    std::uint16_t bitsPerSample = 16;
+};
+
+// Where the parts of an xWMA file lie. `dpds` holds the cumulative decoded byte counts
+// (empty when the file has no such table); the data chunk is file[dataOffset, +dataSize).
+struct XwmaLayout {
+    XwmaFormat format;
+    std::vector<std::uint32_t> dpds;
+    std::size_t dataOffset = 0;
+    std::size_t dataSize = 0;
+};
+
+// Parses a whole RIFF/XWMA file held in memory; on failure returns the reason (no file name)
+// in `error`. Checks the structure only: any format tag is accepted.
+std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::string& error);
+
+// Serialises a complete RIFF/XWMA file: "fmt " (WAVEFORMATEX, cbSize 0), "dpds", "data".
+std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
+                                        std::span<const std::uint32_t> dpds,
+                                        std::span<const std::uint8_t> data);
+
+}  // namespace tembrix::xwma
