@@ -1,13 +1,26 @@
 #pragma once
 
+#include <filesystem>
+
 #include "batch/FolderBatchCommand.h"
 #include "platform/UserInterface.h"
 
 namespace tembrix::batch {
 
+// Where a run writes its tool and how many tool processes it runs at once.
+struct BatchEnvironment {
+    std::filesystem::path programDirectory;
+    unsigned maxProcesses = 1;
+};
+
+// The program directory and one process per processor core.
+BatchEnvironment defaultBatchEnvironment();
+
 // Runs one command over the folder the user picks: writes the command's tool, searches the
 // folder for the command's extension, applies the per-file action to every entry with a
 // bounded pool, removes the tool, and reports the outcome through `ui`.
 void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui);
+void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui,
+                    const BatchEnvironment& environment);
 
 }  // namespace tembrix::batch

@@ -10,7 +10,9 @@
 namespace tembrix::platform {
 namespace {
 
-std::error_code lastError() { return {errno, std::system_category()}; }
+std::error_code lastError() {
+    return {errno, std::system_category()};
+}
 
 std::string randomSuffix() {
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -25,16 +27,17 @@ std::string randomSuffix() {
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode)
     : target_(std::move(target)), mode_(mode) {}
 
-AtomicFileWriter::~AtomicFileWriter() { discard(); }
+AtomicFileWriter::~AtomicFileWriter() {
+    discard();
+}
 
 std::error_code AtomicFileWriter::open() {
     discard();
-    const auto folder = target_.parent_path().empty() ? std::filesystem::path(".")
-                                                      : target_.parent_path();
+    const auto folder =
+        target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
     // A hidden name in the same folder, so the rename stays on one file system.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        auto candidate =
-            folder / ("." + target_.filename().string() + ".tmp-" + randomSuffix());
+        auto candidate = folder / ("." + target_.filename().string() + ".tmp-" + randomSuffix());
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
         if (fd_ >= 0) {
             temporary_ = std::move(candidate);

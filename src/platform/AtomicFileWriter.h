@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstddef>
-#include <filesystem>
 #include <sys/types.h>
 
+#include <cstddef>
+#include <filesystem>
 #include <system_error>
 
 namespace tembrix::platform {
@@ -13,7 +13,7 @@ namespace tembrix::platform {
 // A writer destroyed without a successful commit() removes its temporary file and leaves
 // any earlier target as it was.
 class AtomicFileWriter {
-public:
+  public:
     // `mode` is the new file's permission bits before the umask.
     explicit AtomicFileWriter(std::filesystem::path target, mode_t mode = 0666);
     ~AtomicFileWriter();
@@ -26,7 +26,7 @@ public:
 
     const std::filesystem::path& target() const { return target_; }
 
-private:
+  private:
     void discard();
 
     std::filesystem::path target_;

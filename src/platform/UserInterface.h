@@ -9,7 +9,7 @@ namespace tembrix::platform {
 
 // What a running batch reports and asks while it works; called from the worker thread.
 class BatchProgress {
-public:
+  public:
     virtual ~BatchProgress() = default;
     virtual void setTotal(std::size_t total) = 0;
     virtual void setDone(std::size_t done) = 0;
@@ -19,7 +19,7 @@ public:
 // The few things a batch run needs from the user's side, owned by the main dialog.
 // Texts are UTF-8.
 class UserInterface {
-public:
+  public:
     virtual ~UserInterface() = default;
     // Modal folder prompt with the given title; an empty path when the user cancels.
     virtual std::filesystem::path chooseFolder(const std::string& title) = 0;

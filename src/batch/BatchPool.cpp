@@ -1,0 +1,50 @@
+#include "BatchPool.h"
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+namespace tembrix::batch {
+
+PoolResult runPool(std::size_t total, unsigned workers,
+                   const std::function<FileOutcome(std::size_t)>& perFile,
+                   platform::BatchProgress& progress) {
+    PoolResult result;
+    result.total = total;
+    progress.setTotal(total);
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+    std::atomic<bool> cancelled{false};
+    std::mutex failuresMutex;
+
+    auto work = [&] {
+        for (;;) {
+            if (progress.cancelRequested()) {
+                cancelled = true;
+                return;
+            }
+            const std::size_t index = next.fetch_add(1);
+            if (index >= total) return;
+            FileOutcome outcome = perFile(index);
+            if (outcome.failed()) {
+                std::lock_guard lock(failuresMutex);
+                result.failures.push_back({index, std::move(outcome.error)});
+            }
+            progress.setDone(done.fetch_add(1) + 1);
+        }
+    };
+    const unsigned count = static_cast<unsigned>(std::clamp<std::size_t>(total, 1, workers));
+    {
+        std::vector<std::jthread> threads;
+        for (unsigned i = 1; i < count; ++i) threads.emplace_back(work);
+        work();
+    }
+    result.done = done;
+    result.cancelled = cancelled && result.done < total;
+    std::sort(result.failures.begin(), result.failures.end(),
+              [](const FailedFile& a, const FailedFile& b) { return a.index < b.index; });
+    return result;
+}
+
+}  // namespace tembrix::batch

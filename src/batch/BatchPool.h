@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "batch/LaunchTool.h"
+#include "platform/UserInterface.h"
+
+namespace tembrix::batch {
+
+struct FailedFile {
+    std::size_t index;  // position in the search order
+    std::string error;
+};
+
+struct PoolResult {
+    std::size_t total = 0;
+    std::size_t done = 0;  // files processed, failed ones included
+    bool cancelled = false;
+    std::vector<FailedFile> failures;  // in search order
+};
+
+// Applies `perFile` to the indices 0..total-1 with at most `workers` at once; stops
+// starting new files once cancellation is requested and waits for the running ones.
+PoolResult runPool(std::size_t total, unsigned workers,
+                   const std::function<FileOutcome(std::size_t)>& perFile,
+                   platform::BatchProgress& progress);
+
+}  // namespace tembrix::batch

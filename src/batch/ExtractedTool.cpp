@@ -1,0 +1,46 @@
+#include "ExtractedTool.h"
+
+#include "batch/ToolPayload.h"
+#include "platform/PrivateDirectory.h"
+
+namespace tembrix::batch {
+
+std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
+                                                    const std::filesystem::path& programDirectory,
+                                                    std::string& error) {
+    std::error_code writeError;
+    const auto beside = programDirectory / payload.hiddenFileName;
+    if (ExtractToolPayload(payload.resourceId, beside, writeError) == 0) {
+        error = "程序中缺少工具 " + std::string(payload.hiddenFileName + 1) + "。";
+        return std::nullopt;
+    }
+    if (!writeError) return ExtractedTool(beside, {});
+
+    std::error_code directoryError;
+    auto privateDirectory = platform::createPrivateDirectory(directoryError);
+    if (!directoryError) {
+        const auto fallback = privateDirectory / payload.hiddenFileName;
+        ExtractToolPayload(payload.resourceId, fallback, writeError);
+        if (!writeError) return ExtractedTool(fallback, privateDirectory);
+        std::filesystem::remove_all(privateDirectory, directoryError);
+    }
+    error = "无法写出工具文件 " + beside.string() + "：" + writeError.message();
+    return std::nullopt;
+}
+
+ExtractedTool::ExtractedTool(std::filesystem::path path, std::filesystem::path privateDirectory)
+    : path_(std::move(path)), privateDirectory_(std::move(privateDirectory)) {}
+
+ExtractedTool::ExtractedTool(ExtractedTool&& other) noexcept
+    : path_(std::move(other.path_)), privateDirectory_(std::move(other.privateDirectory_)) {
+    other.path_.clear();
+    other.privateDirectory_.clear();
+}
+
+ExtractedTool::~ExtractedTool() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove(path_, ignored);
+    if (!privateDirectory_.empty()) std::filesystem::remove_all(privateDirectory_, ignored);
+}
+
+}  // namespace tembrix::batch

@@ -1,0 +1,32 @@
+#include "LaunchTool.h"
+
+#include <sstream>
+
+#include "platform/ProcessRunner.h"
+
+namespace tembrix::batch {
+
+std::string errorLineOf(const std::string& output) {
+    std::istringstream lines(output);
+    std::string line, lastNonEmpty;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find("Error") != std::string::npos || line.find("error") != std::string::npos)
+            return line;
+        if (!line.empty()) lastNonEmpty = line;
+    }
+    return lastNonEmpty;
+}
+
+FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
+                       const std::filesystem::path& programDirectory) {
+    const auto result = platform::runProcess(tool, arguments.argumentList(), programDirectory);
+    if (!result.started) return {"工具无法启动：" + result.startError};
+    if (result.exitStatus == 0) return {};
+    const std::string line = errorLineOf(result.output);
+    if (!line.empty()) return {line};
+    if (result.exitStatus < 0) return {"工具异常终止"};
+    return {"工具退出状态 " + std::to_string(result.exitStatus)};
+}
+
+}  // namespace tembrix::batch

@@ -1,0 +1,25 @@
+#include "ToolPayload.h"
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/ExecutablePath.h"
+#include "platform/ResourcePayloads.h"
+
+namespace tembrix::batch {
+
+std::filesystem::path GetProgramDirectory() {
+    return platform::executablePath().parent_path();
+}
+
+int ExtractToolPayload(int resourceId, const std::filesystem::path& target,
+                       std::error_code& error) {
+    error.clear();
+    const auto payload = platform::findToolPayload(resourceId);
+    if (!payload) return 0;
+    platform::AtomicFileWriter writer(target, 0700);
+    if ((error = writer.open())) return 1;
+    if ((error = writer.write(payload->data(), payload->size()))) return 1;
+    error = writer.commit();
+    return 1;
+}
+
+}  // namespace tembrix::batch

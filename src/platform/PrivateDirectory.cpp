@@ -1,0 +1,35 @@
+#include "PrivateDirectory.h"
+
+#include <stdlib.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+namespace tembrix::platform {
+namespace {
+
+std::filesystem::path makeUnique(const std::filesystem::path& base) {
+    std::string pattern = (base / "tembrix-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    // mkdtemp creates the directory with mode 0700.
+    if (::mkdtemp(buffer.data()) == nullptr) return {};
+    return std::filesystem::path(buffer.data());
+}
+
+}  // namespace
+
+std::filesystem::path createPrivateDirectory(std::error_code& error) {
+    error.clear();
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        if (auto directory = makeUnique(runtime); !directory.empty()) return directory;
+    }
+    auto temporary = std::filesystem::temp_directory_path(error);
+    if (error) return {};
+    auto directory = makeUnique(temporary);
+    if (directory.empty()) error.assign(errno, std::system_category());
+    return directory;
+}
+
+}  // namespace tembrix::platform
