@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TempFolder.h"
+#include "platform/DirectorySearch.h"
+#include "platform/FileDeletion.h"
+#include "platform/ProcessRunner.h"
+
+namespace tembrix::platform {
+namespace {
+
+using testing::TempFolder;
+using testing::writeFile;
+
+std::vector<std::string> names(const std::vector<std::filesystem::path>& paths) {
+    std::vector<std::string> result;
+    for (const auto& p : paths) result.push_back(p.filename().string());
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+TEST(DirectorySearch, MatchesTheExtensionInAnyCaseIncludingHiddenEntriesAndFolders) {
+    TempFolder folder;
+    for (const char* name : {"a.fuz", "B.FUZ", "c.Fuz", ".hidden.fuz", "d.fuzz", "e.lip", "fuz"})
+        writeFile(folder / name, "x");
+    std::filesystem::create_directories(folder / "old.fuz");
+    std::filesystem::create_directories(folder / "sub");
+    writeFile(folder / "sub" / "deep.fuz", "x");
+
+    std::error_code error;
+    const auto found = findEntriesWithExtension(folder.path(), ".fuz", error);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(names(found), (std::vector<std::string>{".hidden.fuz", "B.FUZ", "a.fuz", "c.Fuz",
+                                                      "old.fuz"}));
+    EXPECT_EQ(found.front().parent_path(), folder.path());
+}
+
+TEST(DirectorySearch, AMissingFolderIsAnError) {
+    std::error_code error;
+    EXPECT_TRUE(findEntriesWithExtension("/nonexistent/folder", ".fuz", error).empty());
+    EXPECT_TRUE(error);
+}
+
+TEST(FileDeletion, KeepsFoldersAndReadOnlyFilesAndUnlinksTheRest) {
+    TempFolder folder;
+    writeFile(folder / "plain.wav", "x");
+    writeFile(folder / ".hidden.wav", "x");
+    writeFile(folder / "locked.wav", "x");
+    std::filesystem::permissions(folder / "locked.wav", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read);
+    std::filesystem::create_directories(folder / "empty.wav");
+
+    EXPECT_FALSE(deleteEntry(folder / "plain.wav"));
+    EXPECT_FALSE(deleteEntry(folder / ".hidden.wav"));
+    EXPECT_TRUE(deleteEntry(folder / "locked.wav"));
+    EXPECT_TRUE(deleteEntry(folder / "empty.wav"));
+    EXPECT_TRUE(deleteEntry(folder / "gone.wav"));
+
+    EXPECT_FALSE(std::filesystem::exists(folder / "plain.wav"));
+    EXPECT_FALSE(std::filesystem::exists(folder / ".hidden.wav"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "locked.wav"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "empty.wav"));
+}
+
+TEST(ProcessRunner, PassesArgumentsIntactWithoutAShell) {
+    TempFolder folder;
+    const auto result = runProcess("/usr/bin/printf", {"[%s]", "a b", "\"q\"", "$(touch pwned)",
+                                                       "`id`", "line\nbreak", "*"},
+                                   folder.path());
+    ASSERT_TRUE(result.started);
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.output, "[a b][\"q\"][$(touch pwned)][`id`][line\nbreak][*]");
+    EXPECT_FALSE(std::filesystem::exists(folder / "pwned"));
+}
+
+TEST(ProcessRunner, ReportsWorkingDirectoryExitStatusAndFailedStarts) {
+    TempFolder folder;
+    const auto pwd = runProcess("/bin/sh", {"-c", "pwd; echo oops >&2; exit 3"}, folder.path());
+    EXPECT_EQ(pwd.exitStatus, 3);
+    EXPECT_EQ(pwd.output, folder.path().string() + "\noops\n");
+
+    const auto missing = runProcess(folder / "no-such-tool", {}, folder.path());
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(missing.startError.empty());
+}
+
+}  // namespace
+}  // namespace tembrix::platform

@@ -1,0 +1,193 @@
+#include "batch/RunFolderBatch.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "ScriptedUserInterface.h"
+#include "TempFolder.h"
+#include "batch/BatchPool.h"
+#include "batch/ToolPayload.h"
+
+namespace tembrix::batch {
+namespace {
+
+using testing::readFile;
+using testing::ScriptedUserInterface;
+using testing::TempFolder;
+using testing::writeFile;
+
+// A run whose program directory is a folder of the test's own, so runs never share a tool.
+class RunFolderBatchTest : public ::testing::Test {
+protected:
+    void run(std::uint16_t button, ScriptedUserInterface& ui) {
+        RunFolderBatch(commandForButton(button), ui, {programDirectory.path(), 2});
+    }
+    bool programDirectoryIsEmpty() const {
+        return std::filesystem::is_empty(programDirectory.path());
+    }
+
+    TempFolder programDirectory;
+    TempFolder folder;
+};
+
+std::string fuzOf(const std::string& lip, const std::string& xwm) {
+    std::string header("FUZE\1\0\0\0", 8);
+    const auto length = static_cast<std::uint32_t>(lip.size());
+    for (int i = 0; i < 4; ++i) header.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    return header + lip + xwm;
+}
+
+TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
+    const std::vector<std::string> names = {"plain.fuz",   "UPPER.FUZ",  "with blank.Fuz",
+                                            "quote\"s.fuz", "$(touch x).fuz", "`id`;rm.fuz",
+                                            "new\nline.fuz"};
+    for (std::size_t i = 0; i < names.size(); ++i)
+        writeFile(folder / names[i], fuzOf("lip" + std::to_string(i), std::string(300 + i, 'w')));
+
+    ScriptedUserInterface ui(folder.path());
+    run(1000, ui);
+    EXPECT_EQ(ui.titles, std::vector<std::string>{"选择源文件目录"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string stem = names[i].substr(0, names[i].size() - 3);
+        EXPECT_EQ(readFile(folder / (stem + "lip")), "lip" + std::to_string(i)) << names[i];
+        std::filesystem::remove(folder / names[i]);
+    }
+
+    ScriptedUserInterface packUi(folder.path());
+    run(1002, packUi);
+    EXPECT_EQ(packUi.messages, std::vector<std::string>{"压包完成！"});
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string stem = names[i].substr(0, names[i].size() - 3);
+        EXPECT_EQ(readFile(folder / (stem + "fuz")),
+                  fuzOf("lip" + std::to_string(i), std::string(300 + i, 'w')))
+            << names[i];
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "x"));
+    EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
+    writeFile(folder / "good.xwm", "audio");
+    writeFile(folder / "good.lip", "lips");
+    writeFile(folder / "lonely.xwm", "audio");
+
+    ScriptedUserInterface ui(folder.path());
+    run(1002, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& message = ui.messages[0];
+    EXPECT_EQ(message.rfind("压包完成！", 0), 0u) << message;
+    EXPECT_NE(message.find("1 个文件失败"), std::string::npos) << message;
+    EXPECT_NE(message.find("lonely.xwm：Error: Specified LIP-File"), std::string::npos) << message;
+    EXPECT_EQ(readFile(folder / "good.fuz"), fuzOf("lips", "audio"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "lonely.fuz"));
+}
+
+TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
+    ScriptedUserInterface cancelling;
+    run(1000, cancelling);
+    EXPECT_EQ(cancelling.messages, std::vector<std::string>{"操作取消！"});
+    EXPECT_TRUE(programDirectoryIsEmpty());
+
+    ScriptedUserInterface nothingThere(folder.path());
+    run(1002, nothingThere);
+    EXPECT_EQ(nothingThere.messages, std::vector<std::string>{"压包完成！"});
+    EXPECT_EQ(nothingThere.progressRuns, 0);
+    EXPECT_TRUE(programDirectoryIsEmpty());
+
+    ScriptedUserInterface cancellingDelete;
+    run(1004, cancellingDelete);
+    EXPECT_EQ(cancellingDelete.titles, std::vector<std::string>{"选择文件目录"});
+    EXPECT_EQ(cancellingDelete.messages, std::vector<std::string>{"操作取消！"});
+}
+
+TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
+    for (const char* name : {"a.wav", "B.WAV", ".hidden.wav", "a.xwm", "keep.lip"})
+        writeFile(folder / name, "x");
+    writeFile(folder / "locked.wav", "x");
+    ::chmod((folder / "locked.wav").c_str(), 0444);
+    std::filesystem::create_directories(folder / "old.wav");
+    std::filesystem::create_directories(folder / "sub");
+    writeFile(folder / "sub" / "deep.wav", "x");
+
+    ScriptedUserInterface ui(folder.path());
+    run(1005, ui);
+    for (const char* gone : {"a.wav", "B.WAV", ".hidden.wav"})
+        EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
+    for (const char* kept : {"a.xwm", "keep.lip", "locked.wav", "old.wav", "sub/deep.wav"})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].rfind("删除完成！", 0), 0u);
+    EXPECT_NE(ui.messages[0].find("2 个文件失败"), std::string::npos) << ui.messages[0];
+}
+
+TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder) {
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
+    // A program directory below a plain file can never be written to, not even by root.
+    writeFile(programDirectory / "file", "");
+    ScriptedUserInterface ui(folder.path());
+    RunFolderBatch(commandForButton(1000), ui, {programDirectory / "file" / "bin", 2});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(readFile(folder / "a.xwm"), "x");
+}
+
+TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowManyWereDone) {
+    for (int i = 0; i < 6; ++i) writeFile(folder / (std::to_string(i) + ".fuz"), fuzOf("", ""));
+    ScriptedUserInterface ui(folder.path());
+    ui.cancelAfter = 2;
+    RunFolderBatch(commandForButton(1000), ui, {programDirectory.path(), 1});
+    EXPECT_EQ(ui.reportedTotal, 6u);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"操作取消！已处理 2 / 6 个文件。"});
+    EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+TEST(ToolPayload, IsTheBuiltToolByteForByteOwnerOnlyAndHidden) {
+    TempFolder folder;
+    std::error_code error;
+    ASSERT_EQ(ExtractToolPayload(133, folder / ".fuztool", error), 1);
+    EXPECT_FALSE(error);
+    EXPECT_EQ(readFile(folder / ".fuztool"), readFile(TEMBRIX_FUZTOOL_PATH));
+    struct stat status {};
+    ASSERT_EQ(::stat((folder / ".fuztool").c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    writeFile(folder / ".fuztool", "stale");
+    ASSERT_EQ(ExtractToolPayload(133, folder / ".fuztool", error), 1);
+    EXPECT_EQ(readFile(folder / ".fuztool"), readFile(TEMBRIX_FUZTOOL_PATH));
+
+    EXPECT_EQ(ExtractToolPayload(999, folder / ".none", error), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / ".none"));
+}
+
+TEST(BatchPool, NeverRunsMoreFilesAtOnceThanItHasWorkers) {
+    std::atomic<int> running{0}, peak{0};
+    ScriptedUserInterface ui;
+    PoolResult result;
+    ui.runWithProgress([&](platform::BatchProgress& progress) {
+        result = runPool(
+            40, 3,
+            [&](std::size_t index) {
+                const int now = ++running;
+                int seen = peak;
+                while (now > seen && !peak.compare_exchange_weak(seen, now)) {
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                --running;
+                return index % 7 == 0 ? FileOutcome{"bad"} : FileOutcome{};
+            },
+            progress);
+    });
+    EXPECT_LE(peak.load(), 3);
+    EXPECT_EQ(result.done, 40u);
+    EXPECT_FALSE(result.cancelled);
+    ASSERT_EQ(result.failures.size(), 6u);
+    EXPECT_TRUE(std::is_sorted(result.failures.begin(), result.failures.end(),
+                               [](auto& a, auto& b) { return a.index < b.index; }));
+}
+
+}  // namespace
+}  // namespace tembrix::batch
