@@ -1,0 +1,57 @@
+#include "xwmaconv/CommandLine.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+namespace tembrix::xwmaconv {
+namespace {
+
+std::optional<std::uint32_t> parseBitRate(std::string_view text) {
+    std::uint32_t value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc{} || end != text.data() + text.size() || value == 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<CommandLine> failWith(std::string& error, std::string reason) {
+    error = std::move(reason);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::string& error) {
+    CommandLine line;
+    std::vector<std::string_view> paths;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            paths.push_back(arg);
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "-h" || arg == "--help") {
+            line.showHelp = true;
+            return line;
+        } else if (arg == "-b") {
+            if (i + 1 == args.size()) return failWith(error, "option -b needs a bit rate");
+            const auto bitRate = parseBitRate(args[++i]);
+            if (!bitRate) {
+                return failWith(error, "invalid bit rate '" + std::string(args[i]) + "'");
+            }
+            line.bitRate = *bitRate;
+        } else {
+            return failWith(error, "unknown option '" + std::string(arg) + "'");
+        }
+    }
+    if (paths.empty()) return failWith(error, "no input file given");
+    if (paths.size() > 2) return failWith(error, "too many arguments");
+    line.input = paths[0];
+    if (paths.size() == 2) line.output = paths[1];
+    return line;
+}
+
+}  // namespace tembrix::xwmaconv

@@ -1,0 +1,63 @@
+#include "xwmaconv/ConvertFile.h"
+
+#include <cstdio>
+#include <exception>
+#include <string_view>
+#include <system_error>
+
+#include "xwmaconv/ConversionError.h"
+#include "xwmaconv/ReadWholeFile.h"
+#include "xwmaconv/XwmaToWav.h"
+
+namespace tembrix::xwmaconv {
+namespace {
+
+std::string_view riffForm(const std::vector<std::uint8_t>& file) {
+    constexpr std::string_view kRiff = "RIFF";
+    if (file.size() < 12 || !std::equal(kRiff.begin(), kRiff.end(), file.begin())) return {};
+    return {reinterpret_cast<const char*>(file.data() + 8), 4};
+}
+
+std::filesystem::path outputPath(const CommandLine& line, const char* defaultExtension) {
+    if (line.output) return *line.output;
+    return std::filesystem::path(line.input).replace_extension(defaultExtension);
+}
+
+// Writing over the input would destroy it before anything is known to have worked.
+void refuseOverwritingInput(const std::filesystem::path& input,
+                            const std::filesystem::path& output) {
+    std::error_code ignored;
+    if (std::filesystem::equivalent(input, output, ignored)) {
+        throw ConversionError(output, "the output would replace the input; name another output");
+    }
+}
+
+void convert(const CommandLine& line) {
+    const auto file = readWholeFile(line.input);
+    const std::string_view form = riffForm(file);
+    if (form == "XWMA") {
+        const auto output = outputPath(line, ".wav");
+        refuseOverwritingInput(line.input, output);
+        convertXwmaToWav(line.input, file, output);
+    } else if (form == "WAVE") {
+        throw ConversionError(line.input, "encoding WAV to xWMA is not supported yet");
+    } else {
+        throw ConversionError(line.input, "not an xWMA or WAV file (no RIFF XWMA or WAVE header)");
+    }
+}
+
+}  // namespace
+
+int convertFile(const CommandLine& line) {
+    try {
+        convert(line);
+        return 0;
+    } catch (const ConversionError& error) {
+        std::fprintf(stderr, "Error: %s\n", error.what());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Error: %s: %s\n", line.input.c_str(), error.what());
+    }
+    return 1;
+}
+
+}  // namespace tembrix::xwmaconv
