@@ -133,7 +133,8 @@ class Session {
         while (!limitReached() && (status = av_read_frame(format_.get(), packet_.get())) >= 0) {
             status = avcodec_send_packet(codec_.get(), packet_.get());
             av_packet_unref(packet_.get());
-            if (status < 0) return describe("decoding failed", status);
+            ++packetsSent_;
+            if (status < 0) return decodeFailure(status);
             if (auto error = receiveFrames(); !error.empty()) return error;
         }
         if (status < 0 && status != AVERROR_EOF) return describe("reading the data failed", status);
@@ -146,7 +147,7 @@ class Session {
         while (!limitReached()) {
             const int status = avcodec_receive_frame(codec_.get(), frame_.get());
             if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return {};
-            if (status < 0) return describe("decoding failed", status);
+            if (status < 0) return decodeFailure(status);
             const bool appended = appendFrame();
             av_frame_unref(frame_.get());
             if (!appended) return "the decoder produced an unexpected sample layout";
@@ -168,6 +169,13 @@ class Session {
         return true;
     }
 
+    // The decoder's codes say little (it answers damage with EPERM), so name the packet.
+    std::string decodeFailure(int status) const {
+        if (status == AVERROR(ENOMEM)) return "out of memory";
+        return "the WMA v2 data is damaged: decoding packet " + std::to_string(packetsSent_) +
+               " failed";
+    }
+
     bool limitReached() const { return samples_.size() >= sampleLimit_; }
 
     MemoryReader reader_;
@@ -179,6 +187,7 @@ class Session {
     std::unique_ptr<AVPacket, PacketDeleter> packet_;
     std::unique_ptr<AVFrame, FrameDeleter> frame_;
     std::vector<std::int16_t> samples_;
+    std::size_t packetsSent_ = 0;
 };
 
 }  // namespace

@@ -106,6 +106,7 @@ std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::str
             }
             haveFormat = true;
         } else if (hasTag(file, offset, "dpds")) {
+            if (body.empty()) return failWith(error, "'dpds' chunk is empty");
             if (body.size() % 4 != 0) {
                 return failWith(error, "'dpds' chunk size " + std::to_string(body.size()) +
                                            " is not a multiple of 4");
@@ -125,9 +126,9 @@ std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
                                         std::span<const std::uint32_t> dpds,
                                         std::span<const std::uint8_t> data) {
     const std::size_t dpdsSize = 4 * dpds.size();
+    const std::size_t dpdsChunkSize = dpds.empty() ? 0 : kChunkHeaderSize + dpdsSize;
     const std::size_t pad = data.size() & 1;
-    const std::size_t riffSize = 4 + (kChunkHeaderSize + kFmtChunkSize) +
-                                 (kChunkHeaderSize + dpdsSize) +
+    const std::size_t riffSize = 4 + (kChunkHeaderSize + kFmtChunkSize) + dpdsChunkSize +
                                  (kChunkHeaderSize + data.size() + pad);
     std::vector<std::uint8_t> file;
     file.reserve(riffSize + 8);
@@ -143,9 +144,12 @@ std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
     appendU16(file, format.blockAlign);
     appendU16(file, format.bitsPerSample);
     appendU16(file, 0);
-    appendTag(file, "dpds");
-    appendU32(file, static_cast<std::uint32_t>(dpdsSize));
-    for (const std::uint32_t entry : dpds) appendU32(file, entry);
+    // Decoders reject an empty table, so a file without entries has no 'dpds' chunk.
+    if (!dpds.empty()) {
+        appendTag(file, "dpds");
+        appendU32(file, static_cast<std::uint32_t>(dpdsSize));
+        for (const std::uint32_t entry : dpds) appendU32(file, entry);
+    }
     appendTag(file, "data");
     appendU32(file, static_cast<std::uint32_t>(data.size()));
     file.insert(file.end(), data.begin(), data.end());

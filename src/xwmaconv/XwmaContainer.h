@@ -35,6 +35,7 @@ struct XwmaLayout {
 std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::string& error);
 
 // Serialises a complete RIFF/XWMA file: "fmt " (WAVEFORMATEX, cbSize 0), "dpds", "data".
+// An empty `dpds` leaves the "dpds" chunk out.
 std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
                                         std::span<const std::uint32_t> dpds,
                                         std::span<const std::uint8_t> data);

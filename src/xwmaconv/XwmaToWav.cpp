@@ -26,7 +26,8 @@ std::string hex4(std::uint16_t value) {
     return text;
 }
 
-void checkDecodable(const std::filesystem::path& input, const xwma::XwmaFormat& format) {
+void checkDecodable(const std::filesystem::path& input, const xwma::XwmaLayout& layout) {
+    const xwma::XwmaFormat& format = layout.format;
     if (format.formatTag != xwma::kFormatWmaV2) {
         throw ConversionError(input, "unsupported codec: format tag " + hex4(format.formatTag) +
                                          " (only WMA v2, 0x0161, is supported)");
@@ -40,6 +41,11 @@ void checkDecodable(const std::filesystem::path& input, const xwma::XwmaFormat& 
         throw ConversionError(input, "unsupported sample rate " +
                                          std::to_string(format.sampleRate) +
                                          " Hz (WMA v2 goes up to 50000 Hz)");
+    }
+    if (layout.dataSize % format.blockAlign != 0) {
+        throw ConversionError(input, "the data (" + std::to_string(layout.dataSize) +
+                                         " bytes) is not a whole number of " +
+                                         std::to_string(format.blockAlign) + "-byte packets");
     }
 }
 
@@ -76,7 +82,7 @@ void convertXwmaToWav(const std::filesystem::path& input, std::span<const std::u
     const auto layout = xwma::parseXwma(file, error);
     if (!layout) throw ConversionError(input, error);
     const xwma::XwmaFormat& format = layout->format;
-    checkDecodable(input, format);
+    checkDecodable(input, *layout);
     std::optional<std::size_t> announcedFrames;
     if (!layout->dpds.empty()) announcedFrames = layout->dpds.back() / (2u * format.channels);
     const auto samples = decodeWmaV2(file, announcedFrames, error);

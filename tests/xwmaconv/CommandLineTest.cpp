@@ -1,0 +1,89 @@
+// The command line as people type it; the full form the main program uses is run by the
+// decoding tests.
+#include <gtest/gtest.h>
+
+#include "ToolRun.h"
+
+namespace tembrix::xwmaconv::testing {
+namespace {
+
+TEST(XwmaconvCommandLine, HelpPrintsTheUsage) {
+    const auto result = runXwmaconv({"-h"});
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.standardOutput.rfind("Usage: xwmaconv [-b <bitrate>] <input> [<output>]", 0),
+              0u);
+}
+
+TEST(XwmaconvCommandLine, BitRateAndOutputDefault) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    const ScratchFolder folder;
+    writeBytes(folder / "voice.xwm", readBytes(sampleXwma()));
+    ASSERT_EQ(runXwmaconv({(folder / "voice.xwm").string()}).exitStatus, 0);
+    ASSERT_EQ(runXwmaconv({"-b", "32000", (folder / "voice.xwm").string(),
+                           (folder / "explicit.wav").string()})
+                  .exitStatus,
+              0);
+    EXPECT_EQ(readBytes(folder / "voice.wav"), readBytes(folder / "explicit.wav"));
+}
+
+TEST(XwmaconvCommandLine, DefaultOutputNeverReplacesTheInput) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    const ScratchFolder folder;
+    const auto input = folder / "xwma-named.wav";
+    writeBytes(input, readBytes(sampleXwma()));
+    const auto result = runXwmaconv({input.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_NE(result.standardError.find("would replace the input"), std::string::npos);
+    EXPECT_EQ(readBytes(input), readBytes(sampleXwma()));
+}
+
+TEST(XwmaconvCommandLine, MissingOutputFolderIsAnError) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    const ScratchFolder folder;
+    const auto output = folder / "absent" / "out.wav";
+    const auto result = runXwmaconv({"-b", "32000", sampleXwma().string(), output.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError.rfind("Error: " + output.string() + ": cannot write", 0), 0u)
+        << result.standardError;
+    EXPECT_TRUE(folder.entries().empty());
+}
+
+struct RejectedLine {
+    const char* name;
+    std::vector<std::string> args;
+    const char* reason;
+};
+
+void PrintTo(const RejectedLine& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class XwmaconvRejectedLine : public ::testing::TestWithParam<RejectedLine> {};
+
+TEST_P(XwmaconvRejectedLine, ExitsWithOneErrorLine) {
+    const auto result = runXwmaconv(GetParam().args);
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError.rfind("Error: ", 0), 0u) << result.standardError;
+    EXPECT_NE(result.standardError.find(GetParam().reason), std::string::npos)
+        << result.standardError;
+    EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XwmaconvRejectedLine,
+    ::testing::Values(
+        RejectedLine{"NoInput", {}, "no input file"},
+        RejectedLine{"BitRateMissing", {"-b"}, "needs a bit rate"},
+        RejectedLine{"BitRateNotANumber", {"-b", "fast", "a.xwm"}, "invalid bit rate 'fast'"},
+        RejectedLine{"UnknownOption", {"-x", "a.xwm"}, "unknown option '-x'"},
+        RejectedLine{"TooManyPaths", {"a.xwm", "b.wav", "c.wav"}, "too many arguments"},
+        RejectedLine{"InputMissing",
+                     {"/nonexistent/in.xwm", "/tmp/out.wav"},
+                     "/nonexistent/in.xwm: cannot read the file: No such file or directory"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace tembrix::xwmaconv::testing

@@ -1,0 +1,138 @@
+// Every damaged input gives one error line, exit status 1 and no output: an output that was
+// there before stays as it was, and no temporary file is left behind.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+
+#include "ToolRun.h"
+
+namespace tembrix::xwmaconv::testing {
+namespace {
+
+using Damage = std::function<void(std::string&)>;
+
+struct MalformedCase {
+    const char* name;
+    Damage damage;
+    const char* reason;
+};
+
+void putU32(std::string& file, std::size_t offset, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) file[offset + i] = static_cast<char>(value >> (8 * i));
+}
+
+void putU16(std::string& file, std::size_t offset, std::uint16_t value) {
+    file[offset] = static_cast<char>(value);
+    file[offset + 1] = static_cast<char>(value >> 8);
+}
+
+std::uint32_t getU32(const std::string& file, std::size_t offset) {
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<std::uint8_t>(file[offset + i]);
+    return value;
+}
+
+Damage cutTo(std::size_t size) {
+    return [size](std::string& file) { file.resize(std::min(size, file.size())); };
+}
+
+Damage cutBy(std::size_t count) {
+    return [count](std::string& file) { file.resize(file.size() - count); };
+}
+
+Damage chunkSize(const char* tag, std::function<std::uint32_t(std::uint32_t)> change) {
+    return [tag, change](std::string& file) {
+        const auto at = file.find(tag) + 4;
+        putU32(file, at, change(getU32(file, at)));
+    };
+}
+
+Damage replace(std::size_t offset, const char* bytes) {
+    return [offset, bytes](std::string& file) { file.replace(offset, 4, bytes); };
+}
+
+// Offsets into the 'fmt ' chunk body, which starts at byte 20 of the sample.
+Damage formatField16(std::size_t offset, std::uint16_t value) {
+    return [offset, value](std::string& file) { putU16(file, 20 + offset, value); };
+}
+
+Damage formatField32(std::size_t offset, std::uint32_t value) {
+    return [offset, value](std::string& file) { putU32(file, 20 + offset, value); };
+}
+
+Damage damagePackets() {
+    return [](std::string& file) {
+        std::fill(file.begin() + static_cast<std::ptrdiff_t>(file.find("data") + 8), file.end(),
+                  '\xff');
+    };
+}
+
+void PrintTo(const MalformedCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class MalformedInput : public ::testing::TestWithParam<MalformedCase> {};
+
+TEST_P(MalformedInput, FailsWithOneErrorLineAndLeavesTheOutputAlone) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    std::string file = readBytes(sampleXwma());
+    GetParam().damage(file);
+    const ScratchFolder folder;
+    const auto input = folder / "in.xwm";
+    const auto output = folder / "out.wav";
+    writeBytes(input, file);
+    writeBytes(output, "earlier output");
+
+    const auto result = runXwmaconv({"-b", "32000", input.string(), output.string()});
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(result.standardError.rfind("Error: " + input.string() + ": ", 0), 0u)
+        << result.standardError;
+    EXPECT_NE(result.standardError.find(GetParam().reason), std::string::npos)
+        << result.standardError;
+    EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1);
+    EXPECT_EQ(readBytes(output), "earlier output");
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"in.xwm", "out.wav"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedInput,
+    ::testing::Values(
+        MalformedCase{"Empty", cutTo(0), "not an xWMA or WAV file"},
+        MalformedCase{"CutInRiffHeader", cutTo(10), "not an xWMA or WAV file"},
+        MalformedCase{"CutInFormat", cutTo(30), "truncated"},
+        MalformedCase{"CutInDpds", cutTo(80), "truncated"},
+        MalformedCase{"CutInData", cutBy(1000), "truncated"},
+        MalformedCase{"PartialPacket",
+                      [](std::string& file) {
+                          cutBy(100)(file);
+                          putU32(file, 4, getU32(file, 4) - 100);
+                          putU32(file, 110, getU32(file, 110) - 100);
+                      },
+                      "not a whole number of 2304-byte packets"},
+        MalformedCase{"RiffSizePastEnd", chunkSize("RIFF", [](auto size) { return size + 2; }),
+                      "truncated"},
+        MalformedCase{"RiffSizeShort", chunkSize("RIFF", [](auto) { return 200; }),
+                      "chunk 'data' at offset 106 announces 34560 bytes"},
+        MalformedCase{"DataSizePastEnd", chunkSize("data", [](auto size) { return size + 2; }),
+                      "chunk 'data' at offset 106 announces 34562 bytes"},
+        MalformedCase{"FormatChunkTooSmall", chunkSize("fmt ", [](auto) { return 12; }),
+                      "'fmt ' chunk is too small"},
+        MalformedCase{"DpdsSizeNotWhole", chunkSize("dpds", [](auto size) { return size - 2; }),
+                      "not a multiple of 4"},
+        MalformedCase{"NoFormatChunk", replace(12, "fmx "), "'fmt ' is not the first chunk"},
+        MalformedCase{"NoDataChunk", replace(106, "junk"), "no 'data' chunk"},
+        MalformedCase{"NotRiff", replace(0, "RIFX"), "not an xWMA or WAV file"},
+        MalformedCase{"OtherRiffForm", replace(8, "AVI "), "not an xWMA or WAV file"},
+        MalformedCase{"WmaPro", formatField16(0, 0x0162), "unsupported codec: format tag 0x0162"},
+        MalformedCase{"NoChannels", formatField16(2, 0), "0 channels"},
+        MalformedCase{"ThreeChannels", formatField16(2, 3), "unsupported channel count 3"},
+        MalformedCase{"NoSampleRate", formatField32(4, 0), "sample rate of 0"},
+        MalformedCase{"NoPacketSize", formatField16(12, 0), "block align) of 0"},
+        MalformedCase{"DamagedPackets", damagePackets(), "the WMA v2 data is damaged"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+}  // namespace
+}  // namespace tembrix::xwmaconv::testing
