@@ -8,6 +8,7 @@
 #include "xwmaconv/ConversionError.h"
 #include "xwmaconv/ReadWholeFile.h"
 #include "xwmaconv/XwmaToWav.h"
+#include "xwmaconv/encoder/EncodeWaveFile.h"
 
 namespace tembrix::xwmaconv {
 namespace {
@@ -40,7 +41,14 @@ void convert(const CommandLine& line) {
         refuseOverwritingInput(line.input, output);
         convertXwmaToWav(line.input, file, output);
     } else if (form == "WAVE") {
-        throw ConversionError(line.input, "encoding WAV to xWMA is not supported yet");
+        const auto output = outputPath(line, ".xwm");
+        refuseOverwritingInput(line.input, output);
+        try {
+            wma::encodeWaveFile(line.input, file, output, line.bitRate,
+                                wma::noticesToStandardError(line.input));
+        } catch (const wma::EncodeError& error) {
+            throw ConversionError(error.file(), error.reason());
+        }
     } else {
         throw ConversionError(line.input, "not an xWMA or WAV file (no RIFF XWMA or WAVE header)");
     }

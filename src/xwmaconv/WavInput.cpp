@@ -1,0 +1,237 @@
+#include "xwmaconv/WavInput.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace tembrix::wma {
+namespace {
+
+constexpr int kIoBufferSize = 64 * 1024;
+constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
+
+uint32_t readLe32(const uint8_t* p) {
+    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+}
+
+// FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
+// as the whole, so the chunk structure is checked first.
+void checkRiffStructure(std::span<const uint8_t> file) {
+    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
+        std::memcmp(file.data() + 8, "WAVE", 4) != 0)
+        throw std::runtime_error("not a RIFF WAVE file");
+    bool hasFormat = false;
+    for (size_t pos = 12;;) {
+        if (pos + 8 > file.size()) {
+            throw std::runtime_error(hasFormat ? "truncated: no data chunk before the end"
+                                               : "malformed: no fmt chunk");
+        }
+        const uint32_t size = readLe32(file.data() + pos + 4);
+        if (std::memcmp(file.data() + pos, "fmt ", 4) == 0) hasFormat = true;
+        if (std::memcmp(file.data() + pos, "data", 4) == 0) {
+            if (!hasFormat) throw std::runtime_error("malformed: data chunk before the fmt chunk");
+            if (size != kUnknownDataSize && size > file.size() - pos - 8)
+                throw std::runtime_error("truncated: the data chunk holds " +
+                                         std::to_string(file.size() - pos - 8) + " of " +
+                                         std::to_string(size) + " bytes");
+            return;
+        }
+        pos += 8 + static_cast<size_t>(size) + (size & 1);
+    }
+}
+
+std::string describe(const char* what, int status) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(status, text, sizeof text);
+    return std::string(what) + ": " + text;
+}
+
+void check(int status, const char* what) {
+    if (status < 0) throw std::runtime_error(describe(what, status));
+}
+
+struct MemoryReader {
+    std::span<const uint8_t> bytes;
+    size_t position = 0;
+};
+
+int readFromMemory(void* opaque, uint8_t* buffer, int size) {
+    auto& reader = *static_cast<MemoryReader*>(opaque);
+    const size_t count = std::min(static_cast<size_t>(size), reader.bytes.size() - reader.position);
+    if (count == 0) return AVERROR_EOF;
+    std::memcpy(buffer, reader.bytes.data() + reader.position, count);
+    reader.position += count;
+    return static_cast<int>(count);
+}
+
+int64_t seekInMemory(void* opaque, int64_t offset, int whence) {
+    auto& reader = *static_cast<MemoryReader*>(opaque);
+    const auto size = static_cast<int64_t>(reader.bytes.size());
+    if (whence == AVSEEK_SIZE) return size;
+    const int mode = whence & ~AVSEEK_FORCE;
+    const int64_t base = mode == SEEK_CUR   ? static_cast<int64_t>(reader.position)
+                         : mode == SEEK_END ? size
+                                            : 0;
+    const int64_t target = base + offset;
+    if (target < 0 || target > size) return AVERROR(EINVAL);
+    reader.position = static_cast<size_t>(target);
+    return target;
+}
+
+}  // namespace
+
+struct WavInput::Session {
+    MemoryReader reader;
+    AVIOContext* io = nullptr;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    SwrContext* resampler = nullptr;
+    AVChannelLayout inputLayout{};
+    int stream = -1;
+
+    ~Session() {
+        swr_free(&resampler);
+        av_channel_layout_uninit(&inputLayout);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+        if (io != nullptr) av_freep(&io->buffer);
+        avio_context_free(&io);
+    }
+
+    void open() {
+        auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
+        if (buffer == nullptr) throw std::bad_alloc();
+        io = avio_alloc_context(buffer, kIoBufferSize, 0, &reader, readFromMemory, nullptr,
+                                seekInMemory);
+        if (io == nullptr) {
+            av_free(buffer);
+            throw std::bad_alloc();
+        }
+        format = avformat_alloc_context();
+        if (format == nullptr) throw std::bad_alloc();
+        format->pb = io;
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        check(avformat_open_input(&format, nullptr, av_find_input_format("wav"), nullptr),
+              "malformed WAV header");
+        check(avformat_find_stream_info(format, nullptr), "malformed WAV header");
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        check(stream, "no audio stream");
+        const AVCodecParameters* parameters = format->streams[stream]->codecpar;
+        const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+        if (decoder == nullptr) throw std::runtime_error("unsupported WAV sample format");
+        codec = avcodec_alloc_context3(decoder);
+        packet = av_packet_alloc();
+        frame = av_frame_alloc();
+        if (codec == nullptr || packet == nullptr || frame == nullptr) throw std::bad_alloc();
+        check(avcodec_parameters_to_context(codec, parameters), "unsupported WAV sample format");
+        check(avcodec_open2(codec, decoder, nullptr), "unsupported WAV sample format");
+        if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
+            throw std::runtime_error("malformed WAV header: no sample rate or channel count");
+        if (codec->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
+            check(av_channel_layout_copy(&inputLayout, &codec->ch_layout), "channel layout");
+        else
+            av_channel_layout_default(&inputLayout, codec->ch_layout.nb_channels);
+    }
+
+    void openResampler(int outputRate, int outputChannels) {
+        AVChannelLayout outputLayout{};
+        av_channel_layout_default(&outputLayout, outputChannels);
+        check(swr_alloc_set_opts2(&resampler, &outputLayout, AV_SAMPLE_FMT_FLTP, outputRate,
+                                  &inputLayout, codec->sample_fmt, codec->sample_rate, 0, nullptr),
+              "cannot set up the sample conversion");
+        check(swr_init(resampler), "cannot set up the sample conversion");
+    }
+
+    void reserve(PcmAudio& audio, int outputRate) {
+        const AVStream* st = format->streams[stream];
+        if (st->duration <= 0) return;
+        const double seconds = static_cast<double>(st->duration) * av_q2d(st->time_base);
+        const auto expected = static_cast<size_t>(seconds * outputRate) + 4096;
+        for (auto& channel : audio.channels) channel.reserve(expected);
+    }
+
+    // Converts `inputCount` samples; returns how many came out.
+    int append(PcmAudio& audio, const uint8_t** input, int inputCount) {
+        const int room = swr_get_out_samples(resampler, inputCount);
+        if (room <= 0) return 0;
+        std::vector<float*> out;
+        const size_t have = audio.frameCount();
+        for (auto& channel : audio.channels) {
+            channel.resize(have + static_cast<size_t>(room));
+            out.push_back(channel.data() + have);
+        }
+        const int made = swr_convert(resampler, reinterpret_cast<uint8_t**>(out.data()), room,
+                                     input, inputCount);
+        check(made, "sample conversion failed");
+        for (auto& channel : audio.channels) channel.resize(have + static_cast<size_t>(made));
+        return made;
+    }
+
+    void drainDecoder(PcmAudio& audio) {
+        for (;;) {
+            const int status = avcodec_receive_frame(codec, frame);
+            if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return;
+            check(status, "the audio data cannot be decoded");
+            append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+            av_frame_unref(frame);
+        }
+    }
+};
+
+WavInput::WavInput(std::span<const uint8_t> file) : session_(std::make_unique<Session>()) {
+    checkRiffStructure(file);
+    session_->reader.bytes = file;
+    session_->open();
+}
+
+WavInput::~WavInput() = default;
+
+int WavInput::sampleRate() const {
+    return session_->codec->sample_rate;
+}
+int WavInput::channels() const {
+    return session_->codec->ch_layout.nb_channels;
+}
+
+PcmAudio WavInput::decode(int outputRate, int outputChannels) {
+    Session& s = *session_;
+    s.openResampler(outputRate, outputChannels);
+    PcmAudio audio;
+    audio.sampleRate = outputRate;
+    audio.channels.resize(static_cast<size_t>(outputChannels));
+    s.reserve(audio, outputRate);
+    for (;;) {
+        const int status = av_read_frame(s.format, s.packet);
+        if (status == AVERROR_EOF) break;
+        check(status, "the audio data cannot be read");
+        if (s.packet->stream_index == s.stream) {
+            check(avcodec_send_packet(s.codec, s.packet), "the audio data cannot be decoded");
+            s.drainDecoder(audio);
+        }
+        av_packet_unref(s.packet);
+    }
+    check(avcodec_send_packet(s.codec, nullptr), "the audio data cannot be decoded");
+    s.drainDecoder(audio);
+    while (s.append(audio, nullptr, 0) > 0) {
+    }
+    for (auto& channel : audio.channels) {
+        for (float& sample : channel) sample = std::clamp(sample * 32768.0f, -32768.0f, 32767.0f);
+    }
+    return audio;
+}
+
+}  // namespace tembrix::wma

@@ -1,0 +1,38 @@
+#include "xwmaconv/encoder/BitWriter.h"
+
+#include <algorithm>
+
+namespace tembrix::wma {
+
+void BitWriter::put(uint32_t value, int bits) {
+    while (bits > 0) {
+        const int take = std::min(bits, 24);
+        bits -= take;
+        const uint32_t chunk = (value >> bits) & ((1u << take) - 1);
+        accumulator_ = (accumulator_ << take) | chunk;
+        pending_ += take;
+        while (pending_ >= 8) {
+            pending_ -= 8;
+            bytes_.push_back(static_cast<uint8_t>(accumulator_ >> pending_));
+        }
+        accumulator_ &= (1u << pending_) - 1;
+    }
+}
+
+void BitWriter::copyFrom(const std::vector<uint8_t>& source, size_t from, size_t bits) {
+    const size_t end = from + bits;
+    for (size_t pos = from; pos < end;) {
+        const size_t byte = pos / 8;
+        const int offset = static_cast<int>(pos % 8);
+        const int take = static_cast<int>(std::min<size_t>(8 - offset, end - pos));
+        const uint32_t value = (source[byte] >> (8 - offset - take)) & ((1u << take) - 1);
+        put(value, take);
+        pos += static_cast<size_t>(take);
+    }
+}
+
+void BitWriter::flush() {
+    if (pending_ > 0) put(0, 8 - pending_);
+}
+
+}  // namespace tembrix::wma

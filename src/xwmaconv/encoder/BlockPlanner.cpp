@@ -1,0 +1,67 @@
+#include "xwmaconv/encoder/BlockPlanner.h"
+
+#include <algorithm>
+#include <bit>
+#include <numeric>
+
+namespace tembrix::wma {
+namespace {
+
+// An attack: a segment's high-pass energy this far above the recent average ...
+constexpr double kAttackRatio = 10.0;
+// ... and above a level where pre-echo could be heard (RMS of the sample differences).
+constexpr double kAudibleDifferenceRms = 40.0;
+// Shortest block used, as a fraction of the frame: shorter blocks cost too much side
+// information for what they gain.
+constexpr int kShortestDivisor = 8;
+
+}  // namespace
+
+BlockPlanner::BlockPlanner(const StreamParameters& params)
+    : frameLen_(params.frameLen),
+      shortestIndex_(std::min(params.blockSizeCount - 1,
+                              std::countr_zero(static_cast<unsigned>(kShortestDivisor)))) {}
+
+void BlockPlanner::measure(const PcmAudio& audio, int64_t coreStart) {
+    const int segmentLen = frameLen_ / kSegments;
+    const double floor = kAudibleDifferenceRms * kAudibleDifferenceRms * segmentLen;
+    for (int s = 0; s < kSegments; ++s) {
+        double energy = 0;
+        const int64_t begin = coreStart + int64_t{s} * segmentLen;
+        for (size_t c = 0; c < audio.channels.size(); ++c) {
+            float previous = audio.at(c, begin - 1);
+            for (int64_t i = begin; i < begin + segmentLen; ++i) {
+                const float current = audio.at(c, i);
+                const double d = current - previous;
+                energy += d * d;
+                previous = current;
+            }
+        }
+        const double recent = std::accumulate(history_.begin(), history_.end(), 0.0) / kHistory;
+        attack_[static_cast<size_t>(s)] = energy > floor && energy > kAttackRatio * recent;
+        std::rotate(history_.begin(), history_.begin() + 1, history_.end());
+        history_.back() = energy;
+    }
+}
+
+void BlockPlanner::split(int start, int length, std::vector<int>& sizeIndices) const {
+    const int segmentLen = frameLen_ / kSegments;
+    const int sizeIndex = std::countr_zero(static_cast<unsigned>(frameLen_ / length));
+    bool hasAttack = false;
+    for (int s = start / segmentLen; s < (start + length) / segmentLen; ++s)
+        hasAttack = hasAttack || attack_[static_cast<size_t>(s)];
+    if (!hasAttack || sizeIndex >= shortestIndex_) {
+        sizeIndices.push_back(sizeIndex);
+        return;
+    }
+    split(start, length / 2, sizeIndices);
+    split(start + length / 2, length / 2, sizeIndices);
+}
+
+void BlockPlanner::plan(const PcmAudio& audio, int64_t coreStart, std::vector<int>& sizeIndices) {
+    measure(audio, coreStart);
+    sizeIndices.clear();
+    split(0, frameLen_, sizeIndices);
+}
+
+}  // namespace tembrix::wma

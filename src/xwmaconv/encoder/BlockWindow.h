@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+namespace tembrix::wma {
+
+// The decoder's sine windows: a block of length b overlaps its neighbours with an edge as
+// long as the shorter of the two blocks, flat in between. Analysis uses the same shape so
+// that the overlap-add cancels the aliasing.
+class BlockWindow {
+  public:
+    BlockWindow(int largest, int smallest);
+
+    // Writes the 2b window values of a block of length b between blocks of length
+    // `previous` and `next`.
+    void fill(int blockLen, int previous, int next, double* window) const;
+
+  private:
+    const std::vector<double>& risingEdge(int length) const;
+
+    int largest_;
+    std::vector<std::vector<double>> edges_;  // edges_[i] has length largest_ >> i
+};
+
+}  // namespace tembrix::wma

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "xwmaconv/encoder/CodecTables.h"
+
+namespace tembrix::wma {
+
+// Run/level coding of one channel's quantised coefficients.
+class CoefficientCoder {
+  public:
+    CoefficientCoder(const CoefficientTable& table, int runBits);
+
+    struct Result {
+        bool fits = true;  // false when an escaped level exceeds its field
+        int trailingZeros = 0;
+    };
+
+    // Quantises normalized[i] * inverseStep to the nearest integer and codes the sequence.
+    // `padUnits` zero-valued escapes go over trailing zeros to lengthen the block without
+    // changing it.
+    template <class Sink>
+    Result write(Sink& out, std::span<const double> normalized, double inverseStep, int escapeBits,
+                 int padUnits) const;
+
+    // Bits of one padding unit.
+    int padUnitBits(int escapeBits) const { return escapeLength() + escapeBits + runBits_ + 1; }
+
+  private:
+    static constexpr size_t kEscape = 0;
+    static constexpr size_t kEndOfBlock = 1;
+
+    int escapeLength() const { return table_.huffman.lengths[kEscape]; }
+    template <class Sink>
+    void putSymbol(Sink& out, size_t symbol) const {
+        out.put(table_.huffman.codes[symbol], table_.huffman.lengths[symbol]);
+    }
+
+    const CoefficientTable& table_;
+    int runBits_;
+    std::vector<uint32_t> firstSymbol_;  // per level - 1
+};
+
+template <class Sink>
+CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const double> normalized,
+                                                 double inverseStep, int escapeBits,
+                                                 int padUnits) const {
+    const auto maxLevel = static_cast<int64_t>(firstSymbol_.size());
+    const int64_t escapeLimit = int64_t{1} << escapeBits;
+    const int count = static_cast<int>(normalized.size());
+    int run = 0;
+    int last = -1;
+    for (int i = 0; i < count; ++i) {
+        const double scaled = normalized[static_cast<size_t>(i)] * inverseStep;
+        const auto level = static_cast<int64_t>(std::fabs(scaled) + 0.5);
+        if (level == 0) {
+            ++run;
+            continue;
+        }
+        if (level <= maxLevel && run < table_.levels[static_cast<size_t>(level - 1)]) {
+            putSymbol(out, firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
+        } else {
+            if (level >= escapeLimit) return {false, 0};
+            putSymbol(out, kEscape);
+            out.put(static_cast<uint32_t>(level), escapeBits);
+            out.put(static_cast<uint32_t>(run), runBits_);
+        }
+        out.put(scaled > 0 ? 1u : 0u, 1);
+        run = 0;
+        last = i;
+    }
+    const int trailing = count - 1 - last;
+    const int pads = padUnits < trailing ? padUnits : trailing;
+    for (int i = 0; i < pads; ++i) {
+        putSymbol(out, kEscape);
+        out.put(0, escapeBits);
+        out.put(0, runBits_);
+        out.put(1, 1);
+    }
+    if (trailing > pads) putSymbol(out, kEndOfBlock);
+    return {true, trailing};
+}
+
+}  // namespace tembrix::wma

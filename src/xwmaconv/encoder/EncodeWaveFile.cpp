@@ -1,0 +1,62 @@
+#include "xwmaconv/encoder/EncodeWaveFile.h"
+
+#include <cstdio>
+
+#include "platform/AtomicFileWriter.h"
+#include "xwmaconv/WavInput.h"
+#include "xwmaconv/XwmaContainer.h"
+#include "xwmaconv/encoder/OutputFormat.h"
+#include "xwmaconv/encoder/StreamParameters.h"
+#include "xwmaconv/encoder/WmaEncoder.h"
+
+namespace tembrix::wma {
+namespace {
+
+PcmAudio readInput(const std::filesystem::path& input, std::span<const uint8_t> wave,
+                   uint32_t bitRate, const NoticeSink& notice, OutputFormat& format) {
+    try {
+        WavInput reader(wave);
+        const FormatChoice choice =
+            chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
+        for (const std::string& line : choice.notices) notice(line);
+        format = choice.format;
+        return reader.decode(format.sampleRate, format.channels);
+    } catch (const std::runtime_error& error) {
+        throw EncodeError(input, error.what());
+    }
+}
+
+void writeFile(const std::filesystem::path& output, const std::vector<uint8_t>& bytes) {
+    platform::AtomicFileWriter writer(output);
+    std::error_code error = writer.open();
+    if (!error) error = writer.write(bytes.data(), bytes.size());
+    if (!error) error = writer.commit();
+    if (error) throw EncodeError(output, "cannot write the file: " + error.message());
+}
+
+}  // namespace
+
+NoticeSink noticesToStandardError(const std::filesystem::path& input) {
+    return [input](const std::string& text) {
+        std::fprintf(stderr, "Note: %s: %s\n", input.string().c_str(), text.c_str());
+    };
+}
+
+void encodeWaveFile(const std::filesystem::path& input, std::span<const uint8_t> wave,
+                    const std::filesystem::path& output, uint32_t bitRate,
+                    const NoticeSink& notice) {
+    OutputFormat format;
+    const PcmAudio audio = readInput(input, wave, bitRate, notice, format);
+    if (audio.frameCount() == 0) throw EncodeError(input, "the WAV file holds no audio samples");
+    const StreamParameters params = deriveStreamParameters(format.sampleRate, format.channels,
+                                                           format.bitRate, format.blockAlign);
+    const EncodedStream stream = encodeAudio(audio, params);
+    xwma::XwmaFormat header;
+    header.channels = static_cast<uint16_t>(format.channels);
+    header.sampleRate = static_cast<uint32_t>(format.sampleRate);
+    header.avgBytesPerSec = static_cast<uint32_t>(format.bitRate / 8);
+    header.blockAlign = static_cast<uint16_t>(format.blockAlign);
+    writeFile(output, xwma::buildXwmaFile(header, stream.dpds, stream.data));
+}
+
+}  // namespace tembrix::wma

@@ -1,0 +1,212 @@
+#include "xwmaconv/encoder/FrameEncoder.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "xwmaconv/encoder/CodecTables.h"
+#include "xwmaconv/encoder/ExponentCoder.h"
+
+namespace tembrix::wma {
+namespace {
+
+// Exponents follow band RMS^kExponentShape: a compromise between equal noise in every band
+// (best signal-to-noise ratio) and equal signal-to-noise ratio in every band.
+constexpr double kExponentShape = 0.3;
+constexpr int kGainChunk = 127;
+
+double inverseStep(int gain) {
+    return std::pow(10.0, -gain / 20.0);
+}
+
+std::array<CoefficientCoder, 2> makeCoders(const StreamParameters& p) {
+    const auto pair = static_cast<size_t>(p.coefTablePair);
+    return {CoefficientCoder(kCoefficientTables[2 * pair], p.frameLenBits),
+            CoefficientCoder(kCoefficientTables[2 * pair + 1], p.frameLenBits)};
+}
+
+}  // namespace
+
+FrameEncoder::FrameEncoder(const StreamParameters& params)
+    : params_(params),
+      mdct_(params.frameLen, params.blockLen(params.blockSizeCount - 1)),
+      window_(params.frameLen, params.blockLen(params.blockSizeCount - 1)),
+      coders_(makeCoders(params)),
+      blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))),
+      windowed_(static_cast<size_t>(2 * params.frameLen)),
+      windowShape_(static_cast<size_t>(2 * params.frameLen)) {
+    for (auto& c : coefs_) c.resize(static_cast<size_t>(params.frameLen));
+    for (Block& block : blocks_)
+        for (auto& n : block.normalized) n.reserve(static_cast<size_t>(params.frameLen));
+}
+
+void FrameEncoder::analyse(const PcmAudio& audio, int64_t frameStart, const std::vector<int>& sizes,
+                           int previousSize, int nextSize) {
+    dropped_ = false;
+    blockCount_ = sizes.size();
+    int pos = 0;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        Block& block = blocks_[i];
+        block.sizeIndex = sizes[i];
+        block.previousSize = i == 0 ? previousSize : sizes[i - 1];
+        block.nextSize = i + 1 == sizes.size() ? nextSize : sizes[i + 1];
+        block.padUnits = {0, 0};
+        const int b = params_.blockLen(block.sizeIndex);
+        transform(audio, frameStart + params_.frameLen / 2 + pos - b / 2, block);
+        decideStereo(block);
+        for (int c = 0; c < params_.channels; ++c) normalise(block, c);
+        block.peak = 0;
+        for (int c = 0; c < params_.channels; ++c)
+            for (double v : block.normalized[static_cast<size_t>(c)])
+                block.peak = std::max(block.peak, std::fabs(v));
+        pos += b;
+    }
+}
+
+void FrameEncoder::transform(const PcmAudio& audio, int64_t start, const Block& block) {
+    const int b = params_.blockLen(block.sizeIndex);
+    window_.fill(b, params_.blockLen(block.previousSize), params_.blockLen(block.nextSize),
+                 windowShape_.data());
+    for (int c = 0; c < params_.channels; ++c) {
+        const auto channel = static_cast<size_t>(c);
+        for (int j = 0; j < 2 * b; ++j)
+            windowed_[static_cast<size_t>(j)] =
+                windowShape_[static_cast<size_t>(j)] * audio.at(channel, start + j);
+        double* out = coefs_[channel].data();
+        mdct_.forward(b, windowed_.data(), out);
+        // The decoder's inverse transform carries a minus sign.
+        for (int k = 0; k < b; ++k) out[k] = -out[k];
+    }
+}
+
+// Mid/side pays when it concentrates the energy: compare, band by band, the product of the
+// two channels' energies for left/right and for an orthonormal mid/side pair.
+void FrameEncoder::decideStereo(Block& block) {
+    block.midSide = false;
+    if (params_.channels != 2) return;
+    const auto& bands = params_.exponentBands[static_cast<size_t>(block.sizeIndex)];
+    double leftRight = 0, midSide = 0;
+    size_t pos = 0;
+    for (int width : bands) {
+        double l = 1, r = 1, m = 1, s = 1;
+        for (size_t i = pos; i < pos + static_cast<size_t>(width); ++i) {
+            const double a = coefs_[0][i], b = coefs_[1][i];
+            l += a * a;
+            r += b * b;
+            m += 0.5 * (a + b) * (a + b);
+            s += 0.5 * (a - b) * (a - b);
+        }
+        leftRight += std::log(l * r);
+        midSide += std::log(m * s);
+        pos += static_cast<size_t>(width);
+    }
+    if (midSide >= leftRight) return;
+    block.midSide = true;
+    const int b = params_.blockLen(block.sizeIndex);
+    for (size_t i = 0; i < static_cast<size_t>(b); ++i) {
+        const double a = coefs_[0][i], c = coefs_[1][i];
+        coefs_[0][i] = 0.5 * (a + c);
+        coefs_[1][i] = 0.5 * (a - c);
+    }
+}
+
+void FrameEncoder::normalise(Block& block, int channel) {
+    const auto c = static_cast<size_t>(channel);
+    const auto k = static_cast<size_t>(block.sizeIndex);
+    const auto& bands = params_.exponentBands[k];
+    const int b = params_.blockLen(block.sizeIndex);
+    chooseExponents(std::span<const double>(coefs_[c].data(), static_cast<size_t>(b)), bands,
+                    kExponentShape, block.exponents[c]);
+    const int top = *std::max_element(block.exponents[c].begin(), block.exponents[c].end());
+    const auto end = static_cast<size_t>(params_.coefsEnd[k]);
+    auto& normalized = block.normalized[c];
+    normalized.resize(end);
+    size_t pos = 0;
+    for (size_t j = 0; j < bands.size() && pos < end; ++j) {
+        const double scale = std::pow(10.0, (top - block.exponents[c][j]) / 16.0);
+        const size_t bandEnd = std::min(end, pos + static_cast<size_t>(bands[j]));
+        for (; pos < bandEnd; ++pos) normalized[pos] = coefs_[c][pos] * scale;
+    }
+}
+
+int FrameEncoder::silentGain() const {
+    double peak = 0;
+    for (size_t i = 0; i < blockCount_; ++i) peak = std::max(peak, blocks_[i].peak);
+    if (peak < 0.5) return 1;
+    return std::max(1, static_cast<int>(std::ceil(20.0 * std::log10(2.0 * peak))) + 1);
+}
+
+template <class Sink>
+bool FrameEncoder::writeBlock(Sink& out, const Block& block, int gain, bool threeCodes) const {
+    const int codeBits = params_.sizeCodeBits;
+    if (threeCodes) {
+        out.put(static_cast<uint32_t>(block.previousSize), codeBits);
+        out.put(static_cast<uint32_t>(block.sizeIndex), codeBits);
+    }
+    out.put(static_cast<uint32_t>(block.nextSize), codeBits);
+    if (params_.channels == 2) out.put(block.midSide ? 1u : 0u, 1);
+    for (int c = 0; c < params_.channels; ++c) out.put(dropped_ ? 0u : 1u, 1);
+    if (dropped_) return true;
+
+    for (int rest = gain - 1;; rest -= kGainChunk) {
+        out.put(static_cast<uint32_t>(std::min(rest, kGainChunk)), 7);
+        if (rest < kGainChunk) break;
+    }
+    const auto k = static_cast<size_t>(block.sizeIndex);
+    if (params_.noiseCoding)
+        for (int c = 0; c < params_.channels; ++c) out.put(0, params_.highBandCount[k]);
+    if (block.sizeIndex != 0) out.put(1, 1);  // exponents present
+    for (int c = 0; c < params_.channels; ++c)
+        writeExponents(out, block.exponents[static_cast<size_t>(c)]);
+
+    const int escapeBits = escapeLevelBits(gain);
+    const double step = inverseStep(gain);
+    for (int c = 0; c < params_.channels; ++c) {
+        const auto channel = static_cast<size_t>(c);
+        const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
+        if (!coder.write(out, block.normalized[channel], step, escapeBits, block.padUnits[channel])
+                 .fits)
+            return false;
+    }
+    return true;
+}
+
+template <class Sink>
+bool FrameEncoder::writeFrame(Sink& out, int gain, bool reset) const {
+    for (size_t i = 0; i < blockCount_; ++i)
+        if (!writeBlock(out, blocks_[i], gain, reset && i == 0)) return false;
+    return true;
+}
+
+std::optional<size_t> FrameEncoder::cost(int gain, bool reset) const {
+    BitCounter counter;
+    if (!writeFrame(counter, gain, reset)) return std::nullopt;
+    return counter.bitCount();
+}
+
+void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
+    const int escapeBits = escapeLevelBits(gain);
+    const double step = inverseStep(gain);
+    for (size_t i = blockCount_; i-- > 0 && !dropped_;) {
+        Block& block = blocks_[i];
+        for (int c = params_.channels; c-- > 0;) {
+            const size_t now = cost(gain, reset).value_or(minBits);
+            if (now >= minBits) return;
+            const auto channel = static_cast<size_t>(c);
+            const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
+            BitCounter scratch;
+            const int trailing =
+                coder.write(scratch, block.normalized[channel], step, escapeBits, 0).trailingZeros;
+            const auto unit = static_cast<size_t>(coder.padUnitBits(escapeBits));
+            // One unit more than the deficit: filling every trailing position drops the
+            // end-of-block code.
+            const auto units = static_cast<int>((minBits - now + unit - 1) / unit) + 1;
+            block.padUnits[channel] = std::min(units, trailing);
+        }
+    }
+}
+
+void FrameEncoder::write(BitWriter& out, int gain, bool reset) const {
+    writeFrame(out, gain, reset);
+}
+
+}  // namespace tembrix::wma

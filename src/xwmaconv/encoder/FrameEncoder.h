@@ -1,0 +1,73 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "xwmaconv/encoder/BitWriter.h"
+#include "xwmaconv/encoder/BlockWindow.h"
+#include "xwmaconv/encoder/CoefficientCoder.h"
+#include "xwmaconv/encoder/Mdct.h"
+#include "xwmaconv/encoder/PcmAudio.h"
+#include "xwmaconv/encoder/StreamParameters.h"
+
+namespace tembrix::wma {
+
+// One frame: transform, stereo and exponent decisions once, then exact bit counts and the
+// bits themselves for any total gain.
+class FrameEncoder {
+  public:
+    explicit FrameEncoder(const StreamParameters& params);
+
+    // Analyses the frame whose output covers input samples [frameStart, frameStart + N).
+    // `previousSize` is the size index of the block before the frame, `nextSize` that of the
+    // block after it.
+    void analyse(const PcmAudio& audio, int64_t frameStart, const std::vector<int>& sizes,
+                 int previousSize, int nextSize);
+
+    // The smallest gain at which every coefficient quantises to zero.
+    int silentGain() const;
+    // Exact size in bits, or nothing when a level does not fit its escape field.
+    // `reset`: the frame is the first to start in its packet (three size codes).
+    std::optional<size_t> cost(int gain, bool reset) const;
+    // Adds no-op fields so that the frame takes at least `minBits` bits.
+    void padTo(int gain, bool reset, size_t minBits);
+    // Codes no channel at all: the smallest possible frame, decoded as silence.
+    void dropChannels() { dropped_ = true; }
+    void write(BitWriter& out, int gain, bool reset) const;
+
+  private:
+    struct Block {
+        int sizeIndex = 0;
+        int previousSize = 0;
+        int nextSize = 0;
+        bool midSide = false;
+        std::array<std::vector<int>, 2> exponents;
+        std::array<std::vector<double>, 2> normalized;  // coefficient / relative exponent scale
+        std::array<int, 2> padUnits{};
+        double peak = 0;
+    };
+
+    void transform(const PcmAudio& audio, int64_t start, const Block& block);
+    void decideStereo(Block& block);
+    void normalise(Block& block, int channel);
+    template <class Sink>
+    bool writeBlock(Sink& out, const Block& block, int gain, bool threeCodes) const;
+    template <class Sink>
+    bool writeFrame(Sink& out, int gain, bool reset) const;
+
+    const StreamParameters& params_;
+    Mdct mdct_;
+    BlockWindow window_;
+    std::array<CoefficientCoder, 2> coders_;  // first channel, side channel
+    std::vector<Block> blocks_;
+    size_t blockCount_ = 0;
+    bool dropped_ = false;
+    std::vector<double> windowed_;
+    std::vector<double> windowShape_;
+    std::array<std::vector<double>, 2> coefs_;
+};
+
+}  // namespace tembrix::wma

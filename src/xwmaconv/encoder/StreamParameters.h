@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+namespace tembrix::wma {
+
+// Everything the decoder derives from the header values (rate, channels, bit rate, packet
+// size). The encoder must use exactly these, so they are computed once, the decoder's way.
+struct StreamParameters {
+    int sampleRate = 0;
+    int channels = 0;
+    int bitRate = 0;
+    int blockAlign = 0;
+
+    int frameLenBits = 0;
+    int frameLen = 0;
+    int blockSizeCount = 0;  // block sizes frameLen >> 0 .. frameLen >> (count - 1)
+    int sizeCodeBits = 0;
+    int byteOffsetBits = 0;
+    bool noiseCoding = false;
+    int coefTablePair = 0;
+
+    // Per block size index k.
+    std::vector<std::vector<int>> exponentBands;
+    std::vector<int> coefsEnd;
+    std::vector<int> highBandCount;
+
+    int packetHeaderBits = 0;
+    int payloadBits = 0;   // per packet
+    int maxSpillBits = 0;  // largest bit offset field value
+    double frameTargetBits = 0;
+
+    int blockLen(int sizeIndex) const { return frameLen >> sizeIndex; }
+};
+
+StreamParameters deriveStreamParameters(int sampleRate, int channels, int bitRate, int blockAlign);
+
+}  // namespace tembrix::wma
