@@ -36,10 +36,19 @@ std::int64_t seekInMemory(void* opaque, std::int64_t offset, int whence) {
     auto& reader = *static_cast<MemoryReader*>(opaque);
     const auto size = static_cast<std::int64_t>(reader.bytes.size());
     if (whence == AVSEEK_SIZE) return size;
-    const std::int64_t base = (whence & ~AVSEEK_FORCE) == SEEK_CUR
-                                  ? static_cast<std::int64_t>(reader.position)
-                              : (whence & ~AVSEEK_FORCE) == SEEK_END ? size
-                                                                     : 0;
+    std::int64_t base = 0;
+    switch (whence & ~AVSEEK_FORCE) {
+        case SEEK_SET:
+            break;
+        case SEEK_CUR:
+            base = static_cast<std::int64_t>(reader.position);
+            break;
+        case SEEK_END:
+            base = size;
+            break;
+        default:
+            return AVERROR(EINVAL);
+    }
     const std::int64_t target = base + offset;
     if (target < 0 || target > size) return AVERROR(EINVAL);
     reader.position = static_cast<std::size_t>(target);
