@@ -1,0 +1,46 @@
+#include "fuztool/FuzLayout.h"
+
+namespace tembrix::fuztool {
+namespace {
+
+constexpr std::int32_t kHeaderWord = 1;
+constexpr std::size_t kLipLengthOffset = 8;
+
+void putLittleEndian(std::int32_t value, unsigned char* out) {
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<unsigned char>((bits >> (8 * i)) & 0xFF);
+}
+
+std::int32_t getLittleEndian(const unsigned char* in) {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= std::uint32_t{in[i]} << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+FuzLayout fault(std::string reason) {
+    return {.fault = std::move(reason)};
+}
+
+}  // namespace
+
+FuzHeader encodeHeader(std::int32_t lipSize) {
+    FuzHeader header{'F', 'U', 'Z', 'E'};
+    putLittleEndian(kHeaderWord, header.data() + 4);
+    putLittleEndian(lipSize, header.data() + kLipLengthOffset);
+    return header;
+}
+
+FuzLayout locateBlocks(std::span<const unsigned char> leadingBytes, std::int64_t fileSize) {
+    if (fileSize < static_cast<std::int64_t>(kHeaderSize) || leadingBytes.size() < kHeaderSize)
+        return fault("it is " + std::to_string(fileSize) +
+                     " bytes long, shorter than the 12-byte header");
+    const std::int64_t lipSize = getLittleEndian(leadingBytes.data() + kLipLengthOffset);
+    if (lipSize < 0) return fault("its LIP length " + std::to_string(lipSize) + " is negative");
+    const std::int64_t room = fileSize - static_cast<std::int64_t>(kHeaderSize);
+    if (lipSize > room)
+        return fault("its LIP length " + std::to_string(lipSize) + " runs past the end (only " +
+                     std::to_string(room) + " bytes follow the header)");
+    return {.fault = {}, .lipSize = lipSize, .xwmSize = room - lipSize};
+}
+
+}  // namespace tembrix::fuztool

@@ -1,0 +1,48 @@
+#include "fuztool/InputFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "fuztool/FuzLayout.h"
+#include "fuztool/FuzToolError.h"
+
+namespace tembrix::fuztool {
+
+InputFile::InputFile(const FileReference& file) : file_(file) {
+    fd_ = ::open(file.fullName().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) fail(std::strerror(errno));
+    struct stat status {};
+    if (::fstat(fd_, &status) != 0) fail(std::strerror(errno));
+    size_ = status.st_size;
+    if (size_ >= kSizeLimit)
+        throw FuzToolError("Error: " + file.description() + " is " + std::to_string(size_) +
+                           " bytes long; the format only holds files smaller than 2 GiB.");
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+ByteArray InputFile::read(std::int64_t offset, std::int64_t count) const {
+    ByteArray bytes(static_cast<std::size_t>(count));
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, bytes.size() - done,
+                                    static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) fail(std::strerror(errno));
+        if (got == 0) fail("it ended before the expected " + std::to_string(count) + " bytes");
+        done += static_cast<std::size_t>(got);
+    }
+    return bytes;
+}
+
+void InputFile::fail(const std::string& reason) const {
+    throw FuzToolError("Error: Cannot read " + file_.description() + ": " + reason + ".");
+}
+
+}  // namespace tembrix::fuztool

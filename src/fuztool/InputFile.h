@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "fuztool/ByteArray.h"
+#include "fuztool/FileReference.h"
+
+namespace tembrix::fuztool {
+
+// An input opened for one routine and closed when it returns. Opening refuses a file the
+// format cannot hold; every failure is a FuzToolError that names the file and the reason.
+class InputFile {
+  public:
+    explicit InputFile(const FileReference& file);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    std::int64_t size() const { return size_; }
+    ByteArray read(std::int64_t offset, std::int64_t count) const;
+
+  private:
+    [[noreturn]] void fail(const std::string& reason) const;
+
+    const FileReference& file_;
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+};
+
+}  // namespace tembrix::fuztool
