@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "fuztool/ByteArray.h"
 #include "fuztool/FileReference.h"
@@ -20,6 +21,9 @@ class InputFile {
     ByteArray read(std::int64_t offset, std::int64_t count) const;
 
   private:
+    ByteArray readMapped(std::int64_t offset, std::int64_t count) const;
+    ByteArray readIntoBuffer(std::int64_t offset, std::int64_t count) const;
+    static std::string endedEarly(std::int64_t count);
     [[noreturn]] void fail(const std::string& reason) const;
 
     const FileReference& file_;

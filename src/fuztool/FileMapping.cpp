@@ -1,0 +1,49 @@
+#include "fuztool/FileMapping.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <utility>
+
+namespace tembrix::fuztool {
+
+FileMapping::FileMapping(FileMapping&& other) noexcept
+    : base_(std::exchange(other.base_, nullptr)),
+      length_(std::exchange(other.length_, 0)),
+      data_(std::exchange(other.data_, nullptr)) {}
+
+FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
+    if (this != &other) {
+        unmap();
+        base_ = std::exchange(other.base_, nullptr);
+        length_ = std::exchange(other.length_, 0);
+        data_ = std::exchange(other.data_, nullptr);
+    }
+    return *this;
+}
+
+FileMapping::~FileMapping() {
+    unmap();
+}
+
+FileMapping FileMapping::map(int fd, std::int64_t offset, std::size_t count) {
+    // Mappings start on a page boundary, so map from the page that holds `offset`.
+    const auto page = static_cast<std::int64_t>(::sysconf(_SC_PAGESIZE));
+    const std::int64_t start = offset - offset % page;
+    const auto lead = static_cast<std::size_t>(offset - start);
+    FileMapping mapping;
+    void* base = ::mmap(nullptr, lead + count, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd,
+                        static_cast<off_t>(start));
+    if (base == MAP_FAILED) return mapping;
+    mapping.base_ = base;
+    mapping.length_ = lead + count;
+    mapping.data_ = static_cast<const unsigned char*>(base) + lead;
+    return mapping;
+}
+
+void FileMapping::unmap() {
+    if (base_ != nullptr) ::munmap(base_, length_);
+    base_ = nullptr;
+}
+
+}  // namespace tembrix::fuztool

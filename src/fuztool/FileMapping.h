@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace tembrix::fuztool {
+
+// A read-only private mapping of a byte range of an open file, unmapped on destruction.
+// Writing a large block straight from the page cache saves a copy and the page faults of a
+// fresh buffer, which together cost more than the write itself.
+class FileMapping {
+  public:
+    FileMapping() = default;
+    FileMapping(FileMapping&& other) noexcept;
+    FileMapping& operator=(FileMapping&& other) noexcept;
+    ~FileMapping();
+
+    // Maps `count` > 0 bytes from `offset`; on failure the result is empty and errno is set.
+    static FileMapping map(int fd, std::int64_t offset, std::size_t count);
+
+    explicit operator bool() const { return base_ != nullptr; }
+    const unsigned char* data() const { return data_; }
+
+  private:
+    void unmap();
+
+    void* base_ = nullptr;
+    std::size_t length_ = 0;
+    const unsigned char* data_ = nullptr;
+};
+
+}  // namespace tembrix::fuztool
