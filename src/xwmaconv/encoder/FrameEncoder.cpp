@@ -11,8 +11,9 @@ namespace {
 
 // Exponents follow band RMS^kExponentShape: a compromise between equal noise in every band
 // (best signal-to-noise ratio) and equal signal-to-noise ratio in every band.
-constexpr double kExponentShape = 0.3;
+constexpr double kExponentShape = 0.15;
 constexpr int kGainChunk = 127;
+constexpr size_t kMaxCachedGain = 1024;
 
 double inverseStep(int gain) {
     return std::pow(10.0, -gain / 20.0);
@@ -28,20 +29,17 @@ std::array<CoefficientCoder, 2> makeCoders(const StreamParameters& p) {
 
 FrameEncoder::FrameEncoder(const StreamParameters& params)
     : params_(params),
-      mdct_(params.frameLen, params.blockLen(params.blockSizeCount - 1)),
-      window_(params.frameLen, params.blockLen(params.blockSizeCount - 1)),
       coders_(makeCoders(params)),
-      blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))),
-      windowed_(static_cast<size_t>(2 * params.frameLen)),
-      windowShape_(static_cast<size_t>(2 * params.frameLen)) {
+      blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))) {
     for (auto& c : coefs_) c.resize(static_cast<size_t>(params.frameLen));
     for (Block& block : blocks_)
         for (auto& n : block.normalized) n.reserve(static_cast<size_t>(params.frameLen));
 }
 
-void FrameEncoder::analyse(const PcmAudio& audio, int64_t frameStart, const std::vector<int>& sizes,
-                           int previousSize, int nextSize) {
+void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int64_t frameStart,
+                           const std::vector<int>& sizes, int previousSize, int nextSize) {
     dropped_ = false;
+    costByGain_.clear();
     blockCount_ = sizes.size();
     int pos = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
@@ -51,7 +49,12 @@ void FrameEncoder::analyse(const PcmAudio& audio, int64_t frameStart, const std:
         block.nextSize = i + 1 == sizes.size() ? nextSize : sizes[i + 1];
         block.padUnits = {0, 0};
         const int b = params_.blockLen(block.sizeIndex);
-        transform(audio, frameStart + params_.frameLen / 2 + pos - b / 2, block);
+        const int64_t start = frameStart + params_.frameLen / 2 + pos - b / 2;
+        for (int c = 0; c < params_.channels; ++c) {
+            const auto channel = static_cast<size_t>(c);
+            transform.forward(audio, channel, start, b, params_.blockLen(block.previousSize),
+                              params_.blockLen(block.nextSize), coefs_[channel].data());
+        }
         decideStereo(block);
         for (int c = 0; c < params_.channels; ++c) normalise(block, c);
         block.peak = 0;
@@ -59,22 +62,6 @@ void FrameEncoder::analyse(const PcmAudio& audio, int64_t frameStart, const std:
             for (double v : block.normalized[static_cast<size_t>(c)])
                 block.peak = std::max(block.peak, std::fabs(v));
         pos += b;
-    }
-}
-
-void FrameEncoder::transform(const PcmAudio& audio, int64_t start, const Block& block) {
-    const int b = params_.blockLen(block.sizeIndex);
-    window_.fill(b, params_.blockLen(block.previousSize), params_.blockLen(block.nextSize),
-                 windowShape_.data());
-    for (int c = 0; c < params_.channels; ++c) {
-        const auto channel = static_cast<size_t>(c);
-        for (int j = 0; j < 2 * b; ++j)
-            windowed_[static_cast<size_t>(j)] =
-                windowShape_[static_cast<size_t>(j)] * audio.at(channel, start + j);
-        double* out = coefs_[channel].data();
-        mdct_.forward(b, windowed_.data(), out);
-        // The decoder's inverse transform carries a minus sign.
-        for (int k = 0; k < b; ++k) out[k] = -out[k];
     }
 }
 
@@ -177,19 +164,33 @@ bool FrameEncoder::writeFrame(Sink& out, int gain, bool reset) const {
     return true;
 }
 
-std::optional<size_t> FrameEncoder::cost(int gain, bool reset) const {
+std::optional<size_t> FrameEncoder::countBits(int gain, bool reset) const {
     BitCounter counter;
     if (!writeFrame(counter, gain, reset)) return std::nullopt;
     return counter.bitCount();
 }
 
+std::optional<size_t> FrameEncoder::cost(int gain, bool reset) {
+    const auto index = static_cast<size_t>(gain);
+    if (dropped_ || index >= kMaxCachedGain) return countBits(gain, reset);
+    if (costByGain_.size() <= index) costByGain_.resize(index + 1, kUnknown);
+    if (costByGain_[index] == kUnknown) {
+        const auto bits = countBits(gain, false);
+        costByGain_[index] = bits ? static_cast<uint32_t>(*bits) : kDoesNotFit;
+    }
+    if (costByGain_[index] == kDoesNotFit) return std::nullopt;
+    // The three-code form adds the previous and the current size code.
+    return costByGain_[index] + (reset ? 2u * static_cast<uint32_t>(params_.sizeCodeBits) : 0u);
+}
+
 void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
+    costByGain_.clear();
     const int escapeBits = escapeLevelBits(gain);
     const double step = inverseStep(gain);
     for (size_t i = blockCount_; i-- > 0 && !dropped_;) {
         Block& block = blocks_[i];
         for (int c = params_.channels; c-- > 0;) {
-            const size_t now = cost(gain, reset).value_or(minBits);
+            const size_t now = countBits(gain, reset).value_or(minBits);
             if (now >= minBits) return;
             const auto channel = static_cast<size_t>(c);
             const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "xwmaconv/encoder/BitWriter.h"
-#include "xwmaconv/encoder/BlockWindow.h"
+#include "xwmaconv/encoder/BlockTransform.h"
 #include "xwmaconv/encoder/CoefficientCoder.h"
-#include "xwmaconv/encoder/Mdct.h"
 #include "xwmaconv/encoder/PcmAudio.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
@@ -24,14 +23,14 @@ class FrameEncoder {
     // Analyses the frame whose output covers input samples [frameStart, frameStart + N).
     // `previousSize` is the size index of the block before the frame, `nextSize` that of the
     // block after it.
-    void analyse(const PcmAudio& audio, int64_t frameStart, const std::vector<int>& sizes,
-                 int previousSize, int nextSize);
+    void analyse(BlockTransform& transform, const PcmAudio& audio, int64_t frameStart,
+                 const std::vector<int>& sizes, int previousSize, int nextSize);
 
     // The smallest gain at which every coefficient quantises to zero.
     int silentGain() const;
     // Exact size in bits, or nothing when a level does not fit its escape field.
     // `reset`: the frame is the first to start in its packet (three size codes).
-    std::optional<size_t> cost(int gain, bool reset) const;
+    std::optional<size_t> cost(int gain, bool reset);
     // Adds no-op fields so that the frame takes at least `minBits` bits.
     void padTo(int gain, bool reset, size_t minBits);
     // Codes no channel at all: the smallest possible frame, decoded as silence.
@@ -50,7 +49,6 @@ class FrameEncoder {
         double peak = 0;
     };
 
-    void transform(const PcmAudio& audio, int64_t start, const Block& block);
     void decideStereo(Block& block);
     void normalise(Block& block, int channel);
     template <class Sink>
@@ -58,16 +56,18 @@ class FrameEncoder {
     template <class Sink>
     bool writeFrame(Sink& out, int gain, bool reset) const;
 
+    std::optional<size_t> countBits(int gain, bool reset) const;
+
+    static constexpr uint32_t kUnknown = 0xFFFFFFFF;
+    static constexpr uint32_t kDoesNotFit = 0xFFFFFFFE;
+
     const StreamParameters& params_;
-    Mdct mdct_;
-    BlockWindow window_;
     std::array<CoefficientCoder, 2> coders_;  // first channel, side channel
     std::vector<Block> blocks_;
     size_t blockCount_ = 0;
     bool dropped_ = false;
-    std::vector<double> windowed_;
-    std::vector<double> windowShape_;
     std::array<std::vector<double>, 2> coefs_;
+    std::vector<uint32_t> costByGain_;  // bits without the reset codes, per gain
 };
 
 }  // namespace tembrix::wma

@@ -1,31 +1,41 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
+#include <span>
 
+#include "xwmaconv/encoder/FrameEncoder.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
 namespace tembrix::wma {
 
-// Hands each frame its bit budget: the average share plus what earlier frames saved, within
-// the limits the packet layout puts on a frame that starts at a given bit.
+// Spends the bit reservoir where the signal needs it: looks ahead over the analysed frames
+// and picks the one gain (quantiser step) that the frames ahead can afford together, so the
+// step stays even over time and hard passages take bits that easy ones leave. Each frame
+// still has to fit the limits the packet layout puts on it.
 class RateControl {
   public:
     explicit RateControl(const StreamParameters& params);
 
     struct FrameLimits {
         bool reset = false;  // first frame to start in its packet
-        size_t maxBits = 0;  // hard: layout rules
+        size_t maxBits = 0;  // hard: packet layout
         size_t minBits = 0;  // hard: at most 14 whole frames per packet
-        size_t budget = 0;   // what the frame should use
     };
 
     FrameLimits limitsAt(size_t startBit) const;
+    // Gain for frames.front(); the rest are the frames that follow it.
+    int chooseGain(std::span<const std::unique_ptr<FrameEncoder>> frames,
+                   const FrameLimits& limits);
     void frameWritten(size_t startBit, size_t bits);
 
   private:
+    size_t windowCost(std::span<const std::unique_ptr<FrameEncoder>> frames, int gain, bool reset,
+                      size_t stopAbove) const;
+
     const StreamParameters& params_;
     size_t lastStartPacket_ = static_cast<size_t>(-1);
-    double savings_ = 0;
+    double savings_ = 0;  // bits below the average so far (negative: above)
 };
 
 }  // namespace tembrix::wma

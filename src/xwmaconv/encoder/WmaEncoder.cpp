@@ -1,9 +1,11 @@
 #include "xwmaconv/encoder/WmaEncoder.h"
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
 #include "xwmaconv/encoder/BlockPlanner.h"
+#include "xwmaconv/encoder/BlockTransform.h"
 #include "xwmaconv/encoder/FrameEncoder.h"
 #include "xwmaconv/encoder/RateControl.h"
 
@@ -11,20 +13,63 @@ namespace tembrix::wma {
 namespace {
 
 constexpr int kLeadInFrames = 2;
+// Frames analysed ahead of the one being written, for the rate control.
+constexpr size_t kLookahead = 12;
 
-// The smallest gain whose frame fits `budget`; frame sizes shrink as the gain grows.
-int chooseGain(const FrameEncoder& frame, bool reset, size_t budget) {
-    int low = 1, high = frame.silentGain();
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        const auto bits = frame.cost(mid, reset);
-        if (bits && *bits <= budget)
-            high = mid;
-        else
-            low = mid + 1;
+// Analyses frames in order into a window of reusable frame encoders.
+class FrameQueue {
+  public:
+    FrameQueue(const PcmAudio& audio, const StreamParameters& params)
+        : audio_(audio),
+          params_(params),
+          planner_(params),
+          transform_(params.frameLen, params.blockLen(params.blockSizeCount - 1)) {
+        planner_.plan(audio_, coreStart(0), nextSizes_);
     }
-    return high;
-}
+
+    void push() {
+        std::unique_ptr<FrameEncoder> frame;
+        if (spare_.empty()) {
+            frame = std::make_unique<FrameEncoder>(params_);
+        } else {
+            frame = std::move(spare_.back());
+            spare_.pop_back();
+        }
+        std::swap(sizes_, nextSizes_);
+        planner_.plan(audio_, coreStart(next_ + 1), nextSizes_);
+        frame->analyse(transform_, audio_, frameStart(next_), sizes_, previousSize_,
+                       nextSizes_.front());
+        previousSize_ = sizes_.back();
+        frames_.push_back(std::move(frame));
+        ++next_;
+    }
+
+    void pop() {
+        spare_.push_back(std::move(frames_.front()));
+        frames_.erase(frames_.begin());
+    }
+
+    bool empty() const { return frames_.empty(); }
+    size_t size() const { return frames_.size(); }
+    int64_t pushed() const { return next_; }
+    // The analysed frames, oldest first.
+    std::span<const std::unique_ptr<FrameEncoder>> window() const { return frames_; }
+
+  private:
+    // Frame f's output covers input [(f - 2) N, (f - 1) N); its blocks centre half a frame on.
+    int64_t frameStart(int64_t f) const { return (f - kLeadInFrames) * params_.frameLen; }
+    int64_t coreStart(int64_t f) const { return frameStart(f) + params_.frameLen / 2; }
+
+    const PcmAudio& audio_;
+    const StreamParameters& params_;
+    BlockPlanner planner_;
+    BlockTransform transform_;
+    std::vector<std::unique_ptr<FrameEncoder>> frames_;
+    std::vector<std::unique_ptr<FrameEncoder>> spare_;
+    std::vector<int> sizes_, nextSizes_;
+    int previousSize_ = 0;
+    int64_t next_ = 0;
+};
 
 }  // namespace
 
@@ -33,34 +78,31 @@ EncodedStream encodeAudio(const PcmAudio& audio, const StreamParameters& params)
     const auto inputFrames = static_cast<int64_t>(audio.frameCount());
     const int64_t frameCount = (inputFrames + n - 1) / n + kLeadInFrames;
 
-    BlockPlanner planner(params);
-    FrameEncoder frame(params);
+    FrameQueue queue(audio, params);
     RateControl rate(params);
     PacketWriter packets(params);
-    std::vector<int> sizes, nextSizes;
-    planner.plan(audio, -kLeadInFrames * n + n / 2, sizes);
-    int previousSize = 0;
-    for (int64_t f = 0; f < frameCount || !packets.lastFrameWhole(); ++f) {
-        const int64_t start = (f - kLeadInFrames) * n;
-        planner.plan(audio, start + n + n / 2, nextSizes);
-        frame.analyse(audio, start, sizes, previousSize, nextSizes.front());
+    for (;;) {
+        while (queue.size() < kLookahead && queue.pushed() < frameCount) queue.push();
+        // A last packet that would hold only the end of a frame gets one more frame.
+        if (queue.empty() && !packets.lastFrameWhole()) queue.push();
+        if (queue.empty()) break;
 
         const size_t startBit = packets.position();
         const RateControl::FrameLimits limits = rate.limitsAt(startBit);
-        const int gain = chooseGain(frame, limits.reset, limits.budget);
-        size_t bits = frame.cost(gain, limits.reset).value_or(limits.maxBits + 1);
+        const auto window = queue.window();
+        const int gain = rate.chooseGain(window, limits);
+        FrameEncoder& frame = *window.front();
+        const size_t bits = frame.cost(gain, limits.reset).value_or(limits.maxBits + 1);
         if (bits > limits.maxBits)
             frame.dropChannels();
         else if (bits < limits.minBits)
             frame.padTo(gain, limits.reset, limits.minBits);
         frame.write(packets.stream(), gain, limits.reset);
-        bits = packets.position() - startBit;
-        if (bits > limits.maxBits) throw std::logic_error("frame exceeds its packet limits");
+        const size_t written = packets.position() - startBit;
+        if (written > limits.maxBits) throw std::logic_error("frame exceeds its packet limits");
         packets.endFrame();
-        rate.frameWritten(startBit, bits);
-
-        previousSize = sizes.back();
-        std::swap(sizes, nextSizes);
+        rate.frameWritten(startBit, written);
+        queue.pop();
     }
     return packets.finish();
 }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "xwmaconv/encoder/BlockWindow.h"
+#include "xwmaconv/encoder/Mdct.h"
+#include "xwmaconv/encoder/PcmAudio.h"
+
+namespace tembrix::wma {
+
+// Windowed forward transform of one block, scaled and signed so that the decoder's inverse
+// transform and overlap-add give back the input.
+class BlockTransform {
+  public:
+    BlockTransform(int largest, int smallest);
+
+    // Transforms channel `channel` of the 2b input samples from `start` for a block of
+    // length b between blocks of lengths `previous` and `next`; writes b coefficients.
+    void forward(const PcmAudio& audio, size_t channel, int64_t start, int blockLen, int previous,
+                 int next, double* coefs);
+
+  private:
+    Mdct mdct_;
+    BlockWindow window_;
+    std::vector<double> windowed_;
+    std::vector<double> shape_;
+};
+
+}  // namespace tembrix::wma
