@@ -1,0 +1,22 @@
+#include "app/CAboutDlg.h"
+
+#include <QPushButton>
+
+#include "app/AboutDialogTemplate.h"
+#include "app/DialogUnits.h"
+#include "app/TemplateControls.h"
+
+namespace tembrix::app {
+
+CAboutDlg::CAboutDlg(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QString::fromUtf8(kAboutDialogCaption));
+    setFont(dialogFont());
+    auto* ok = static_cast<QPushButton*>(createTemplateControls(kAboutDialogControls, *this));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    setFixedSize(DialogUnits(font()).toPixels(kAboutDialogWidth, kAboutDialogHeight));
+}
+
+}  // namespace tembrix::app

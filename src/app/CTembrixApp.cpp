@@ -1,0 +1,23 @@
+#include "app/CTembrixApp.h"
+
+#include <QFileInfo>
+
+#include "app/ApplicationIcon.h"
+#include "app/CTembrixDlg.h"
+
+namespace tembrix::app {
+
+CTembrixApp::CTembrixApp(int& argc, char** argv) : QApplication(argc, argv) {
+    // A renamed copy of the executable captions its message boxes with its own name.
+    setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
+    setOrganizationName(QString::fromUtf8(kSettingsKey));
+    setWindowIcon(applicationIcon());
+}
+
+bool CTembrixApp::InitInstance() {
+    CTembrixDlg dialog;
+    dialog.exec();
+    return false;
+}
+
+}  // namespace tembrix::app

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QApplication>
+
+namespace tembrix::app {
+
+// The application object: names the program after its executable and runs the main dialog.
+class CTembrixApp : public QApplication {
+  public:
+    CTembrixApp(int& argc, char** argv);
+
+    // Shows the main dialog modally; returns false once it has closed, since no event loop
+    // follows it.
+    bool InitInstance();
+};
+
+// Where the desktop would keep the program's settings; nothing is stored there.
+inline constexpr const char* kSettingsKey = "应用程序向导生成的本地应用程序";
+
+}  // namespace tembrix::app

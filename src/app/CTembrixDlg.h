@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+#include <memory>
+
+#include "platform/UserInterface.h"
+
+namespace tembrix::app {
+
+// The main dialog: eight buttons, each running one folder batch command, and a credit line.
+// Its context menu stands in for the window's system menu and carries the About item.
+class CTembrixDlg : public QDialog {
+  public:
+    // Runs the commands with the dialog's own folder prompt, message boxes and progress.
+    explicit CTembrixDlg(QWidget* parent = nullptr);
+    // Runs the commands through `ui`, which must outlive the dialog.
+    explicit CTembrixDlg(platform::UserInterface& ui, QWidget* parent = nullptr);
+    ~CTembrixDlg() override;
+
+    void OnSysCommand(unsigned commandId);
+
+    void OnUnpackFuz();
+    void OnXwmToWav();
+    void OnPackFuz();
+    void OnWavToXwm();
+    void OnDeleteFuz();
+    void OnDeleteWav();
+    void OnDeleteXwm();
+    void OnDeleteLip();
+
+  protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void setUp();
+    void bindButtons();
+    void runCommand(std::uint16_t buttonId);
+
+    std::unique_ptr<platform::UserInterface> ownUi_;
+    platform::UserInterface* ui_;
+};
+
+// Command id of the About item.
+inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
+// Command id of the Close item.
+inline constexpr unsigned kCloseCommand = 0xF060;
+
+}  // namespace tembrix::app

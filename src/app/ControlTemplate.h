@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/DialogUnits.h"
+
+namespace tembrix::app {
+
+enum class ControlKind { ElidingButton, PushButton, Label, Icon };
+
+// One control of a dialog template; templates list them in tab order.
+struct ControlTemplate {
+    int id;  // -1 for controls nobody addresses
+    ControlKind kind;
+    const char* caption;  // UTF-8
+    DialogRect rect;
+};
+
+// The widget property that carries a control's id.
+inline constexpr const char* kControlIdProperty = "controlId";
+
+}  // namespace tembrix::app
