@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "FuzToolRun.h"
+
+namespace tembrix::fuztool::testing {
+namespace {
+
+template <typename Info>
+std::string caseName(const Info& tested) {
+    return tested.param.name;
+}
+
+constexpr std::uintmax_t kTwoGiB = std::uintmax_t{1} << 31;
+
+struct FaultCase {
+    std::string name;
+    std::string fuzName;
+    std::string container;  // its bytes; empty makes a 2 GiB file instead
+    std::vector<std::string> args;
+    std::string error;  // "@" stands for the folder's full name
+};
+
+class FaultTest : public ::testing::TestWithParam<FaultCase> {};
+
+std::string expand(std::string text, const std::string& folder) {
+    const auto at = text.find('@');
+    return at == std::string::npos ? text : text.replace(at, 1, folder);
+}
+
+// Every fault ends the run with one error line and status 1, and changes no file.
+TEST_P(FaultTest, ReportsAndLeavesEveryFileAsItWas) {
+    const auto& param = GetParam();
+    TempFolder folder;
+    writeFile(folder / param.fuzName, param.container);
+    if (param.container.empty()) std::filesystem::resize_file(folder / param.fuzName, kTwoGiB);
+    writeFile(folder / "a.lip", "earlier lip");
+    writeFile(folder / "new.lip", "new lip");
+    const auto before = folder.entries();
+
+    const auto result = runFuzTool(folder.path(), param.args);
+
+    EXPECT_EQ(result.output, expand(param.error, folder.path().string()) + "\nQuitting.\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.entries(), before);
+    EXPECT_EQ(readFile(folder / "a.lip"), "earlier lip");
+    if (!param.container.empty()) {
+        EXPECT_EQ(readFile(folder / param.fuzName), param.container);
+    }
+}
+
+const std::string kInvalid = "Error: FUZ-File '@/a.fuz' is not a valid container: ";
+
+INSTANTIATE_TEST_SUITE_P(
+    MalformedOrTooLarge, FaultTest,
+    ::testing::Values(
+        FaultCase{"ShorterThanHeader",
+                  "a.fuz",
+                  std::string("FUZE\1\0\0\0\0\0\0", 11),
+                  {"-e", "a.fuz"},
+                  kInvalid + "it is 11 bytes long, shorter than the 12-byte header."},
+        FaultCase{"NegativeLipLength",
+                  "a.fuz",
+                  std::string("FUZE\1\0\0\0\xFF\xFF\xFF\xFFxwm", 15),
+                  {"-e", "a.fuz"},
+                  kInvalid + "its LIP length -1 is negative."},
+        FaultCase{
+            "LipPastTheEnd",
+            "a.fuz",
+            fuzOf("lip", "").substr(0, 14),
+            {"-e", "a.fuz"},
+            kInvalid + "its LIP length 3 runs past the end (only 2 bytes follow the header)."},
+        FaultCase{
+            "InsertIntoMalformed",
+            "a.fuz",
+            std::string("FUZE\1\0\0\0\0\1\0\0", 12),
+            {"-c", "a.fuz", "new.lip"},
+            kInvalid + "its LIP length 256 runs past the end (only 0 bytes follow the header)."},
+        FaultCase{"ContainerNamedLikeAnOutput",
+                  "a.LIP",
+                  fuzOf("lip", "xwm"),
+                  {"-e", "a.LIP"},
+                  "Error: Cannot extract FUZ-File '@/a.LIP': its name ends in .lip or .xwm, so "
+                  "an extracted file would replace the container."},
+        FaultCase{"ContainerOfTwoGiB",
+                  "a.fuz",
+                  "",
+                  {"-e", "a.fuz"},
+                  "Error: FUZ-File '@/a.fuz' is 2147483648 bytes long; the format only holds "
+                  "files smaller than 2 GiB."}),
+    caseName<::testing::TestParamInfo<FaultCase>>);
+
+TEST(FaultTest, InputOfTwoGiBIsRefusedBeforeReading) {
+    TempFolder folder;
+    writeFile(folder / "a.xwm", "");
+    std::filesystem::resize_file(folder / "a.xwm", kTwoGiB);
+    writeFile(folder / "a.lip", "");
+    const auto result = runFuzTool(folder.path(), {"-c", "a.fuz", "a.lip", "a.xwm"});
+    EXPECT_EQ(result.output, "Error: XWM-File '" + (folder / "a.xwm").string() +
+                                 "' is 2147483648 bytes long; the format only holds files "
+                                 "smaller than 2 GiB.\nQuitting.\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.lip", "a.xwm"}));
+}
+
+struct WriteFailureCase {
+    std::string name;
+    std::vector<std::string> args;
+    std::string target;  // the output that cannot be written
+    std::string reason;
+    rlim_t fileSizeLimit = RLIM_INFINITY;
+};
+
+class WriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
+
+void PrintTo(const FaultCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+void PrintTo(const WriteFailureCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+// A write cut short by the file size limit stands in for a full disk.
+TEST_P(WriteFailureTest, NamesPathAndReasonAndLeavesNoTemporary) {
+    const auto& param = GetParam();
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "out.fuz");
+    writeFile(folder / "a.fuz", fuzOf("lip", std::string(5000, 'x')));
+    writeFile(folder / "a.xwm", "earlier xwm");
+    writeFile(folder / "b.lip", std::string(5000, 'l'));
+    const auto before = folder.entries();
+
+    const auto result = runFuzTool(folder.path(), param.args, param.fileSizeLimit);
+
+    EXPECT_EQ(result.output, "Error: Cannot write " + param.target + " '" + (folder / "").string() +
+                                 param.reason + ".\nQuitting.\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.entries(), before);
+    EXPECT_EQ(readFile(folder / "a.fuz"), fuzOf("lip", std::string(5000, 'x')));
+    EXPECT_EQ(readFile(folder / "a.xwm"), "earlier xwm");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryOutput, WriteFailureTest,
+                         ::testing::Values(WriteFailureCase{"DiskFullOnCreate",
+                                                            {"-c", "a.fuz", "b.lip", "a.xwm"},
+                                                            "FUZ-File",
+                                                            "a.fuz': File too large",
+                                                            4096},
+                                           WriteFailureCase{"DiskFullOnInsert",
+                                                            {"-c", "a.fuz", "b.lip"},
+                                                            "FUZ-File",
+                                                            "a.fuz': File too large",
+                                                            4096},
+                                           WriteFailureCase{"FolderMissing",
+                                                            {"-c", "no/a.fuz", "b.lip", "a.xwm"},
+                                                            "FUZ-File",
+                                                            "no/a.fuz': No such file or directory"},
+                                           WriteFailureCase{"TargetIsAFolder",
+                                                            {"-c", "out.fuz", "b.lip", "a.xwm"},
+                                                            "FUZ-File",
+                                                            "out.fuz': Is a directory"}),
+                         caseName<::testing::TestParamInfo<WriteFailureCase>>);
+
+// Both blocks are read first, but each output is replaced on its own: a failure on the XWM
+// output leaves the new LIP output complete and the earlier XWM output as it was.
+TEST(WriteFailureTest, DiskFullOnExtractLeavesEveryOutputWhole) {
+    TempFolder folder;
+    writeFile(folder / "a.fuz", fuzOf("lip", std::string(5000, 'x')));
+    writeFile(folder / "a.xwm", "earlier xwm");
+
+    const auto result = runFuzTool(folder.path(), {"-e", "a.fuz"}, 4096);
+
+    EXPECT_EQ(result.output, "Error: Cannot write XWM-File '" + (folder / "a.xwm").string() +
+                                 "': File too large.\nQuitting.\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.fuz", "a.lip", "a.xwm"}));
+    EXPECT_EQ(readFile(folder / "a.lip"), "lip");
+    EXPECT_EQ(readFile(folder / "a.xwm"), "earlier xwm");
+}
+
+}  // namespace
+}  // namespace tembrix::fuztool::testing

@@ -1,0 +1,99 @@
+#include "FuzToolRun.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace tembrix::fuztool::testing {
+namespace {
+
+[[noreturn]] void execTool(const std::filesystem::path& folder,
+                           const std::vector<std::string>& args, rlim_t fileSizeLimit,
+                           int outputFd) {
+    ::dup2(outputFd, STDOUT_FILENO);
+    const rlimit limit{fileSizeLimit, fileSizeLimit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // Ignored, so that passing the limit fails the write instead of killing the tool.
+    ::signal(SIGXFSZ, SIG_IGN);
+    if (::chdir(folder.c_str()) != 0) ::_exit(127);
+    std::vector<char*> argv{const_cast<char*>(TEMBRIX_FUZTOOL_PATH)};
+    for (const auto& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+}
+
+std::string readAll(int fd) {
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<std::size_t>(got));
+    return text;
+}
+
+}  // namespace
+
+ToolResult runFuzTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
+                      rlim_t fileSizeLimit) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        execTool(folder, args, fileSizeLimit, pipeFds[1]);
+    }
+    ::close(pipeFds[1]);
+    ToolResult result;
+    result.output = readAll(pipeFds[0]);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+TempFolder::TempFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "fuztool-test-XXXXXX");
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    path_ = pattern;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> TempFolder::entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(path_))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string readFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void writeFile(const std::filesystem::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string fuzOf(const std::string& lip, const std::string& xwm) {
+    std::string fuz("FUZE\1\0\0\0", 8);
+    const auto length = static_cast<std::uint32_t>(lip.size());
+    for (int i = 0; i < 4; ++i) fuz.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
+    return fuz + lip + xwm;
+}
+
+}  // namespace tembrix::fuztool::testing
