@@ -1,6 +1,6 @@
-#include "batch/BatchSummary.h"
-
 #include <gtest/gtest.h>
+
+#include "batch/BatchSummary.h"
 
 namespace tembrix::batch {
 namespace {

@@ -1,9 +1,8 @@
-#include "batch/FolderBatchCommand.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "batch/FolderBatchCommand.h"
 #include "batch/PerFileAction.h"
 
 namespace tembrix::batch {

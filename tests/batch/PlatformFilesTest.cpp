@@ -31,8 +31,8 @@ TEST(DirectorySearch, MatchesTheExtensionInAnyCaseIncludingHiddenEntriesAndFolde
     std::error_code error;
     const auto found = findEntriesWithExtension(folder.path(), ".fuz", error);
     EXPECT_FALSE(error);
-    EXPECT_EQ(names(found), (std::vector<std::string>{".hidden.fuz", "B.FUZ", "a.fuz", "c.Fuz",
-                                                      "old.fuz"}));
+    EXPECT_EQ(names(found),
+              (std::vector<std::string>{".hidden.fuz", "B.FUZ", "a.fuz", "c.Fuz", "old.fuz"}));
     EXPECT_EQ(found.front().parent_path(), folder.path());
 }
 
@@ -65,9 +65,9 @@ TEST(FileDeletion, KeepsFoldersAndReadOnlyFilesAndUnlinksTheRest) {
 
 TEST(ProcessRunner, PassesArgumentsIntactWithoutAShell) {
     TempFolder folder;
-    const auto result = runProcess("/usr/bin/printf", {"[%s]", "a b", "\"q\"", "$(touch pwned)",
-                                                       "`id`", "line\nbreak", "*"},
-                                   folder.path());
+    const auto result = runProcess(
+        "/usr/bin/printf", {"[%s]", "a b", "\"q\"", "$(touch pwned)", "`id`", "line\nbreak", "*"},
+        folder.path());
     ASSERT_TRUE(result.started);
     EXPECT_EQ(result.exitStatus, 0);
     EXPECT_EQ(result.output, "[a b][\"q\"][$(touch pwned)][`id`][line\nbreak][*]");

@@ -1,5 +1,3 @@
-#include "batch/RunFolderBatch.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -10,6 +8,7 @@
 #include "ScriptedUserInterface.h"
 #include "TempFolder.h"
 #include "batch/BatchPool.h"
+#include "batch/RunFolderBatch.h"
 #include "batch/ToolPayload.h"
 
 namespace tembrix::batch {
@@ -22,7 +21,7 @@ using testing::writeFile;
 
 // A run whose program directory is a folder of the test's own, so runs never share a tool.
 class RunFolderBatchTest : public ::testing::Test {
-protected:
+  protected:
     void run(std::uint16_t button, ScriptedUserInterface& ui) {
         RunFolderBatch(commandForButton(button), ui, {programDirectory.path(), 2});
     }
@@ -42,7 +41,7 @@ std::string fuzOf(const std::string& lip, const std::string& xwm) {
 }
 
 TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
-    const std::vector<std::string> names = {"plain.fuz",   "UPPER.FUZ",  "with blank.Fuz",
+    const std::vector<std::string> names = {"plain.fuz",    "UPPER.FUZ",      "with blank.Fuz",
                                             "quote\"s.fuz", "$(touch x).fuz", "`id`;rm.fuz",
                                             "new\nline.fuz"};
     for (std::size_t i = 0; i < names.size(); ++i)
@@ -129,10 +128,70 @@ TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder
     writeFile(folder / "a.fuz", fuzOf("l", "x"));
     // A program directory below a plain file can never be written to, not even by root.
     writeFile(programDirectory / "file", "");
+    TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     ScriptedUserInterface ui(folder.path());
     RunFolderBatch(commandForButton(1000), ui, {programDirectory / "file" / "bin", 2});
+    ::unsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
     EXPECT_EQ(readFile(folder / "a.xwm"), "x");
+    EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
+}
+
+// A 16-bit PCM WAV of a quiet tone, small enough to encode quickly under the sanitizers.
+std::string toneWav(int channels, int rate, int frames) {
+    auto le = [](std::uint32_t v, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return s;
+    };
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(frames * channels * 2);
+    std::string wav =
+        "RIFF" + le(36 + dataSize, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+        le(static_cast<std::uint32_t>(channels), 2) + le(static_cast<std::uint32_t>(rate), 4) +
+        le(static_cast<std::uint32_t>(rate * channels * 2), 4) +
+        le(static_cast<std::uint32_t>(channels * 2), 2) + le(16, 2) + "data" + le(dataSize, 4);
+    for (int i = 0; i < frames * channels; ++i)
+        wav += le(static_cast<std::uint16_t>((i / channels % 40 < 20) ? 3000 : -3000), 2);
+    return wav;
+}
+
+TEST_F(RunFolderBatchTest, WavToXwmThenPackGivesAContainerPerVoiceLine) {
+    const std::vector<std::string> stems = {"line one", "LINE$(2)", "line`3`"};
+    writeFile(folder / (stems[0] + ".wav"), toneWav(1, 44100, 8000));
+    writeFile(folder / (stems[1] + ".WAV"), toneWav(2, 22050, 6000));
+    writeFile(folder / (stems[2] + ".Wav"), toneWav(1, 32000, 7000));
+    for (const auto& stem : stems) writeFile(folder / (stem + ".lip"), "lip of " + stem);
+
+    ScriptedUserInterface convert(folder.path());
+    run(1003, convert);
+    EXPECT_EQ(convert.messages, std::vector<std::string>{"目录下所有wav已全部转换成xwm格式！"});
+    ScriptedUserInterface pack(folder.path());
+    run(1002, pack);
+    EXPECT_EQ(pack.messages, std::vector<std::string>{"压包完成！"});
+    for (const auto& stem : stems) {
+        const std::string xwm = readFile(folder / (stem + ".xwm"));
+        EXPECT_EQ(xwm.substr(8, 4), "XWMA") << stem;
+        EXPECT_EQ(readFile(folder / (stem + ".fuz")), fuzOf("lip of " + stem, xwm)) << stem;
+    }
+    EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+TEST_F(RunFolderBatchTest, XwmToWavConvertsEveryCopyOfTheSample) {
+    const std::filesystem::path sample =
+        std::filesystem::path(TEMBRIX_TESTDATA_DIR) / "xwma" / "Alarm01_xwma.wav";
+    if (!std::filesystem::exists(sample))
+        GTEST_SKIP() << "shared test data not found at " << sample;
+    const std::vector<std::string> names = {"a.xwm", "B C.XWM", "d$(e).Xwm", "q\"uote.xwm"};
+    for (const auto& name : names) std::filesystem::copy_file(sample, folder / name);
+
+    ScriptedUserInterface ui(folder.path());
+    run(1001, ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"目录下所有xwm已全部转换成wav格式！"});
+    for (const auto& name : names) {
+        const std::string wav = readFile(folder / (name.substr(0, name.size() - 3) + "wav"));
+        EXPECT_EQ(wav.size(), 44u + 180224u * 4u) << name;
+    }
 }
 
 TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowManyWereDone) {

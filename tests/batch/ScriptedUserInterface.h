@@ -13,8 +13,9 @@ namespace tembrix::testing {
 // Stands in for the dialogs: the prompt answers with a set folder (empty: cancel), messages
 // are recorded, and the batch work runs inline; it can ask to cancel after some files.
 class ScriptedUserInterface : public platform::UserInterface, private platform::BatchProgress {
-public:
-    explicit ScriptedUserInterface(std::filesystem::path answer = {}) : answer_(std::move(answer)) {}
+  public:
+    explicit ScriptedUserInterface(std::filesystem::path answer = {})
+        : answer_(std::move(answer)) {}
 
     std::filesystem::path chooseFolder(const std::string& title) override {
         titles.push_back(title);
@@ -32,7 +33,7 @@ public:
     std::size_t cancelAfter = static_cast<std::size_t>(-1);
     std::size_t reportedTotal = 0;
 
-private:
+  private:
     void setTotal(std::size_t total) override { reportedTotal = total; }
     void setDone(std::size_t done) override { done_ = done; }
     bool cancelRequested() const override { return done_ >= cancelAfter; }

@@ -11,7 +11,7 @@ namespace tembrix::testing {
 
 // A fresh folder under the system's temporary folder, removed with its content.
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern = (std::filesystem::temp_directory_path() / "tembrix-test-XXXXXX");
         path_ = ::mkdtemp(pattern.data());
@@ -28,7 +28,7 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
