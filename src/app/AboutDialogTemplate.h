@@ -15,7 +15,7 @@ inline constexpr int kAboutOkId = 1;
 inline constexpr std::array<ControlTemplate, 4> kAboutDialogControls{{
     {-1, ControlKind::Icon, "", {14, 14, 20, 20}},
     {-1, ControlKind::Label, "Tembrix，1.0 版", {42, 14, 114, 8}},
-    {-1, ControlKind::Label, "开源", {118, 29, 22, 8}},
+    {-1, ControlKind::Label, "项目组", {118, 29, 22, 8}},
     {kAboutOkId, ControlKind::PushButton, "确定", {113, 41, 50, 14}},
 }};
 

@@ -1,6 +1,8 @@
 #include "app/CTembrixApp.h"
 
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include "app/ApplicationIcon.h"
 #include "app/CTembrixDlg.h"
@@ -12,6 +14,9 @@ CTembrixApp::CTembrixApp(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
     setOrganizationName(QString::fromUtf8(kSettingsKey));
     setWindowIcon(applicationIcon());
+    if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
+                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTranslator_);
 }
 
 bool CTembrixApp::InitInstance() {

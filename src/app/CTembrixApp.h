@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 namespace tembrix::app {
 
@@ -12,6 +13,10 @@ class CTembrixApp : public QApplication {
     // Shows the main dialog modally; returns false once it has closed, since no event loop
     // follows it.
     bool InitInstance();
+
+  private:
+    // Qt's own dialogs (folder prompt, message box buttons) speak the program's language.
+    QTranslator qtTranslator_;
 };
 
 // Where the desktop would keep the program's settings; nothing is stored there.
