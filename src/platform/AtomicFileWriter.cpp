@@ -22,6 +22,15 @@ std::string randomSuffix() {
     return suffix;
 }
 
+// A hidden name in the target's folder, so the rename stays on one file system. It keeps only
+// as much of the target's name as leaves room for the suffix: any name the target may carry,
+// its temporary may carry too.
+std::string temporaryName(const std::filesystem::path& target) {
+    static constexpr std::size_t kNameMax = 255;
+    const std::string suffix = ".tmp-" + randomSuffix();
+    return "." + target.filename().string().substr(0, kNameMax - 1 - suffix.size()) + suffix;
+}
+
 }  // namespace
 
 AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode)
@@ -35,9 +44,8 @@ std::error_code AtomicFileWriter::open() {
     discard();
     const auto folder =
         target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
-    // A hidden name in the same folder, so the rename stays on one file system.
     for (int attempt = 0; attempt < 16; ++attempt) {
-        auto candidate = folder / ("." + target_.filename().string() + ".tmp-" + randomSuffix());
+        auto candidate = folder / temporaryName(target_);
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
         if (fd_ >= 0) {
             temporary_ = std::move(candidate);
