@@ -3,7 +3,8 @@
 set -eu
 
 packages="g++ cmake ninja-build pkg-config make qt6-base-dev libavformat-dev libavcodec-dev \
-libavutil-dev libswresample-dev libgtest-dev libbenchmark-dev fonts-noto-cjk xvfb xauth"
+libavutil-dev libswresample-dev libgtest-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n \
+xvfb xauth"
 case "${1:-}" in
     --bench) packages="$packages ffmpeg hyperfine espeak-ng sox time imagemagick" ;;
     --fuzz) packages="$packages clang libclang-rt-14-dev" ;;
