@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -113,6 +114,8 @@ struct WavInput::Session {
     }
 
     void open() {
+        // Failures come back as one error line of our own; FFmpeg's log would add more.
+        av_log_set_level(AV_LOG_QUIET);
         auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
         if (buffer == nullptr) throw std::bad_alloc();
         io = avio_alloc_context(buffer, kIoBufferSize, 0, &reader, readFromMemory, nullptr,

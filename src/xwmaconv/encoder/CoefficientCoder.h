@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -15,13 +16,13 @@ class CoefficientCoder {
     CoefficientCoder(const CoefficientTable& table, int runBits);
 
     struct Result {
-        bool fits = true;  // false when an escaped level exceeds its field
-        int trailingZeros = 0;
+        bool fits = true;       // false when an escaped level exceeds its field
+        int zeroPositions = 0;  // room for padding units
     };
 
     // Quantises normalized[i] * inverseStep to the nearest integer and codes the sequence.
-    // `padUnits` zero-valued escapes go over trailing zeros to lengthen the block without
-    // changing it.
+    // `padUnits` zero-valued escapes go over zero positions (trailing ones first) to lengthen
+    // the block without changing what it decodes to.
     template <class Sink>
     Result write(Sink& out, std::span<const double> normalized, double inverseStep, int escapeBits,
                  int padUnits) const;
@@ -51,16 +52,33 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     const auto maxLevel = static_cast<int64_t>(firstSymbol_.size());
     const int64_t escapeLimit = int64_t{1} << escapeBits;
     const int count = static_cast<int>(normalized.size());
+    // Most values quantise to zero; a comparison settles those without a division.
+    const double surelyZero = 0.4999 / inverseStep;
+    auto levelOf = [&](double magnitude) {
+        return magnitude < surelyZero ? int64_t{0}
+                                      : static_cast<int64_t>(magnitude * inverseStep + 0.5);
+    };
+    // Padding fills trailing zeros first, so their start must be known up front.
+    int last = count - 1;
+    if (padUnits > 0)
+        while (last >= 0 && levelOf(std::fabs(normalized[static_cast<size_t>(last)])) == 0) --last;
+    const int trailingPads = std::min(padUnits, count - 1 - last);
+    int innerPads = padUnits - trailingPads;
     int run = 0;
-    int last = -1;
-    for (int i = 0; i < count; ++i) {
-        const double scaled = normalized[static_cast<size_t>(i)] * inverseStep;
-        const auto level = static_cast<int64_t>(std::fabs(scaled) + 0.5);
+    int zeros = count - 1 - last;
+    int lastCoded = -1;
+    for (int i = 0; i <= last; ++i) {
+        const double value = normalized[static_cast<size_t>(i)];
+        const int64_t level = levelOf(std::fabs(value));
         if (level == 0) {
-            ++run;
-            continue;
+            ++zeros;
+            if (innerPads == 0) {
+                ++run;
+                continue;
+            }
+            --innerPads;
         }
-        if (level <= maxLevel && run < table_.levels[static_cast<size_t>(level - 1)]) {
+        if (level > 0 && level <= maxLevel && run < table_.levels[static_cast<size_t>(level - 1)]) {
             putSymbol(out, firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
         } else {
             if (level >= escapeLimit) return {false, 0};
@@ -68,20 +86,19 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
             out.put(static_cast<uint32_t>(level), escapeBits);
             out.put(static_cast<uint32_t>(run), runBits_);
         }
-        out.put(scaled > 0 ? 1u : 0u, 1);
+        out.put(value > 0 ? 1u : 0u, 1);
         run = 0;
-        last = i;
+        lastCoded = i;
     }
-    const int trailing = count - 1 - last;
-    const int pads = padUnits < trailing ? padUnits : trailing;
-    for (int i = 0; i < pads; ++i) {
+    const int trailing = count - 1 - lastCoded;
+    for (int i = 0; i < trailingPads; ++i) {
         putSymbol(out, kEscape);
         out.put(0, escapeBits);
         out.put(0, runBits_);
         out.put(1, 1);
     }
-    if (trailing > pads) putSymbol(out, kEndOfBlock);
-    return {true, trailing};
+    if (trailing > trailingPads) putSymbol(out, kEndOfBlock);
+    return {true, zeros};
 }
 
 }  // namespace tembrix::wma

@@ -40,6 +40,7 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
                            const std::vector<int>& sizes, int previousSize, int nextSize) {
     dropped_ = false;
     costByGain_.clear();
+    lowestGain_ = 0;
     blockCount_ = sizes.size();
     int pos = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
@@ -122,6 +123,22 @@ int FrameEncoder::silentGain() const {
     return std::max(1, static_cast<int>(std::ceil(20.0 * std::log10(2.0 * peak))) + 1);
 }
 
+// Levels up to the largest table level never need an escape, and every escape field is
+// wider than that, so only the peak decides whether a gain can be coded.
+int FrameEncoder::lowestGain() {
+    if (lowestGain_ == 0) {
+        double peak = 0;
+        for (size_t i = 0; i < blockCount_; ++i) peak = std::max(peak, blocks_[i].peak);
+        const int highest = silentGain();
+        int gain = 1;
+        while (gain < highest &&
+               std::llround(peak * inverseStep(gain)) >= (int64_t{1} << escapeLevelBits(gain)))
+            ++gain;
+        lowestGain_ = gain;
+    }
+    return lowestGain_;
+}
+
 template <class Sink>
 bool FrameEncoder::writeBlock(Sink& out, const Block& block, int gain, bool threeCodes) const {
     const int codeBits = params_.sizeCodeBits;
@@ -195,13 +212,13 @@ void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
             const auto channel = static_cast<size_t>(c);
             const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
             BitCounter scratch;
-            const int trailing =
-                coder.write(scratch, block.normalized[channel], step, escapeBits, 0).trailingZeros;
+            const int zeros =
+                coder.write(scratch, block.normalized[channel], step, escapeBits, 0).zeroPositions;
             const auto unit = static_cast<size_t>(coder.padUnitBits(escapeBits));
             // One unit more than the deficit: filling every trailing position drops the
             // end-of-block code.
             const auto units = static_cast<int>((minBits - now + unit - 1) / unit) + 1;
-            block.padUnits[channel] = std::min(units, trailing);
+            block.padUnits[channel] = std::min(units, zeros);
         }
     }
 }

@@ -28,6 +28,8 @@ class FrameEncoder {
 
     // The smallest gain at which every coefficient quantises to zero.
     int silentGain() const;
+    // The smallest gain whose levels all fit their escape fields.
+    int lowestGain();
     // Exact size in bits, or nothing when a level does not fit its escape field.
     // `reset`: the frame is the first to start in its packet (three size codes).
     std::optional<size_t> cost(int gain, bool reset);
@@ -68,6 +70,7 @@ class FrameEncoder {
     bool dropped_ = false;
     std::array<std::vector<double>, 2> coefs_;
     std::vector<uint32_t> costByGain_;  // bits without the reset codes, per gain
+    int lowestGain_ = 0;                // 0: not known yet
 };
 
 }  // namespace tembrix::wma

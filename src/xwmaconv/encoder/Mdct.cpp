@@ -5,6 +5,14 @@
 #include <stdexcept>
 
 namespace tembrix::wma {
+namespace {
+
+// Plain complex product: std::complex's operator* also handles infinities, which is slow.
+std::complex<double> multiply(std::complex<double> a, std::complex<double> b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+}
+
+}  // namespace
 
 Mdct::Mdct(int largest, int smallest)
     : folded_(static_cast<size_t>(largest)), work_(static_cast<size_t>(largest / 2)) {
@@ -51,7 +59,7 @@ void Mdct::fft(const Plan& plan, std::vector<std::complex<double>>& data) {
             for (int j = 0; j < len / 2; ++j) {
                 auto& a = data[static_cast<size_t>(start + j)];
                 auto& b = data[static_cast<size_t>(start + j + len / 2)];
-                const auto t = b * plan.fftTwiddle[static_cast<size_t>(j * step)];
+                const auto t = multiply(b, plan.fftTwiddle[static_cast<size_t>(j * step)]);
                 b = a - t;
                 a += t;
             }
@@ -73,7 +81,8 @@ void Mdct::forward(int blockLen, const double* in, double* out) {
                                         plan.preTwiddle[static_cast<size_t>(m)];
     fft(plan, work_);
     for (int k = 0; k < half; ++k) {
-        const auto y = work_[static_cast<size_t>(k)] * plan.postTwiddle[static_cast<size_t>(k)];
+        const auto y =
+            multiply(work_[static_cast<size_t>(k)], plan.postTwiddle[static_cast<size_t>(k)]);
         out[2 * k] = y.real();
         out[b - 1 - 2 * k] = -y.imag();
     }

@@ -39,9 +39,11 @@ EncodedStream PacketWriter::finish() {
         int whole = 0;  // frames that start and end here
         for (size_t f = first; f < frameEnds_.size() && frameEnds_[f] <= end; ++f) ++whole;
         const size_t offset = firstStart - begin;
-        if (whole == 0 || whole + 1 > kMaxFrameCountField ||
-            offset > static_cast<size_t>(params_.maxSpillBits))
-            throw std::logic_error("frame layout breaks the packet rules");
+        if (whole == 0) throw std::logic_error("a packet holds no whole frame");
+        if (whole + 1 > kMaxFrameCountField)
+            throw std::logic_error("a packet holds more than 14 whole frames");
+        if (offset > static_cast<size_t>(params_.maxSpillBits))
+            throw std::logic_error("a frame spills too far into the next packet");
         out.put(static_cast<uint32_t>(p & 15), 4);
         out.put(static_cast<uint32_t>(whole + 1), 4);
         out.put(static_cast<uint32_t>(offset), params_.byteOffsetBits + 3);

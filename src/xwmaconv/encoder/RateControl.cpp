@@ -13,6 +13,42 @@ constexpr double kMaxSavingsFrames = 16.0;
 constexpr double kMaxDebtFrames = 2.0;
 constexpr size_t kTooLarge = static_cast<size_t>(-1);
 
+// Smallest gain in [low, high] that passes `fits` (which holds at `high` and, mostly, above
+// any gain that passes), searched outward from `guess`: consecutive frames want similar
+// gains, so this needs few bit counts.
+template <class Fits>
+int smallestFittingGain(int low, int high, int guess, Fits fits) {
+    int pass = high, fail = low - 1;
+    const int start = std::clamp(guess, low, high);
+    if (fits(start)) {
+        pass = start;
+        for (int step = 1; pass - step > fail; step *= 2) {
+            if (!fits(pass - step)) {
+                fail = pass - step;
+                break;
+            }
+            pass -= step;
+        }
+    } else {
+        fail = start;
+        for (int step = 1; fail + step < pass; step *= 2) {
+            if (fits(fail + step)) {
+                pass = fail + step;
+                break;
+            }
+            fail += step;
+        }
+    }
+    while (pass - fail > 1) {
+        const int mid = fail + (pass - fail) / 2;
+        if (fits(mid))
+            pass = mid;
+        else
+            fail = mid;
+    }
+    return pass;
+}
+
 }  // namespace
 
 RateControl::RateControl(const StreamParameters& params) : params_(params) {}
@@ -27,7 +63,11 @@ RateControl::FrameLimits RateControl::limitsAt(size_t startBit) const {
     // far as the header's offset field reaches.
     limits.maxBits =
         limits.reset ? room : room + std::min(static_cast<size_t>(params_.maxSpillBits), payload);
-    limits.minBits = (payload + kMaxWholeFramesPerPacket - 1) / kMaxWholeFramesPerPacket;
+    // Frames that end in a packet must be at least 1/14 packet long so that no more than 14
+    // of them fit; a frame that reaches into the next packet does not count.
+    const size_t wholeFrameMin =
+        (payload + kMaxWholeFramesPerPacket - 1) / kMaxWholeFramesPerPacket;
+    limits.minBits = std::min(wholeFrameMin, limits.reset ? room : room + 1);
     return limits;
 }
 
@@ -35,8 +75,11 @@ size_t RateControl::windowCost(std::span<const std::unique_ptr<FrameEncoder>> fr
                                bool reset, size_t stopAbove) const {
     size_t total = 0;
     for (size_t i = 0; i < frames.size() && total <= stopAbove; ++i) {
-        const int frameGain = std::min(gain, frames[i]->silentGain());
-        const auto bits = frames[i]->cost(frameGain, reset && i == 0);
+        FrameEncoder& frame = *frames[i];
+        const int highest = frame.silentGain();
+        int frameGain = std::clamp(gain, frame.lowestGain(), highest);
+        auto bits = frame.cost(frameGain, reset && i == 0);
+        while (!bits && frameGain < highest) bits = frame.cost(++frameGain, reset && i == 0);
         if (!bits) return kTooLarge;
         total += *bits;
     }
@@ -51,29 +94,18 @@ int RateControl::chooseGain(std::span<const std::unique_ptr<FrameEncoder>> frame
     int highest = 1;
     for (const auto& frame : frames) highest = std::max(highest, frame->silentGain());
     // Smallest gain the frames ahead can afford together.
-    int low = 1, high = highest;
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        if (windowCost(frames, mid, limits.reset, windowBudget) <= windowBudget)
-            high = mid;
-        else
-            low = mid + 1;
-    }
+    windowGain_ = smallestFittingGain(1, highest, windowGain_, [&](int gain) {
+        return windowCost(frames, gain, limits.reset, windowBudget) <= windowBudget;
+    });
     // The frame itself must also keep the running total near the average and fit its packet.
     FrameEncoder& frame = *frames.front();
     const double debtLimit = target + savings_ + kMaxDebtFrames * target;
     const size_t cap = std::min(limits.maxBits, static_cast<size_t>(std::max(debtLimit, target)));
-    low = std::min(high, frame.silentGain());
-    high = frame.silentGain();
-    while (low < high) {
-        const int mid = low + (high - low) / 2;
-        const auto bits = frame.cost(mid, limits.reset);
-        if (bits && *bits <= cap)
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    return high;
+    const int low = std::clamp(windowGain_, frame.lowestGain(), frame.silentGain());
+    return smallestFittingGain(low, frame.silentGain(), low, [&](int gain) {
+        const auto bits = frame.cost(gain, limits.reset);
+        return bits && *bits <= cap;
+    });
 }
 
 void RateControl::frameWritten(size_t startBit, size_t bits) {

@@ -36,6 +36,7 @@ class RateControl {
     const StreamParameters& params_;
     size_t lastStartPacket_ = static_cast<size_t>(-1);
     double savings_ = 0;  // bits below the average so far (negative: above)
+    int windowGain_ = 1;  // last gain the frames ahead could afford
 };
 
 }  // namespace tembrix::wma

@@ -1,6 +1,7 @@
 #include "xwmaconv/encoder/StreamParameters.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "xwmaconv/encoder/CodecTables.h"
@@ -72,6 +73,30 @@ int countHighBands(const std::vector<int>& bands, int highStart, int coefsEnd) {
     return count;
 }
 
+// FFmpeg's xWMA reader replaces some header bit rates by lower ones (the rates that
+// encoder actually spent for these formats) and derives the codec parameters from those.
+// The stream must be laid out for the rate the decoder derives its parameters from.
+int decoderBitRate(int sampleRate, int channels, int bitRate) {
+    struct Override {
+        int sampleRate, channels, bitRate, decoded;
+    };
+    constexpr std::array<Override, 9> kOverrides = {{
+        {22050, 1, 48000, 20000},
+        {22050, 1, 192000, 20000},
+        {22050, 2, 48000, 32000},
+        {22050, 2, 192000, 32000},
+        {32000, 1, 48000, 20000},
+        {32000, 1, 192000, 20000},
+        {32000, 2, 192000, 48000},
+        {44100, 1, 96000, 48000},
+        {44100, 1, 192000, 48000},
+    }};
+    for (const Override& o : kOverrides)
+        if (o.sampleRate == sampleRate && o.channels == channels && o.bitRate == bitRate)
+            return o.decoded;
+    return bitRate;
+}
+
 }  // namespace
 
 StreamParameters deriveStreamParameters(int sampleRate, int channels, int bitRate, int blockAlign) {
@@ -82,14 +107,15 @@ StreamParameters deriveStreamParameters(int sampleRate, int channels, int bitRat
     p.blockAlign = blockAlign;
     p.frameLenBits = sampleRate <= 16000 ? 9 : sampleRate <= 22050 ? 10 : 11;
     p.frameLen = 1 << p.frameLenBits;
+    const int codecBitRate = decoderBitRate(sampleRate, channels, bitRate);
 
     int sizes = ((kFlags2 >> 3) & 3) + 1;
-    if (bitRate / channels >= 32000) sizes += 2;
+    if (codecBitRate / channels >= 32000) sizes += 2;
     sizes = std::min(sizes, p.frameLenBits - 7);
     p.blockSizeCount = sizes + 1;
     p.sizeCodeBits = log2i(static_cast<unsigned>(p.blockSizeCount - 1)) + 1;
 
-    const float bps = static_cast<float>(bitRate) / static_cast<float>(channels * sampleRate);
+    const float bps = static_cast<float>(codecBitRate) / static_cast<float>(channels * sampleRate);
     const float bps1 = channels == 2 ? bps * 1.6f : bps;
     p.byteOffsetBits = log2i(static_cast<unsigned>(bps * p.frameLen / 8.0 + 0.5)) + 2;
 

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <set>
+#include <span>
+#include <string>
+
+#include "ToolRun.h"
+#include "encoder_TestAudio.h"
+#include "xwmaconv/WavInput.h"
+#include "xwmaconv/XwmaContainer.h"
+#include "xwmaconv/encoder/EncodeWaveFile.h"
+
+namespace tembrix::wma {
+namespace {
+
+using testing::DecodedAudio;
+using testing::decodeWithFfmpeg;
+using testing::snrDb;
+using testing::waveFile;
+using xwmaconv::testing::ScratchFolder;
+
+constexpr double kPi = std::numbers::pi;
+
+using Shape = float (*)(size_t channel, double seconds);
+
+PcmAudio makeAudio(int rate, int channels, double seconds, const Shape& shape) {
+    PcmAudio audio;
+    audio.sampleRate = rate;
+    const auto frames = static_cast<size_t>(seconds * rate);
+    for (int c = 0; c < channels; ++c) {
+        std::vector<float> samples(frames);
+        for (size_t i = 0; i < frames; ++i)
+            samples[i] = shape(static_cast<size_t>(c), static_cast<double>(i) / rate);
+        audio.channels.push_back(std::move(samples));
+    }
+    return audio;
+}
+
+float sweep(double t) {  // 100 Hz to 12 kHz in a second
+    return static_cast<float>(8000 * std::sin(2 * kPi * (100 * t + 5950 * t * t)));
+}
+
+float clicks(double t) {  // a short decaying burst every quarter second
+    const double since = std::fmod(t, 0.25);
+    return static_cast<float>(20000 * std::exp(-since * 2000) * std::sin(2 * kPi * 3000 * since));
+}
+
+float quietToneBetweenSilences(double t) {
+    return t > 0.3 && t < 0.7 ? static_cast<float>(300 * std::sin(2 * kPi * 1000 * t)) : 0.0f;
+}
+
+struct Case {
+    const char* name;
+    int rate;
+    int channels;
+    uint32_t bitRate;
+    Shape shape;
+    double minSnrDb;  // far below what the encoder reaches: catches broken coding only
+};
+
+// Encodes, checks the header and tables, decodes with FFmpeg; returns the decode.
+DecodedAudio encodeAndDecode(const PcmAudio& audio, uint32_t bitRate) {
+    ScratchFolder folder;
+    const std::string wave = waveFile(audio);
+    const auto output = folder / "out.xwm";
+    encodeWaveFile(folder / "in.wav",
+                   std::span(reinterpret_cast<const uint8_t*>(wave.data()), wave.size()), output,
+                   bitRate, [](const std::string& notice) { ADD_FAILURE() << notice; });
+
+    const std::string file = xwmaconv::testing::readBytes(output);
+    std::string error;
+    const auto layout = xwma::parseXwma(
+        std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), error);
+    EXPECT_TRUE(layout) << error;
+    if (!layout) return {};
+    const xwma::XwmaFormat& format = layout->format;
+    const auto channels = static_cast<uint32_t>(audio.channels.size());
+    EXPECT_EQ(format.formatTag, 0x0161);
+    EXPECT_EQ(format.channels, channels);
+    EXPECT_EQ(format.sampleRate, static_cast<uint32_t>(audio.sampleRate));
+    EXPECT_EQ(format.avgBytesPerSec, bitRate / 8);
+    EXPECT_EQ(format.bitsPerSample, 16);
+    const std::set<uint16_t> acceptedBlockAligns = {929,  1487, 1280, 2230, 8917, 8192, 4459, 5945,
+                                                    2304, 1536, 1485, 1008, 2731, 4096, 6827, 5462};
+    EXPECT_TRUE(acceptedBlockAligns.contains(format.blockAlign)) << format.blockAlign;
+    EXPECT_EQ(layout->dataSize % format.blockAlign, 0u);
+    EXPECT_EQ(layout->dpds.size(), layout->dataSize / format.blockAlign);
+    for (size_t i = 0; i < layout->dpds.size(); ++i) {
+        EXPECT_EQ(layout->dpds[i] % (2 * channels), 0u);
+        if (i > 0) {
+            EXPECT_GT(layout->dpds[i], layout->dpds[i - 1]);
+        }
+    }
+
+    DecodedAudio decoded = decodeWithFfmpeg(output);
+    EXPECT_TRUE(decoded.complaints.empty()) << decoded.complaints.front();
+    EXPECT_EQ(decoded.channels.size(), channels);
+    EXPECT_EQ(decoded.channels.front().size(), layout->dpds.back() / (2 * channels));
+    EXPECT_GE(decoded.channels.front().size(), audio.frameCount());
+    return decoded;
+}
+
+class EncoderRoundTrip : public ::testing::TestWithParam<Case> {};
+
+TEST_P(EncoderRoundTrip, DecodesCleanlyAlignedAtSampleZero) {
+    const Case& c = GetParam();
+    const PcmAudio audio = makeAudio(c.rate, c.channels, 1.0, c.shape);
+    const DecodedAudio decoded = encodeAndDecode(audio, c.bitRate);
+    ASSERT_EQ(decoded.channels.size(), audio.channels.size());
+    for (size_t ch = 0; ch < audio.channels.size(); ++ch)
+        EXPECT_GE(snrDb(audio.channels[ch], decoded.channels[ch]), c.minSnrDb) << "channel " << ch;
+}
+
+float sweepShape(size_t, double time) {
+    return sweep(time);
+}
+float clickShape(size_t, double time) {
+    return clicks(time);
+}
+float quietToneShape(size_t, double time) {
+    return quietToneBetweenSilences(time);
+}
+float toneAndSweepShape(size_t channel, double time) {
+    return channel == 0 ? static_cast<float>(6000 * std::sin(2 * kPi * 440 * time)) : sweep(time);
+}
+float sweepAndClicksShape(size_t channel, double time) {
+    return channel == 0 ? sweep(time) : clicks(time);
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& param) {
+    return param.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, EncoderRoundTrip,
+    ::testing::Values(Case{"Sweep", 44100, 1, 32000, sweepShape, 25},
+                      Case{"ClickTrain", 44100, 1, 32000, clickShape, 12},
+                      Case{"QuietToneBetweenSilences", 48000, 2, 64000, quietToneShape, 20},
+                      Case{"StereoDifferentChannels", 32000, 2, 48000, toneAndSweepShape, 20},
+                      Case{"NoiseCodingStereo", 44100, 2, 32000, sweepAndClicksShape, 10},
+                      Case{"LowestRate", 22050, 2, 20000, sweepAndClicksShape, 3}),
+    caseName);
+
+TEST(EncoderRoundTripSilence, DecodesToSilence) {
+    const PcmAudio audio = makeAudio(22050, 1, 1.0, [](size_t, double) { return 0.0f; });
+    const DecodedAudio decoded = encodeAndDecode(audio, 32000);
+    ASSERT_FALSE(decoded.channels.empty());
+    float peak = 0;
+    for (float v : decoded.channels.front()) peak = std::max(peak, std::fabs(v));
+    EXPECT_LT(peak, 1.0f);
+}
+
+TEST(EncoderRoundTripSample, AlarmKeepsItsShape) {
+    const std::filesystem::path sample =
+        std::filesystem::path(TEMBRIX_TESTDATA_DIR) / "xwma" / "Alarm01.wav";
+    if (!std::filesystem::exists(sample)) GTEST_SKIP() << "sample absent: " << sample;
+    const std::string bytes = xwmaconv::testing::readBytes(sample);
+    WavInput input(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    const PcmAudio audio = input.decode(input.sampleRate(), input.channels());
+    const DecodedAudio decoded = encodeAndDecode(audio, 48000);
+    ASSERT_EQ(decoded.channels.size(), 2u);
+    for (size_t ch = 0; ch < 2; ++ch)
+        EXPECT_GE(snrDb(audio.channels[ch], decoded.channels[ch]), 20.0) << "channel " << ch;
+}
+
+}  // namespace
+}  // namespace tembrix::wma
