@@ -20,7 +20,8 @@ class CoefficientCoder {
         int zeroPositions = 0;  // room for padding units
     };
 
-    // Quantises normalized[i] * inverseStep to the nearest integer and codes the sequence.
+    // Quantises normalized[i] * inverseStep (rounding a little towards zero) and codes the
+    // sequence.
     // `padUnits` zero-valued escapes go over zero positions (trailing ones first) to lengthen
     // the block without changing what it decodes to.
     template <class Sink>
@@ -31,6 +32,9 @@ class CoefficientCoder {
     int padUnitBits(int escapeBits) const { return escapeLength() + escapeBits + runBits_ + 1; }
 
   private:
+    // Rounding slightly towards zero: the bits a smaller level saves are worth more than the
+    // accuracy it costs.
+    static constexpr double kRounding = 0.4;
     static constexpr size_t kEscape = 0;
     static constexpr size_t kEndOfBlock = 1;
 
@@ -53,10 +57,10 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     const int64_t escapeLimit = int64_t{1} << escapeBits;
     const int count = static_cast<int>(normalized.size());
     // Most values quantise to zero; a comparison settles those without a division.
-    const double surelyZero = 0.4999 / inverseStep;
+    const double surelyZero = (1.0 - kRounding - 1e-4) / inverseStep;
     auto levelOf = [&](double magnitude) {
         return magnitude < surelyZero ? int64_t{0}
-                                      : static_cast<int64_t>(magnitude * inverseStep + 0.5);
+                                      : static_cast<int64_t>(magnitude * inverseStep + kRounding);
     };
     // Padding fills trailing zeros first, so their start must be known up front.
     int last = count - 1;

@@ -14,6 +14,8 @@ namespace {
 constexpr double kExponentShape = 0.15;
 constexpr int kGainChunk = 127;
 constexpr size_t kMaxCachedGain = 1024;
+// Largest difference, in exponent units, between a block's own exponents and reused ones.
+constexpr int kReuseTolerance = 3;
 
 double inverseStep(int gain) {
     return std::pow(10.0, -gain / 20.0);
@@ -42,6 +44,7 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
     costByGain_.clear();
     lowestGain_ = 0;
     blockCount_ = sizes.size();
+    size_t exponentSource = 0;
     int pos = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         Block& block = blocks_[i];
@@ -57,7 +60,13 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
                               params_.blockLen(block.nextSize), coefs_[channel].data());
         }
         decideStereo(block);
-        for (int c = 0; c < params_.channels; ++c) normalise(block, c);
+        chooseBlockExponents(block);
+        // Short blocks after the first of a frame reuse its exponents when the spectral shape
+        // has not changed much: the bits go to the coefficients instead.
+        block.exponentsCoded =
+            i == 0 || block.sizeIndex == 0 || !canReuse(block, blocks_[exponentSource]);
+        if (block.exponentsCoded) exponentSource = i;
+        for (int c = 0; c < params_.channels; ++c) normalise(block, c, blocks_[exponentSource]);
         block.peak = 0;
         for (int c = 0; c < params_.channels; ++c)
             for (double v : block.normalized[static_cast<size_t>(c)])
@@ -97,22 +106,74 @@ void FrameEncoder::decideStereo(Block& block) {
     }
 }
 
-void FrameEncoder::normalise(Block& block, int channel) {
+void FrameEncoder::chooseBlockExponents(Block& block) {
+    const auto& bands = params_.exponentBands[static_cast<size_t>(block.sizeIndex)];
+    const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
+    for (int c = 0; c < params_.channels; ++c) {
+        const auto channel = static_cast<size_t>(c);
+        chooseExponents(std::span<const double>(coefs_[channel].data(), b), bands, kExponentShape,
+                        block.exponents[channel]);
+    }
+}
+
+namespace {
+
+// Exponent that applies to coefficient `position` of a block of size index `sizeIndex`,
+// taken from exponents coded for bands `bands` of size index `codedSize`.
+int exponentAt(const std::vector<int>& exponents, const std::vector<int>& bands, int codedSize,
+               int sizeIndex, int position) {
+    const int mapped = (position << sizeIndex) >> codedSize;
+    int end = 0;
+    for (size_t j = 0; j < bands.size(); ++j) {
+        end += bands[j];
+        if (mapped < end) return exponents[j];
+    }
+    return exponents.back();
+}
+
+int top(const std::vector<int>& exponents) {
+    return *std::max_element(exponents.begin(), exponents.end());
+}
+
+}  // namespace
+
+bool FrameEncoder::canReuse(const Block& block, const Block& source) const {
+    const auto& bands = params_.exponentBands[static_cast<size_t>(block.sizeIndex)];
+    const auto& sourceBands = params_.exponentBands[static_cast<size_t>(source.sizeIndex)];
+    for (int c = 0; c < params_.channels; ++c) {
+        const auto& wanted = block.exponents[static_cast<size_t>(c)];
+        const auto& coded = source.exponents[static_cast<size_t>(c)];
+        const int wantedTop = top(wanted), codedTop = top(coded);
+        int pos = 0;
+        for (size_t j = 0; j < bands.size(); ++j) {
+            const int reused =
+                exponentAt(coded, sourceBands, source.sizeIndex, block.sizeIndex, pos) - codedTop;
+            if (std::abs((wanted[j] - wantedTop) - reused) > kReuseTolerance) return false;
+            pos += bands[j];
+        }
+    }
+    return true;
+}
+
+void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
     const auto c = static_cast<size_t>(channel);
-    const auto k = static_cast<size_t>(block.sizeIndex);
-    const auto& bands = params_.exponentBands[k];
-    const int b = params_.blockLen(block.sizeIndex);
-    chooseExponents(std::span<const double>(coefs_[c].data(), static_cast<size_t>(b)), bands,
-                    kExponentShape, block.exponents[c]);
-    const int top = *std::max_element(block.exponents[c].begin(), block.exponents[c].end());
-    const auto end = static_cast<size_t>(params_.coefsEnd[k]);
+    const auto& exponents = source.exponents[c];
+    const auto& sourceBands = params_.exponentBands[static_cast<size_t>(source.sizeIndex)];
+    const int highest = top(exponents);
+    const auto end = static_cast<size_t>(params_.coefsEnd[static_cast<size_t>(block.sizeIndex)]);
     auto& normalized = block.normalized[c];
     normalized.resize(end);
-    size_t pos = 0;
-    for (size_t j = 0; j < bands.size() && pos < end; ++j) {
-        const double scale = std::pow(10.0, (top - block.exponents[c][j]) / 16.0);
-        const size_t bandEnd = std::min(end, pos + static_cast<size_t>(bands[j]));
-        for (; pos < bandEnd; ++pos) normalized[pos] = coefs_[c][pos] * scale;
+    // Positions map onto the coded bands in runs; recompute the scale only where it changes.
+    int current = exponentAt(exponents, sourceBands, source.sizeIndex, block.sizeIndex, 0);
+    double scale = std::pow(10.0, (highest - current) / 16.0);
+    for (size_t i = 0; i < end; ++i) {
+        const int e = exponentAt(exponents, sourceBands, source.sizeIndex, block.sizeIndex,
+                                 static_cast<int>(i));
+        if (e != current) {
+            current = e;
+            scale = std::pow(10.0, (highest - current) / 16.0);
+        }
+        normalized[i] = coefs_[c][i] * scale;
     }
 }
 
@@ -158,9 +219,10 @@ bool FrameEncoder::writeBlock(Sink& out, const Block& block, int gain, bool thre
     const auto k = static_cast<size_t>(block.sizeIndex);
     if (params_.noiseCoding)
         for (int c = 0; c < params_.channels; ++c) out.put(0, params_.highBandCount[k]);
-    if (block.sizeIndex != 0) out.put(1, 1);  // exponents present
-    for (int c = 0; c < params_.channels; ++c)
-        writeExponents(out, block.exponents[static_cast<size_t>(c)]);
+    if (block.sizeIndex != 0) out.put(block.exponentsCoded ? 1u : 0u, 1);
+    if (block.exponentsCoded)
+        for (int c = 0; c < params_.channels; ++c)
+            writeExponents(out, block.exponents[static_cast<size_t>(c)]);
 
     const int escapeBits = escapeLevelBits(gain);
     const double step = inverseStep(gain);

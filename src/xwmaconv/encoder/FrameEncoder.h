@@ -45,6 +45,7 @@ class FrameEncoder {
         int previousSize = 0;
         int nextSize = 0;
         bool midSide = false;
+        bool exponentsCoded = true;  // else the last coded ones apply
         std::array<std::vector<int>, 2> exponents;
         std::array<std::vector<double>, 2> normalized;  // coefficient / relative exponent scale
         std::array<int, 2> padUnits{};
@@ -52,7 +53,9 @@ class FrameEncoder {
     };
 
     void decideStereo(Block& block);
-    void normalise(Block& block, int channel);
+    void chooseBlockExponents(Block& block);
+    bool canReuse(const Block& block, const Block& source) const;
+    void normalise(Block& block, int channel, const Block& source);
     template <class Sink>
     bool writeBlock(Sink& out, const Block& block, int gain, bool threeCodes) const;
     template <class Sink>
