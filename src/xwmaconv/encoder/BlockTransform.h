@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <vector>
 
 #include "xwmaconv/encoder/BlockWindow.h"
@@ -21,10 +22,14 @@ class BlockTransform {
                  int next, double* coefs);
 
   private:
+    // The window of a block between two neighbours; few combinations occur, each made once.
+    const std::vector<double>& shape(int blockLen, int previous, int next);
+
     Mdct mdct_;
     BlockWindow window_;
+    int largest_;
     std::vector<double> windowed_;
-    std::vector<double> shape_;
+    std::vector<std::vector<double>> shapes_;  // by size indices of block and neighbours
 };
 
 }  // namespace tembrix::wma

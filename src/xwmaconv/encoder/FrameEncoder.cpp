@@ -17,8 +17,16 @@ constexpr size_t kMaxCachedGain = 1024;
 // Largest difference, in exponent units, between a block's own exponents and reused ones.
 constexpr int kReuseTolerance = 3;
 
-double inverseStep(int gain) {
-    return std::pow(10.0, -gain / 20.0);
+double inverseStep(int gain) { return std::pow(10.0, -gain / 20.0); }
+
+// 10^(d/16) for exponent differences d >= 0: the scale of a band below the loudest one.
+double relativeScale(int difference) {
+    static const std::array<double, 256> kScales = [] {
+        std::array<double, 256> scales{};
+        for (size_t d = 0; d < scales.size(); ++d) scales[d] = std::pow(10.0, d / 16.0);
+        return scales;
+    }();
+    return kScales[static_cast<size_t>(difference)];
 }
 
 std::array<CoefficientCoder, 2> makeCoders(const StreamParameters& p) {
@@ -163,15 +171,16 @@ void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
     const auto end = static_cast<size_t>(params_.coefsEnd[static_cast<size_t>(block.sizeIndex)]);
     auto& normalized = block.normalized[c];
     normalized.resize(end);
-    // Positions map onto the coded bands in runs; recompute the scale only where it changes.
-    int current = exponentAt(exponents, sourceBands, source.sizeIndex, block.sizeIndex, 0);
-    double scale = std::pow(10.0, (highest - current) / 16.0);
+    // Positions map onto the coded bands in order; the scale changes once per band.
+    size_t band = 0;
+    int bandEnd = sourceBands[0];
+    double scale = relativeScale(highest - exponents[0]);
     for (size_t i = 0; i < end; ++i) {
-        const int e = exponentAt(exponents, sourceBands, source.sizeIndex, block.sizeIndex,
-                                 static_cast<int>(i));
-        if (e != current) {
-            current = e;
-            scale = std::pow(10.0, (highest - current) / 16.0);
+        const int mapped = (static_cast<int>(i) << block.sizeIndex) >> source.sizeIndex;
+        if (mapped >= bandEnd) {
+            while (mapped >= bandEnd && band + 1 < sourceBands.size())
+                bandEnd += sourceBands[++band];
+            scale = relativeScale(highest - exponents[band]);
         }
         normalized[i] = coefs_[c][i] * scale;
     }
