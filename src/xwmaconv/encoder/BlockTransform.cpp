@@ -22,10 +22,10 @@ BlockTransform::BlockTransform(int largest, int smallest)
       shapes_(kMaxSizes * kMaxSizes * kMaxSizes) {}
 
 const std::vector<double>& BlockTransform::shape(int blockLen, int previous, int next) {
-    auto& window = shapes_[(sizeIndex(largest_, blockLen) * kMaxSizes +
-                            sizeIndex(largest_, previous)) *
-                               kMaxSizes +
-                           sizeIndex(largest_, next)];
+    auto& window =
+        shapes_[(sizeIndex(largest_, blockLen) * kMaxSizes + sizeIndex(largest_, previous)) *
+                    kMaxSizes +
+                sizeIndex(largest_, next)];
     if (window.empty()) {
         window.resize(static_cast<size_t>(2 * blockLen));
         window_.fill(blockLen, previous, next, window.data());

@@ -1,5 +1,8 @@
 #include "xwmaconv/encoder/CoefficientCoder.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tembrix::wma {
 
 CoefficientCoder::CoefficientCoder(const CoefficientTable& table, int runBits)
@@ -8,6 +11,15 @@ CoefficientCoder::CoefficientCoder(const CoefficientTable& table, int runBits)
     for (uint16_t runs : table.levels) {
         firstSymbol_.push_back(symbol);
         symbol += runs;
+    }
+}
+
+void CoefficientCoder::findChunkPeaks(std::span<const double> normalized,
+                                      std::vector<double>& peaks) {
+    peaks.assign((normalized.size() + kChunk - 1) / kChunk, 0.0);
+    for (size_t i = 0; i < normalized.size(); ++i) {
+        double& peak = peaks[i / kChunk];
+        peak = std::max(peak, std::fabs(normalized[i]));
     }
 }
 

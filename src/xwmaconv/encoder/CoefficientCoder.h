@@ -21,12 +21,16 @@ class CoefficientCoder {
     };
 
     // Quantises normalized[i] * inverseStep (rounding a little towards zero) and codes the
-    // sequence.
+    // sequence. `chunkPeaks` holds the largest magnitude of every kChunk values (from
+    // findChunkPeaks()): chunks that quantise to zero as a whole are skipped.
     // `padUnits` zero-valued escapes go over zero positions (trailing ones first) to lengthen
     // the block without changing what it decodes to.
     template <class Sink>
-    Result write(Sink& out, std::span<const double> normalized, double inverseStep, int escapeBits,
-                 int padUnits) const;
+    Result write(Sink& out, std::span<const double> normalized, std::span<const double> chunkPeaks,
+                 double inverseStep, int escapeBits, int padUnits) const;
+
+    static constexpr int kChunk = 16;
+    static void findChunkPeaks(std::span<const double> normalized, std::vector<double>& peaks);
 
     // Bits of one padding unit.
     int padUnitBits(int escapeBits) const { return escapeLength() + escapeBits + runBits_ + 1; }
@@ -51,6 +55,7 @@ class CoefficientCoder {
 
 template <class Sink>
 CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const double> normalized,
+                                                 std::span<const double> chunkPeaks,
                                                  double inverseStep, int escapeBits,
                                                  int padUnits) const {
     const auto maxLevel = static_cast<int64_t>(firstSymbol_.size());
@@ -72,6 +77,13 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     int zeros = count - 1 - last;
     int lastCoded = -1;
     for (int i = 0; i <= last; ++i) {
+        if (i % kChunk == 0 && innerPads == 0 && i + kChunk - 1 <= last &&
+            chunkPeaks[static_cast<size_t>(i / kChunk)] < surelyZero) {
+            run += kChunk;
+            zeros += kChunk;
+            i += kChunk - 1;
+            continue;
+        }
         const double value = normalized[static_cast<size_t>(i)];
         const int64_t level = levelOf(std::fabs(value));
         if (level == 0) {

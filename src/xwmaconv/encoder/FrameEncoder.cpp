@@ -17,7 +17,9 @@ constexpr size_t kMaxCachedGain = 1024;
 // Largest difference, in exponent units, between a block's own exponents and reused ones.
 constexpr int kReuseTolerance = 3;
 
-double inverseStep(int gain) { return std::pow(10.0, -gain / 20.0); }
+double inverseStep(int gain) {
+    return std::pow(10.0, -gain / 20.0);
+}
 
 // 10^(d/16) for exponent differences d >= 0: the scale of a band below the loudest one.
 double relativeScale(int difference) {
@@ -76,9 +78,11 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
         if (block.exponentsCoded) exponentSource = i;
         for (int c = 0; c < params_.channels; ++c) normalise(block, c, blocks_[exponentSource]);
         block.peak = 0;
-        for (int c = 0; c < params_.channels; ++c)
-            for (double v : block.normalized[static_cast<size_t>(c)])
-                block.peak = std::max(block.peak, std::fabs(v));
+        for (int c = 0; c < params_.channels; ++c) {
+            const auto channel = static_cast<size_t>(c);
+            CoefficientCoder::findChunkPeaks(block.normalized[channel], block.chunkPeaks[channel]);
+            for (double v : block.chunkPeaks[channel]) block.peak = std::max(block.peak, v);
+        }
         pos += b;
     }
 }
@@ -238,7 +242,9 @@ bool FrameEncoder::writeBlock(Sink& out, const Block& block, int gain, bool thre
     for (int c = 0; c < params_.channels; ++c) {
         const auto channel = static_cast<size_t>(c);
         const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
-        if (!coder.write(out, block.normalized[channel], step, escapeBits, block.padUnits[channel])
+        if (!coder
+                 .write(out, block.normalized[channel], block.chunkPeaks[channel], step, escapeBits,
+                        block.padUnits[channel])
                  .fits)
             return false;
     }
@@ -283,8 +289,10 @@ void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
             const auto channel = static_cast<size_t>(c);
             const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
             BitCounter scratch;
-            const int zeros =
-                coder.write(scratch, block.normalized[channel], step, escapeBits, 0).zeroPositions;
+            const int zeros = coder
+                                  .write(scratch, block.normalized[channel],
+                                         block.chunkPeaks[channel], step, escapeBits, 0)
+                                  .zeroPositions;
             const auto unit = static_cast<size_t>(coder.padUnitBits(escapeBits));
             // One unit more than the deficit: filling every trailing position drops the
             // end-of-block code.

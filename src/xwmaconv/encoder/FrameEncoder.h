@@ -48,6 +48,7 @@ class FrameEncoder {
         bool exponentsCoded = true;  // else the last coded ones apply
         std::array<std::vector<int>, 2> exponents;
         std::array<std::vector<double>, 2> normalized;  // coefficient / relative exponent scale
+        std::array<std::vector<double>, 2> chunkPeaks;
         std::array<int, 2> padUnits{};
         double peak = 0;
     };
