@@ -1,6 +1,8 @@
 #!/bin/sh
 # One fuztool -e process per container, in sequence, over 2,000 containers of 40 KiB, next to
 # starting /bin/true as often in the same way: the start-up cost a batch unpack pays per file.
+# "fresh" unpacks into a folder without outputs (a first unpack); "overwrite" replaces earlier
+# outputs, where ext4 flushes each new file as it is renamed over the old one.
 set -eu
 cd "$(dirname "$0")/.."
 tool=$(realpath "${BIN:-build/bin}/fuztool")
@@ -15,18 +17,19 @@ mkdir "$work/c"
 i=0
 while [ $i -lt "$count" ]; do cp "$work/one.fuz" "$work/c/$i.fuz"; i=$((i + 1)); done
 
+clear="rm -f $work/c/*.lip $work/c/*.xwm"
 hyperfine --warmup 1 --runs ${RUNS:-10} --export-json "$work/result.json" \
-    -n fuztool "for f in $work/c/*.fuz; do $tool -e \$f; done" \
-    -n true "for f in $work/c/*.fuz; do /bin/true -e \$f; done" >/dev/null
+    --prepare "$clear" -n fresh "for f in $work/c/*.fuz; do $tool -e \$f; done" \
+    --prepare true -n overwrite "for f in $work/c/*.fuz; do $tool -e \$f; done" \
+    --prepare "$clear" -n true "for f in $work/c/*.fuz; do /bin/true -e \$f; done" >/dev/null
 
 median() {
     tr -d '\n ' < "$work/result.json" | sed 's/"command":/\n&/g' | grep "\"command\":\"$1\"" |
         sed 's/.*"median":\([0-9.e-]*\).*/\1/'
 }
-tool_median=$(median fuztool)
 true_median=$(median true)
-awk -v n="$count" -v t="$tool_median" -v u="$true_median" 'BEGIN {
-    printf "fuztool -e x%d: median %.0f ms\n/bin/true x%d: median %.0f ms\nratio: %.2f\n",
-        n, t * 1000, n, u * 1000, t / u
-}'
+for name in fresh overwrite true; do
+    awk -v n="$name" -v c="$count" -v m="$(median $name)" -v u="$true_median" \
+        'BEGIN { printf "%s x%d: median %.0f ms, ratio to /bin/true %.2f\n", n, c, m * 1000, m / u }'
+done
 echo "peak RSS of one extract: $(/usr/bin/time -f %M "$tool" -e "$work/c/0.fuz" 2>&1 | tail -1) KiB"
