@@ -70,6 +70,19 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
     EXPECT_TRUE(programDirectoryIsEmpty());
 }
 
+TEST_F(RunFolderBatchTest, PathsLongerThanTheOldWindowsLimitsWork) {
+    const auto deep = folder.path() / std::string(120, 'a') / std::string(120, 'b');
+    std::filesystem::create_directories(deep);
+    const std::string stem(240, 'n');
+    writeFile(deep / (stem + ".fuz"), fuzOf("lip", "xwm"));
+    ASSERT_GT((deep / (stem + ".fuz")).string().size(), 500u);
+
+    ScriptedUserInterface ui(deep);
+    run(1000, ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(readFile(deep / (stem + ".xwm")), "xwm");
+}
+
 TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
     writeFile(folder / "good.xwm", "audio");
     writeFile(folder / "good.lip", "lips");
