@@ -28,8 +28,9 @@ Mdct::Plan Mdct::makePlan(int blockLen) {
         plan.preTwiddle.push_back(std::polar(1.0, -pi * m / blockLen));
         plan.postTwiddle.push_back(std::polar(1.0, -pi * (m + 0.25) / blockLen));
     }
-    for (int m = 0; m < half / 2; ++m)
-        plan.fftTwiddle.push_back(std::polar(1.0, -2 * pi * m / half));
+    // Twiddles of every butterfly stage back to back: stage with half-width h at offset h - 1.
+    for (int h = 1; h < half; h *= 2)
+        for (int j = 0; j < h; ++j) plan.fftTwiddle.push_back(std::polar(1.0, -pi * j / h));
     int bits = 0;
     while ((1 << bits) < half) ++bits;
     for (int i = 0; i < half; ++i) {
@@ -53,15 +54,22 @@ void Mdct::fft(const Plan& plan, std::vector<std::complex<double>>& data) {
         const int r = plan.bitReverse[static_cast<size_t>(i)];
         if (r > i) std::swap(data[static_cast<size_t>(i)], data[static_cast<size_t>(r)]);
     }
-    for (int len = 2; len <= n; len *= 2) {
-        const int step = n / len;
-        for (int start = 0; start < n; start += len) {
-            for (int j = 0; j < len / 2; ++j) {
-                auto& a = data[static_cast<size_t>(start + j)];
-                auto& b = data[static_cast<size_t>(start + j + len / 2)];
-                const auto t = multiply(b, plan.fftTwiddle[static_cast<size_t>(j * step)]);
-                b = a - t;
-                a += t;
+    for (int start = 0; start < n; start += 2) {
+        auto& a = data[static_cast<size_t>(start)];
+        auto& b = data[static_cast<size_t>(start + 1)];
+        const auto t = b;
+        b = a - t;
+        a += t;
+    }
+    for (int h = 2; h < n; h *= 2) {
+        const std::complex<double>* twiddle = plan.fftTwiddle.data() + (h - 1);
+        for (int start = 0; start < n; start += 2 * h) {
+            std::complex<double>* a = data.data() + start;
+            std::complex<double>* b = a + h;
+            for (int j = 0; j < h; ++j) {
+                const auto t = multiply(b[j], twiddle[j]);
+                b[j] = a[j] - t;
+                a[j] += t;
             }
         }
     }
