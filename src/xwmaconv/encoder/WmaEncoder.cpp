@@ -1,5 +1,6 @@
 #include "xwmaconv/encoder/WmaEncoder.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -13,6 +14,7 @@ namespace tembrix::wma {
 namespace {
 
 constexpr int kLeadInFrames = 2;
+constexpr int64_t kMinFrames = 5;
 // Frames analysed ahead of the one being written, for the rate control.
 constexpr size_t kLookahead = 12;
 
@@ -76,7 +78,9 @@ class FrameQueue {
 EncodedStream encodeAudio(const PcmAudio& audio, const StreamParameters& params) {
     const int64_t n = params.frameLen;
     const auto inputFrames = static_cast<int64_t>(audio.frameCount());
-    const int64_t frameCount = (inputFrames + n - 1) / n + kLeadInFrames;
+    // FFmpeg's command line misplaces the timestamps of a stream shorter than five frames;
+    // the shortest inputs get a little more trailing silence instead.
+    const int64_t frameCount = std::max((inputFrames + n - 1) / n + kLeadInFrames, kMinFrames);
 
     FrameQueue queue(audio, params);
     RateControl rate(params);
