@@ -13,10 +13,10 @@
 namespace tembrix::xwmaconv {
 namespace {
 
-std::string_view riffForm(const std::vector<std::uint8_t>& file) {
+std::string riffForm(const std::vector<std::uint8_t>& start) {
     constexpr std::string_view kRiff = "RIFF";
-    if (file.size() < 12 || !std::equal(kRiff.begin(), kRiff.end(), file.begin())) return {};
-    return {reinterpret_cast<const char*>(file.data() + 8), 4};
+    if (start.size() < 12 || !std::equal(kRiff.begin(), kRiff.end(), start.begin())) return {};
+    return {reinterpret_cast<const char*>(start.data() + 8), 4};
 }
 
 std::filesystem::path outputPath(const CommandLine& line, const char* defaultExtension) {
@@ -34,17 +34,17 @@ void refuseOverwritingInput(const std::filesystem::path& input,
 }
 
 void convert(const CommandLine& line) {
-    const auto file = readWholeFile(line.input);
-    const std::string_view form = riffForm(file);
+    // A WAV input can be far larger than its xWMA: it is read in place, not loaded here.
+    const std::string form = riffForm(readFileStart(line.input, 12));
     if (form == "XWMA") {
         const auto output = outputPath(line, ".wav");
         refuseOverwritingInput(line.input, output);
-        convertXwmaToWav(line.input, file, output);
+        convertXwmaToWav(line.input, readWholeFile(line.input), output);
     } else if (form == "WAVE") {
         const auto output = outputPath(line, ".xwm");
         refuseOverwritingInput(line.input, output);
         try {
-            wma::encodeWaveFile(line.input, file, output, line.bitRate,
+            wma::encodeWaveFile(line.input, output, line.bitRate,
                                 wma::noticesToStandardError(line.input));
         } catch (const wma::EncodeError& error) {
             throw ConversionError(error.file(), error.reason());

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -32,12 +33,12 @@ class FileDescriptor {
 
 }  // namespace
 
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file) {
+std::vector<std::uint8_t> readFileStart(const std::filesystem::path& file, std::size_t count) {
     const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) throwReadError(file);
     if (!S_ISREG(status.st_mode)) throw ConversionError(file, "not a regular file");
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(status.st_size));
+    std::vector<std::uint8_t> bytes(std::min(count, static_cast<std::size_t>(status.st_size)));
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
@@ -48,6 +49,10 @@ std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file) {
     }
     bytes.resize(filled);
     return bytes;
+}
+
+std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file) {
+    return readFileStart(file, static_cast<std::size_t>(-1));
 }
 
 }  // namespace tembrix::xwmaconv

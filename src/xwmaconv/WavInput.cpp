@@ -1,5 +1,9 @@
 #include "xwmaconv/WavInput.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -10,6 +14,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -25,29 +30,54 @@ uint32_t readLe32(const uint8_t* p) {
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
+// The input is read in place, never held whole: only the decoded samples grow with its length.
+struct FileReader {
+    int fd = -1;
+    int64_t size = 0;
+    int64_t position = 0;
+
+    // Reads exactly `count` bytes at `offset`; false at the end of the file.
+    bool readAt(int64_t offset, void* buffer, size_t count) const {
+        auto* bytes = static_cast<char*>(buffer);
+        while (count > 0) {
+            const ssize_t got = ::pread(fd, bytes, count, offset);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0)
+                throw std::runtime_error(std::string("cannot read: ") + std::strerror(errno));
+            if (got == 0) return false;
+            bytes += got;
+            offset += got;
+            count -= static_cast<size_t>(got);
+        }
+        return true;
+    }
+};
+
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
 // as the whole, so the chunk structure is checked first.
-void checkRiffStructure(std::span<const uint8_t> file) {
-    if (file.size() < 12 || std::memcmp(file.data(), "RIFF", 4) != 0 ||
-        std::memcmp(file.data() + 8, "WAVE", 4) != 0)
+void checkRiffStructure(const FileReader& file) {
+    uint8_t header[12];
+    if (!file.readAt(0, header, sizeof header) || std::memcmp(header, "RIFF", 4) != 0 ||
+        std::memcmp(header + 8, "WAVE", 4) != 0)
         throw std::runtime_error("not a RIFF WAVE file");
     bool hasFormat = false;
-    for (size_t pos = 12;;) {
-        if (pos + 8 > file.size()) {
+    for (int64_t pos = 12;;) {
+        uint8_t chunk[8];
+        if (!file.readAt(pos, chunk, sizeof chunk)) {
             throw std::runtime_error(hasFormat ? "truncated: no data chunk before the end"
                                                : "malformed: no fmt chunk");
         }
-        const uint32_t size = readLe32(file.data() + pos + 4);
-        if (std::memcmp(file.data() + pos, "fmt ", 4) == 0) hasFormat = true;
-        if (std::memcmp(file.data() + pos, "data", 4) == 0) {
+        const uint32_t size = readLe32(chunk + 4);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) hasFormat = true;
+        if (std::memcmp(chunk, "data", 4) == 0) {
             if (!hasFormat) throw std::runtime_error("malformed: data chunk before the fmt chunk");
-            if (size != kUnknownDataSize && size > file.size() - pos - 8)
-                throw std::runtime_error("truncated: the data chunk holds " +
-                                         std::to_string(file.size() - pos - 8) + " of " +
-                                         std::to_string(size) + " bytes");
+            const int64_t held = file.size - pos - 8;
+            if (size != kUnknownDataSize && size > held)
+                throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
+                                         " of " + std::to_string(size) + " bytes");
             return;
         }
-        pos += 8 + static_cast<size_t>(size) + (size & 1);
+        pos += 8 + static_cast<int64_t>(size) + (size & 1);
     }
 }
 
@@ -61,38 +91,29 @@ void check(int status, const char* what) {
     if (status < 0) throw std::runtime_error(describe(what, status));
 }
 
-struct MemoryReader {
-    std::span<const uint8_t> bytes;
-    size_t position = 0;
-};
-
-int readFromMemory(void* opaque, uint8_t* buffer, int size) {
-    auto& reader = *static_cast<MemoryReader*>(opaque);
-    const size_t count = std::min(static_cast<size_t>(size), reader.bytes.size() - reader.position);
-    if (count == 0) return AVERROR_EOF;
-    std::memcpy(buffer, reader.bytes.data() + reader.position, count);
-    reader.position += count;
+int readFromFile(void* opaque, uint8_t* buffer, int size) {
+    auto& reader = *static_cast<FileReader*>(opaque);
+    const auto count = static_cast<size_t>(std::min<int64_t>(size, reader.size - reader.position));
+    if (count == 0 || !reader.readAt(reader.position, buffer, count)) return AVERROR_EOF;
+    reader.position += static_cast<int64_t>(count);
     return static_cast<int>(count);
 }
 
-int64_t seekInMemory(void* opaque, int64_t offset, int whence) {
-    auto& reader = *static_cast<MemoryReader*>(opaque);
-    const auto size = static_cast<int64_t>(reader.bytes.size());
-    if (whence == AVSEEK_SIZE) return size;
+int64_t seekInFile(void* opaque, int64_t offset, int whence) {
+    auto& reader = *static_cast<FileReader*>(opaque);
+    if (whence == AVSEEK_SIZE) return reader.size;
     const int mode = whence & ~AVSEEK_FORCE;
-    const int64_t base = mode == SEEK_CUR   ? static_cast<int64_t>(reader.position)
-                         : mode == SEEK_END ? size
-                                            : 0;
+    const int64_t base = mode == SEEK_CUR ? reader.position : mode == SEEK_END ? reader.size : 0;
     const int64_t target = base + offset;
-    if (target < 0 || target > size) return AVERROR(EINVAL);
-    reader.position = static_cast<size_t>(target);
+    if (target < 0 || target > reader.size) return AVERROR(EINVAL);
+    reader.position = target;
     return target;
 }
 
 }  // namespace
 
 struct WavInput::Session {
-    MemoryReader reader;
+    FileReader reader;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
@@ -111,6 +132,16 @@ struct WavInput::Session {
         avformat_close_input(&format);
         if (io != nullptr) av_freep(&io->buffer);
         avio_context_free(&io);
+        if (reader.fd >= 0) ::close(reader.fd);
+    }
+
+    void openFile(const std::filesystem::path& file) {
+        reader.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat status {};
+        if (reader.fd < 0 || ::fstat(reader.fd, &status) != 0)
+            throw std::runtime_error(std::string("cannot read the file: ") + std::strerror(errno));
+        if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
+        reader.size = status.st_size;
     }
 
     void open() {
@@ -118,8 +149,8 @@ struct WavInput::Session {
         av_log_set_level(AV_LOG_QUIET);
         auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
         if (buffer == nullptr) throw std::bad_alloc();
-        io = avio_alloc_context(buffer, kIoBufferSize, 0, &reader, readFromMemory, nullptr,
-                                seekInMemory);
+        io = avio_alloc_context(buffer, kIoBufferSize, 0, &reader, readFromFile, nullptr,
+                                seekInFile);
         if (io == nullptr) {
             av_free(buffer);
             throw std::bad_alloc();
@@ -195,9 +226,9 @@ struct WavInput::Session {
     }
 };
 
-WavInput::WavInput(std::span<const uint8_t> file) : session_(std::make_unique<Session>()) {
-    checkRiffStructure(file);
-    session_->reader.bytes = file;
+WavInput::WavInput(const std::filesystem::path& file) : session_(std::make_unique<Session>()) {
+    session_->openFile(file);
+    checkRiffStructure(session_->reader);
     session_->open();
 }
 

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
-#include <span>
 
 #include "xwmaconv/encoder/PcmAudio.h"
 
 namespace tembrix::wma {
 
-// Reads any WAV file FFmpeg's demuxer and decoders understand, from memory. Throws
+// Reads any WAV file FFmpeg's demuxer and decoders understand, in place. Throws
 // std::runtime_error with the reason when the file is malformed, truncated or undecodable.
 class WavInput {
   public:
-    explicit WavInput(std::span<const uint8_t> file);
+    explicit WavInput(const std::filesystem::path& file);
     ~WavInput();
     WavInput(const WavInput&) = delete;
     WavInput& operator=(const WavInput&) = delete;

@@ -65,11 +65,10 @@ struct Case {
 // Encodes, checks the header and tables, decodes with FFmpeg; returns the decode.
 DecodedAudio encodeAndDecode(const PcmAudio& audio, uint32_t bitRate) {
     ScratchFolder folder;
-    const std::string wave = waveFile(audio);
     const auto output = folder / "out.xwm";
-    encodeWaveFile(folder / "in.wav",
-                   std::span(reinterpret_cast<const uint8_t*>(wave.data()), wave.size()), output,
-                   bitRate, [](const std::string& notice) { ADD_FAILURE() << notice; });
+    xwmaconv::testing::writeBytes(folder / "in.wav", waveFile(audio));
+    encodeWaveFile(folder / "in.wav", output, bitRate,
+                   [](const std::string& notice) { ADD_FAILURE() << notice; });
 
     const std::string file = xwmaconv::testing::readBytes(output);
     std::string error;
@@ -158,8 +157,7 @@ TEST(EncoderRoundTripSample, AlarmKeepsItsShape) {
     const std::filesystem::path sample =
         std::filesystem::path(TEMBRIX_TESTDATA_DIR) / "xwma" / "Alarm01.wav";
     if (!std::filesystem::exists(sample)) GTEST_SKIP() << "sample absent: " << sample;
-    const std::string bytes = xwmaconv::testing::readBytes(sample);
-    WavInput input(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    WavInput input(sample);
     const PcmAudio audio = input.decode(input.sampleRate(), input.channels());
     const DecodedAudio decoded = encodeAndDecode(audio, 48000);
     ASSERT_EQ(decoded.channels.size(), 2u);

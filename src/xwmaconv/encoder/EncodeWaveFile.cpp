@@ -12,10 +12,10 @@
 namespace tembrix::wma {
 namespace {
 
-PcmAudio readInput(const std::filesystem::path& input, std::span<const uint8_t> wave,
-                   uint32_t bitRate, const NoticeSink& notice, OutputFormat& format) {
+PcmAudio readInput(const std::filesystem::path& input, uint32_t bitRate, const NoticeSink& notice,
+                   OutputFormat& format) {
     try {
-        WavInput reader(wave);
+        WavInput reader(input);
         const FormatChoice choice =
             chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
         for (const std::string& line : choice.notices) notice(line);
@@ -42,11 +42,10 @@ NoticeSink noticesToStandardError(const std::filesystem::path& input) {
     };
 }
 
-void encodeWaveFile(const std::filesystem::path& input, std::span<const uint8_t> wave,
-                    const std::filesystem::path& output, uint32_t bitRate,
-                    const NoticeSink& notice) {
+void encodeWaveFile(const std::filesystem::path& input, const std::filesystem::path& output,
+                    uint32_t bitRate, const NoticeSink& notice) {
     OutputFormat format;
-    const PcmAudio audio = readInput(input, wave, bitRate, notice, format);
+    const PcmAudio audio = readInput(input, bitRate, notice, format);
     if (audio.frameCount() == 0) throw EncodeError(input, "the WAV file holds no audio samples");
     const StreamParameters params = deriveStreamParameters(format.sampleRate, format.channels,
                                                            format.bitRate, format.blockAlign);

@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -30,11 +29,10 @@ using NoticeSink = std::function<void(const std::string&)>;
 // Prints "Note: <input>: <text>" on standard error.
 NoticeSink noticesToStandardError(const std::filesystem::path& input);
 
-// Encodes the WAV file `wave` (the content of `input`) into an xWMA file at `output`. The
+// Encodes the WAV file `input` into an xWMA file at `output`. The
 // output is replaced only by a complete file. Changes to the requested format (bit rate,
 // sample rate, channels) are reported through `notice`, one line each.
-void encodeWaveFile(const std::filesystem::path& input, std::span<const uint8_t> wave,
-                    const std::filesystem::path& output, uint32_t bitRate,
-                    const NoticeSink& notice);
+void encodeWaveFile(const std::filesystem::path& input, const std::filesystem::path& output,
+                    uint32_t bitRate, const NoticeSink& notice);
 
 }  // namespace tembrix::wma
