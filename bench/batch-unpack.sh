@@ -4,7 +4,7 @@
 # tool processes seen at once.
 set -eu
 cd "$(dirname "$0")/.."
-bin=build/bin
+bin=${BIN:-build/bin}
 count=${COUNT:-10000}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -16,10 +16,10 @@ head -c 39924 /dev/urandom > "$work/one.xwm"
 seq 0 $((count - 1)) | xargs -P"$(nproc)" -I{} cp "$work/one.fuz" "$work/big/{}.fuz"
 seq 0 999 | xargs -P"$(nproc)" -I{} cp "$work/one.fuz" "$work/small/{}.fuz"
 
-hyperfine --warmup 1 --runs ${RUNS:-5} --export-markdown "$work/result.md" \
+hyperfine --warmup 1 --runs ${RUNS:-5} --export-json "$work/result.json" \
     -n batch "$bin/batch_driver 1000 $work/big" \
     -n xargs "find $work/big -name '*.fuz' -print0 | xargs -0 -P$(nproc) -n1 $bin/fuztool -e"
-cat "$work/result.md"
+python3 bench/medians.py "$work/result.json" xargs "$count"
 
 for size in small big; do
     rss=$(/usr/bin/time -f %M "$bin/batch_driver" 1000 "$work/$size" 2>&1 >/dev/null | tail -1)

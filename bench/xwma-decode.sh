@@ -1,6 +1,7 @@
 #!/bin/sh
 # Decoding 200 xWMA files one process per file, as the batch command does: xwmaconv next to
-# the ffmpeg command line doing the same work. Goal: xwmaconv at most 0.8x ffmpeg's time.
+# the ffmpeg command line doing the same work (goal: xwmaconv at most 0.8x ffmpeg's time),
+# and the XWM -> WAV batch run over the same folder with its pool.
 set -eu
 cd "$(dirname "$0")/.."
 bin=${BIN:-build/bin}
@@ -28,17 +29,9 @@ for f in $work/in/*.xwm; do
 done
 SCRIPT
 
-hyperfine --warmup 1 --runs "${RUNS:-10}" --prepare "rm -f $work/out/*.wav" \
+hyperfine --warmup 1 --runs "${RUNS:-10}" --prepare "rm -f $work/out/*.wav $work/in/*.wav" \
     --export-json "$work/result.json" \
     -n xwmaconv "sh $work/xwmaconv.sh" \
-    -n ffmpeg "sh $work/ffmpeg.sh"
-python3 - "$work/result.json" "$count" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-count = int(sys.argv[2])
-for name in ("xwmaconv", "ffmpeg"):
-    median = results[name]["median"]
-    print(f"{name}: median {median:.3f} s for {count} files, {1000 * median / count:.2f} ms per file")
-ratio = results["xwmaconv"]["median"] / results["ffmpeg"]["median"]
-print(f"ratio xwmaconv / ffmpeg: {ratio:.2f} (goal <= 0.80)")
-PY
+    -n ffmpeg "sh $work/ffmpeg.sh" \
+    -n batch "$bin/batch_driver 1001 $work/in"
+python3 bench/medians.py "$work/result.json" ffmpeg "$count"
