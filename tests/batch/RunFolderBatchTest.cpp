@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "ScriptedUserInterface.h"
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "batch/BatchPool.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/ToolPayload.h"
@@ -14,6 +14,7 @@
 namespace tembrix::batch {
 namespace {
 
+using testing::fuzOf;
 using testing::readFile;
 using testing::ScriptedUserInterface;
 using testing::TempFolder;
@@ -32,13 +33,6 @@ class RunFolderBatchTest : public ::testing::Test {
     TempFolder programDirectory;
     TempFolder folder;
 };
-
-std::string fuzOf(const std::string& lip, const std::string& xwm) {
-    std::string header("FUZE\1\0\0\0", 8);
-    const auto length = static_cast<std::uint32_t>(lip.size());
-    for (int i = 0; i < 4; ++i) header.push_back(static_cast<char>((length >> (8 * i)) & 0xFF));
-    return header + lip + xwm;
-}
 
 TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
     const std::vector<std::string> names = {"plain.fuz",    "UPPER.FUZ",      "with blank.Fuz",

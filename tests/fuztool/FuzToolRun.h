@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
+
 namespace tembrix::fuztool::testing {
 
 struct ToolResult {
@@ -18,26 +20,9 @@ struct ToolResult {
 ToolResult runFuzTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
                       rlim_t fileSizeLimit = RLIM_INFINITY);
 
-// A fresh folder of the test's own, removed with everything in it.
-class TempFolder {
-  public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    // The names of the entries, sorted: shows files written or left behind.
-    std::vector<std::string> entries() const;
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string readFile(const std::filesystem::path& file);
-void writeFile(const std::filesystem::path& file, const std::string& bytes);
-// A container as the tool writes it: "FUZE", header word 1, LIP length, LIP, XWM.
-std::string fuzOf(const std::string& lip, const std::string& xwm);
+using tembrix::testing::fuzOf;
+using tembrix::testing::readFile;
+using tembrix::testing::TempFolder;
+using tembrix::testing::writeFile;
 
 }  // namespace tembrix::fuztool::testing

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "TempFolder.h"
+#include "TestFiles.h"
 #include "platform/DirectorySearch.h"
 #include "platform/FileDeletion.h"
 #include "platform/ProcessRunner.h"

@@ -17,32 +17,32 @@ TEST(XwmaconvCommandLine, HelpPrintsTheUsage) {
 TEST(XwmaconvCommandLine, BitRateAndOutputDefault) {
     if (sampleXwma().empty())
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
-    const ScratchFolder folder;
-    writeBytes(folder / "voice.xwm", readBytes(sampleXwma()));
+    const TempFolder folder;
+    writeFile(folder / "voice.xwm", readFile(sampleXwma()));
     ASSERT_EQ(runXwmaconv({(folder / "voice.xwm").string()}).exitStatus, 0);
     ASSERT_EQ(runXwmaconv({"-b", "32000", (folder / "voice.xwm").string(),
                            (folder / "explicit.wav").string()})
                   .exitStatus,
               0);
-    EXPECT_EQ(readBytes(folder / "voice.wav"), readBytes(folder / "explicit.wav"));
+    EXPECT_EQ(readFile(folder / "voice.wav"), readFile(folder / "explicit.wav"));
 }
 
 TEST(XwmaconvCommandLine, DefaultOutputNeverReplacesTheInput) {
     if (sampleXwma().empty())
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
-    const ScratchFolder folder;
+    const TempFolder folder;
     const auto input = folder / "xwma-named.wav";
-    writeBytes(input, readBytes(sampleXwma()));
+    writeFile(input, readFile(sampleXwma()));
     const auto result = runXwmaconv({input.string()});
     EXPECT_EQ(result.exitStatus, 1);
     EXPECT_NE(result.standardError.find("would replace the input"), std::string::npos);
-    EXPECT_EQ(readBytes(input), readBytes(sampleXwma()));
+    EXPECT_EQ(readFile(input), readFile(sampleXwma()));
 }
 
 TEST(XwmaconvCommandLine, MissingOutputFolderIsAnError) {
     if (sampleXwma().empty())
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
-    const ScratchFolder folder;
+    const TempFolder folder;
     const auto output = folder / "absent" / "out.wav";
     const auto result = runXwmaconv({"-b", "32000", sampleXwma().string(), output.string()});
     EXPECT_EQ(result.exitStatus, 1);

@@ -78,13 +78,13 @@ class MalformedInput : public ::testing::TestWithParam<MalformedCase> {};
 TEST_P(MalformedInput, FailsWithOneErrorLineAndLeavesTheOutputAlone) {
     if (sampleXwma().empty())
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
-    std::string file = readBytes(sampleXwma());
+    std::string file = readFile(sampleXwma());
     GetParam().damage(file);
-    const ScratchFolder folder;
+    const TempFolder folder;
     const auto input = folder / "in.xwm";
     const auto output = folder / "out.wav";
-    writeBytes(input, file);
-    writeBytes(output, "earlier output");
+    writeFile(input, file);
+    writeFile(output, "earlier output");
 
     const auto result = runXwmaconv({"-b", "32000", input.string(), output.string()});
     EXPECT_EQ(result.exitStatus, 1);
@@ -93,7 +93,7 @@ TEST_P(MalformedInput, FailsWithOneErrorLineAndLeavesTheOutputAlone) {
     EXPECT_NE(result.standardError.find(GetParam().reason), std::string::npos)
         << result.standardError;
     EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1);
-    EXPECT_EQ(readBytes(output), "earlier output");
+    EXPECT_EQ(readFile(output), "earlier output");
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"in.xwm", "out.wav"}));
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
+
 namespace tembrix::xwmaconv::testing {
 
 struct ToolResult {
@@ -15,23 +17,9 @@ struct ToolResult {
 // Runs the built xwmaconv with `args` and waits for it.
 ToolResult runXwmaconv(const std::vector<std::string>& args);
 
-// A fresh folder under the system's temporary folder, removed with its content.
-class ScratchFolder {
-  public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-    std::vector<std::string> entries() const;
-
-  private:
-    std::filesystem::path path_;
-};
-
-std::string readBytes(const std::filesystem::path& file);
-void writeBytes(const std::filesystem::path& file, const std::string& bytes);
+using tembrix::testing::readFile;
+using tembrix::testing::TempFolder;
+using tembrix::testing::writeFile;
 
 // The shared sample folder's xWMA file, or an empty path when the sample is absent.
 std::filesystem::path sampleXwma();

@@ -6,11 +6,11 @@
 namespace tembrix::xwma {
 namespace {
 
-using xwmaconv::testing::readBytes;
+using xwmaconv::testing::readFile;
 using xwmaconv::testing::sampleXwma;
 
 std::vector<std::uint8_t> sampleBytes() {
-    const std::string text = readBytes(sampleXwma());
+    const std::string text = readFile(sampleXwma());
     return {text.begin(), text.end()};
 }
 

@@ -33,7 +33,7 @@ T field(const std::string& bytes, std::size_t offset) {
 
 // Reads the canonical 44-byte-header WAV file the tool writes.
 Wav readWav(const std::filesystem::path& file) {
-    const std::string bytes = readBytes(file);
+    const std::string bytes = readFile(file);
     Wav wav;
     if (bytes.size() < 44 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0 ||
         field<std::uint16_t>(bytes, 20) != 1 || field<std::uint16_t>(bytes, 34) != 16 ||
@@ -91,7 +91,7 @@ std::vector<std::int16_t> ffmpegDecode(const std::filesystem::path& file) {
 TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     if (sampleXwma().empty())
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
-    const ScratchFolder folder;
+    const TempFolder folder;
     const auto output = folder / "Alarm01.wav";
     const auto result = runXwmaconv({"-b", "32000", sampleXwma().string(), output.string()});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
@@ -124,7 +124,7 @@ class XwmaToWavLength : public ::testing::TestWithParam<LengthCase> {};
 TEST_P(XwmaToWavLength, FollowsTheDpdsTable) {
     if (sampleXwma().empty())
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
-    const std::string original = readBytes(sampleXwma());
+    const std::string original = readFile(sampleXwma());
     const std::vector<std::uint8_t> file(original.begin(), original.end());
     std::string error;
     const auto layout = xwma::parseXwma(file, error);
@@ -134,8 +134,8 @@ TEST_P(XwmaToWavLength, FollowsTheDpdsTable) {
     const auto changed = xwma::buildXwmaFile(
         layout->format, dpds, std::span(file).subspan(layout->dataOffset, layout->dataSize));
 
-    const ScratchFolder folder;
-    writeBytes(folder / "in.xwm", std::string(changed.begin(), changed.end()));
+    const TempFolder folder;
+    writeFile(folder / "in.xwm", std::string(changed.begin(), changed.end()));
     const auto result = runXwmaconv({(folder / "in.xwm").string(), (folder / "out.wav").string()});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
 

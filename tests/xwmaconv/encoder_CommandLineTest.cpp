@@ -13,10 +13,10 @@ namespace {
 using testing::decodeWithFfmpeg;
 using testing::snrDb;
 using testing::waveFile;
-using xwmaconv::testing::readBytes;
+using xwmaconv::testing::readFile;
 using xwmaconv::testing::runXwmaconv;
-using xwmaconv::testing::ScratchFolder;
-using xwmaconv::testing::writeBytes;
+using xwmaconv::testing::TempFolder;
+using xwmaconv::testing::writeFile;
 
 PcmAudio chord(int rate, int channels, double seconds) {
     PcmAudio audio;
@@ -34,9 +34,9 @@ PcmAudio chord(int rate, int channels, double seconds) {
 }
 
 TEST(EncoderCommandLine, WavToXwmaToWavToXwmaKeepsTheSound) {
-    ScratchFolder folder;
+    TempFolder folder;
     const PcmAudio audio = chord(44100, 2, 0.5);
-    writeBytes(folder / "a.wav", waveFile(audio));
+    writeFile(folder / "a.wav", waveFile(audio));
     ASSERT_EQ(runXwmaconv({"-b", "32000", folder / "a.wav", folder / "b.xwm"}).exitStatus, 0);
     ASSERT_EQ(runXwmaconv({"-b", "32000", folder / "b.xwm", folder / "c.wav"}).exitStatus, 0);
     const auto again = runXwmaconv({"-b", "32000", folder / "c.wav", folder / "d.xwm"});
@@ -49,8 +49,8 @@ TEST(EncoderCommandLine, WavToXwmaToWavToXwmaKeepsTheSound) {
 }
 
 TEST(EncoderCommandLine, RateXwmaCannotCarryIsResampledWithOneNotice) {
-    ScratchFolder folder;
-    writeBytes(folder / "in.wav", waveFile(chord(48000, 1, 0.3)));
+    TempFolder folder;
+    writeFile(folder / "in.wav", waveFile(chord(48000, 1, 0.3)));
     const auto run = runXwmaconv({"-b", "32000", folder / "in.wav", folder / "out.xwm"});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1);
@@ -90,15 +90,15 @@ std::string badWaveName(const ::testing::TestParamInfo<BadWave>& param) {
 class EncoderBadInput : public ::testing::TestWithParam<BadWave> {};
 
 TEST_P(EncoderBadInput, FailsWithOneErrorLineAndKeepsTheOldOutput) {
-    ScratchFolder folder;
-    writeBytes(folder / "bad.wav", GetParam().bytes);
-    writeBytes(folder / "out.xwm", "old");
+    TempFolder folder;
+    writeFile(folder / "bad.wav", GetParam().bytes);
+    writeFile(folder / "out.xwm", "old");
     const auto run = runXwmaconv({"-b", "32000", folder / "bad.wav", folder / "out.xwm"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardError.rfind("Error: ", 0), 0u) << run.standardError;
     EXPECT_NE(run.standardError.find("bad.wav"), std::string::npos) << run.standardError;
     EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1);
-    EXPECT_EQ(readBytes(folder / "out.xwm"), "old");
+    EXPECT_EQ(readFile(folder / "out.xwm"), "old");
     EXPECT_EQ(folder.entries().size(), 2u);
 }
 

@@ -21,7 +21,7 @@ using testing::DecodedAudio;
 using testing::decodeWithFfmpeg;
 using testing::snrDb;
 using testing::waveFile;
-using xwmaconv::testing::ScratchFolder;
+using xwmaconv::testing::TempFolder;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -64,13 +64,13 @@ struct Case {
 
 // Encodes, checks the header and tables, decodes with FFmpeg; returns the decode.
 DecodedAudio encodeAndDecode(const PcmAudio& audio, uint32_t bitRate) {
-    ScratchFolder folder;
+    TempFolder folder;
     const auto output = folder / "out.xwm";
-    xwmaconv::testing::writeBytes(folder / "in.wav", waveFile(audio));
+    xwmaconv::testing::writeFile(folder / "in.wav", waveFile(audio));
     encodeWaveFile(folder / "in.wav", output, bitRate,
                    [](const std::string& notice) { ADD_FAILURE() << notice; });
 
-    const std::string file = xwmaconv::testing::readBytes(output);
+    const std::string file = xwmaconv::testing::readFile(output);
     std::string error;
     const auto layout = xwma::parseXwma(
         std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), error);
