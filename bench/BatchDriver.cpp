@@ -11,7 +11,7 @@ namespace {
 
 class HeadlessUserInterface : public tembrix::platform::UserInterface,
                               private tembrix::platform::BatchProgress {
-public:
+  public:
     explicit HeadlessUserInterface(std::filesystem::path folder) : folder_(std::move(folder)) {}
     std::filesystem::path chooseFolder(const std::string&) override { return folder_; }
     void showMessage(const std::string& text) override { std::printf("%s\n", text.c_str()); }
@@ -20,7 +20,7 @@ public:
         work(*this);
     }
 
-private:
+  private:
     void setTotal(std::size_t) override {}
     void setDone(std::size_t) override {}
     bool cancelRequested() const override { return false; }
