@@ -85,8 +85,8 @@ void Mdct::forward(int blockLen, const double* in, double* out) {
     for (int p = half; p < b; ++p) v[p] = in[p - half] - in[3 * half - 1 - p];
     // DCT-IV via a half-length complex FFT of (even, reversed odd) pairs.
     for (int m = 0; m < half; ++m)
-        work_[static_cast<size_t>(m)] = std::complex<double>(v[2 * m], v[b - 1 - 2 * m]) *
-                                        plan.preTwiddle[static_cast<size_t>(m)];
+        work_[static_cast<size_t>(m)] = multiply(std::complex<double>(v[2 * m], v[b - 1 - 2 * m]),
+                                                 plan.preTwiddle[static_cast<size_t>(m)]);
     fft(plan, work_);
     for (int k = 0; k < half; ++k) {
         const auto y =
