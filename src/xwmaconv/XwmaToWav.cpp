@@ -19,6 +19,9 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "WAV samples are written as in memory");
 
 constexpr std::uint32_t kMaxWmaV2SampleRate = 50000;
+// A packet completes at most 15 frames of at most 2048 samples, so this bounds what a packet
+// can decode to with room to spare.
+constexpr std::uint64_t kMaxFramesPerPacket = 16 * 2048;
 
 std::string hex4(std::uint16_t value) {
     char text[8];
@@ -41,6 +44,16 @@ void checkDecodable(const std::filesystem::path& input, const xwma::XwmaLayout& 
         throw ConversionError(input, "unsupported sample rate " +
                                          std::to_string(format.sampleRate) +
                                          " Hz (WMA v2 goes up to 50000 Hz)");
+    }
+    // Without this bound a few bytes could announce gigabytes of silence to fill in.
+    const std::uint64_t packets = layout.dataSize / format.blockAlign;
+    if (!layout.dpds.empty() &&
+        layout.dpds.back() / (2u * format.channels) > packets * kMaxFramesPerPacket) {
+        throw ConversionError(input,
+                              "the 'dpds' table announces " +
+                                  std::to_string(layout.dpds.back() / (2u * format.channels)) +
+                                  " sample frames, more than its " + std::to_string(packets) +
+                                  " packets can hold");
     }
     if (layout.dataSize % format.blockAlign != 0) {
         throw ConversionError(input, "the data (" + std::to_string(layout.dataSize) +
