@@ -64,7 +64,8 @@ struct BadWave {
     std::string bytes;
 };
 
-std::string header(uint16_t formatTag, uint16_t channels, uint32_t dataSize) {
+std::string header(uint16_t formatTag, uint16_t channels, uint32_t dataSize,
+                   uint32_t sampleRate = 44100) {
     std::string out = "RIFF";
     auto le = [&out](uint32_t v, int n) {
         for (int i = 0; i < n; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
@@ -74,8 +75,8 @@ std::string header(uint16_t formatTag, uint16_t channels, uint32_t dataSize) {
     le(16, 4);
     le(formatTag, 2);
     le(channels, 2);
-    le(44100, 4);
-    le(44100u * channels * 2, 4);
+    le(sampleRate, 4);
+    le(sampleRate * channels * 2, 4);
     le(channels * 2u, 2);
     le(16, 2);
     out += "data";
@@ -109,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadWave{"HeaderOnly", header(1, 1, 4000).substr(0, 30)},
                       BadWave{"NoFormatChunk", std::string("RIFF\x0c\0\0\0WAVEdata\0\0\0\0", 20)},
                       BadWave{"UnknownCodec", header(0x7777, 1, 8) + std::string(8, '\1')},
-                      BadWave{"NoChannels", header(1, 0, 8) + std::string(8, '\1')}),
+                      BadWave{"NoChannels", header(1, 0, 8) + std::string(8, '\1')},
+                      BadWave{"OneHertz", header(1, 1, 20000, 1) + std::string(20000, '\1')}),
     badWaveName);
 
 }  // namespace

@@ -12,10 +12,20 @@
 namespace tembrix::wma {
 namespace {
 
+// Rates outside real recordings: resampling a tiny file at 1 Hz up to a carrier rate would
+// turn a few bytes into gigabytes of samples.
+constexpr int kMinInputRate = 4000;
+constexpr int kMaxInputRate = 384000;
+
 PcmAudio readInput(const std::filesystem::path& input, uint32_t bitRate, const NoticeSink& notice,
                    OutputFormat& format) {
     try {
         WavInput reader(input);
+        if (reader.sampleRate() < kMinInputRate || reader.sampleRate() > kMaxInputRate)
+            throw std::runtime_error("unsupported sample rate " +
+                                     std::to_string(reader.sampleRate()) + " Hz (" +
+                                     std::to_string(kMinInputRate) + " to " +
+                                     std::to_string(kMaxInputRate) + " Hz are accepted)");
         const FormatChoice choice =
             chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
         for (const std::string& line : choice.notices) notice(line);
