@@ -8,21 +8,26 @@ namespace tembrix::batch {
 std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
                                                     const std::filesystem::path& programDirectory,
                                                     std::string& error) {
-    std::error_code writeError;
-    const auto beside = programDirectory / payload.hiddenFileName;
-    if (ExtractToolPayload(payload.resourceId, beside, writeError) == 0) {
+    auto missing = [&] {
         error = "程序中缺少工具 " + std::string(payload.hiddenFileName + 1) + "。";
         return std::nullopt;
+    };
+    const auto beside = programDirectory / payload.hiddenFileName;
+    std::error_code writeError = std::make_error_code(std::errc::permission_denied);
+    // In a folder that others may write to, the tool could be swapped before it runs.
+    if (platform::isSafeForPrograms(programDirectory)) {
+        if (ExtractToolPayload(payload.resourceId, beside, writeError) == 0) return missing();
+        if (!writeError) return ExtractedTool(beside, {});
     }
-    if (!writeError) return ExtractedTool(beside, {});
 
     std::error_code directoryError;
     auto privateDirectory = platform::createPrivateDirectory(directoryError);
     if (!directoryError) {
         const auto fallback = privateDirectory / payload.hiddenFileName;
-        ExtractToolPayload(payload.resourceId, fallback, writeError);
-        if (!writeError) return ExtractedTool(fallback, privateDirectory);
+        const int found = ExtractToolPayload(payload.resourceId, fallback, writeError);
+        if (found != 0 && !writeError) return ExtractedTool(fallback, privateDirectory);
         std::filesystem::remove_all(privateDirectory, directoryError);
+        if (found == 0) return missing();
     }
     error = "无法写出工具文件 " + beside.string() + "：" + writeError.message();
     return std::nullopt;

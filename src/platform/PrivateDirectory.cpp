@@ -1,6 +1,8 @@
 #include "PrivateDirectory.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -30,6 +32,13 @@ std::filesystem::path createPrivateDirectory(std::error_code& error) {
     auto directory = makeUnique(temporary);
     if (directory.empty()) error.assign(errno, std::system_category());
     return directory;
+}
+
+bool isSafeForPrograms(const std::filesystem::path& directory) {
+    struct stat status {};
+    if (::stat(directory.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    const bool trustedOwner = status.st_uid == ::geteuid() || status.st_uid == 0;
+    return trustedOwner && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
 }  // namespace tembrix::platform

@@ -9,4 +9,9 @@ namespace tembrix::platform {
 // $XDG_RUNTIME_DIR when that is set and usable, else under the system's temporary folder.
 std::filesystem::path createPrivateDirectory(std::error_code& error);
 
+// Whether only the user (or the system) can change what lies in `directory`: it belongs to
+// the user or to root and neither its group nor others may write to it. A program written
+// into any other folder could be swapped by someone else before it runs.
+bool isSafeForPrograms(const std::filesystem::path& directory);
+
 }  // namespace tembrix::platform

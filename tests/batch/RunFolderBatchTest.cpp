@@ -201,6 +201,26 @@ TEST_F(RunFolderBatchTest, XwmToWavConvertsEveryCopyOfTheSample) {
     }
 }
 
+TEST_F(RunFolderBatchTest, AProgramDirectoryOthersCanWriteToIsNotUsedForTheTool) {
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
+    ::chmod(programDirectory.path().c_str(), 0777);
+    TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    ScriptedUserInterface ui(folder.path());
+    bool toolInProgramDirectory = true, toolInPrivateFolder = false;
+    ui.onPrompt = [&] {
+        toolInProgramDirectory = !programDirectoryIsEmpty();
+        toolInPrivateFolder = !std::filesystem::is_empty(runtime.path());
+    };
+    run(1000, ui);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    EXPECT_FALSE(toolInProgramDirectory);
+    EXPECT_TRUE(toolInPrivateFolder);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(readFile(folder / "a.xwm"), "x");
+    EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
+}
+
 TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowManyWereDone) {
     for (int i = 0; i < 6; ++i) writeFile(folder / (std::to_string(i) + ".fuz"), fuzOf("", ""));
     ScriptedUserInterface ui(folder.path());

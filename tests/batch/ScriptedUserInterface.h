@@ -19,6 +19,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
 
     std::filesystem::path chooseFolder(const std::string& title) override {
         titles.push_back(title);
+        if (onPrompt) onPrompt();
         return answer_;
     }
     void showMessage(const std::string& text) override { messages.push_back(text); }
@@ -27,6 +28,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
         work(*this);
     }
 
+    std::function<void()> onPrompt;  // runs while the prompt is open
     std::vector<std::string> titles;
     std::vector<std::string> messages;
     int progressRuns = 0;
