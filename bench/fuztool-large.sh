@@ -16,16 +16,7 @@ hyperfine -N --warmup 2 --runs ${RUNS:-20} --export-json "$work/result.json" \
     -n create "$tool -c $work/made.fuz $work/in.lip $work/in.xwm" \
     -n cp "cp $work/big.fuz $work/copy.fuz" >/dev/null
 
-median() {
-    tr -d '\n ' < "$work/result.json" | sed 's/"command":/\n&/g' | grep "\"command\":\"$1\"" |
-        sed 's/.*"median":\([0-9.e-]*\).*/\1/'
-}
-cp_median=$(median cp)
-for name in extract create cp; do
-    m=$(median $name)
-    awk -v n="$name" -v m="$m" -v c="$cp_median" \
-        'BEGIN { printf "%s: median %.1f ms, ratio to cp %.2f\n", n, m * 1000, m / c }'
-done
+python3 bench/medians.py "$work/result.json" cp
 
 rss() { /usr/bin/time -f %M "$@" 2>&1 >/dev/null | tail -1; }
 echo "peak RSS: extract $(rss "$tool" -e "$work/big.fuz") KiB," \

@@ -23,13 +23,5 @@ hyperfine --warmup 1 --runs ${RUNS:-10} --export-json "$work/result.json" \
     --prepare true -n overwrite "for f in $work/c/*.fuz; do $tool -e \$f; done" \
     --prepare "$clear" -n true "for f in $work/c/*.fuz; do /bin/true -e \$f; done" >/dev/null
 
-median() {
-    tr -d '\n ' < "$work/result.json" | sed 's/"command":/\n&/g' | grep "\"command\":\"$1\"" |
-        sed 's/.*"median":\([0-9.e-]*\).*/\1/'
-}
-true_median=$(median true)
-for name in fresh overwrite true; do
-    awk -v n="$name" -v c="$count" -v m="$(median $name)" -v u="$true_median" \
-        'BEGIN { printf "%s x%d: median %.0f ms, ratio to /bin/true %.2f\n", n, c, m * 1000, m / u }'
-done
+python3 bench/medians.py "$work/result.json" true "$count"
 echo "peak RSS of one extract: $(/usr/bin/time -f %M "$tool" -e "$work/c/0.fuz" 2>&1 | tail -1) KiB"
