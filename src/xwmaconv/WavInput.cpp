@@ -19,16 +19,13 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 
+#include "xwmaconv/RiffBytes.h"
+
 namespace tembrix::wma {
 namespace {
 
 constexpr int kIoBufferSize = 64 * 1024;
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
-
-uint32_t readLe32(const uint8_t* p) {
-    return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-           static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
 
 // The input is read in place, never held whole: only the decoded samples grow with its length.
 struct FileReader {
@@ -57,8 +54,8 @@ struct FileReader {
 // as the whole, so the chunk structure is checked first.
 void checkRiffStructure(const FileReader& file) {
     uint8_t header[12];
-    if (!file.readAt(0, header, sizeof header) || std::memcmp(header, "RIFF", 4) != 0 ||
-        std::memcmp(header + 8, "WAVE", 4) != 0)
+    if (!file.readAt(0, header, sizeof header) || !xwma::hasTag(header, 0, "RIFF") ||
+        !xwma::hasTag(header, 8, "WAVE"))
         throw std::runtime_error("not a RIFF WAVE file");
     bool hasFormat = false;
     for (int64_t pos = 12;;) {
@@ -67,9 +64,9 @@ void checkRiffStructure(const FileReader& file) {
             throw std::runtime_error(hasFormat ? "truncated: no data chunk before the end"
                                                : "malformed: no fmt chunk");
         }
-        const uint32_t size = readLe32(chunk + 4);
-        if (std::memcmp(chunk, "fmt ", 4) == 0) hasFormat = true;
-        if (std::memcmp(chunk, "data", 4) == 0) {
+        const uint32_t size = xwma::readU32(chunk, 4);
+        if (xwma::hasTag(chunk, 0, "fmt ")) hasFormat = true;
+        if (xwma::hasTag(chunk, 0, "data")) {
             if (!hasFormat) throw std::runtime_error("malformed: data chunk before the fmt chunk");
             const int64_t held = file.size - pos - 8;
             if (size != kUnknownDataSize && size > held)
