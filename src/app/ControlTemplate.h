@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/DialogUnits.h"
+#include "app/DialogRect.h"
 
 namespace tembrix::app {
 

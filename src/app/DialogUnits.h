@@ -3,15 +3,9 @@
 #include <QFont>
 #include <QRect>
 
-namespace tembrix::app {
+#include "app/DialogRect.h"
 
-// A rectangle in dialog units, as dialog templates give positions and sizes.
-struct DialogRect {
-    int x;
-    int y;
-    int width;
-    int height;
-};
+namespace tembrix::app {
 
 // The font both dialogs are laid out in: the system's user-interface face at 9 points.
 QFont dialogFont();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/DialogUnits.h"
 #include "app/ElidingButton.h"
 #include "app/IconView.h"
 

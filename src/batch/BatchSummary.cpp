@@ -1,6 +1,7 @@
 #include "BatchSummary.h"
 
 #include "batch/FolderBatchCommand.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
 namespace {
@@ -11,7 +12,9 @@ std::string failureLines(const PoolResult& result,
     const std::size_t named = std::min(result.failures.size(), kFailuresNamed);
     for (std::size_t i = 0; i < named; ++i) {
         const auto& failure = result.failures[i];
-        text += "\n" + entries[failure.index].filename().string() + "：" + failure.error;
+        // Appended piece by piece: GCC 12 warns falsely about `"\n" + name` at -O3.
+        text.append("\n").append(platform::utf8FromPath(entries[failure.index].filename()));
+        text.append("：").append(failure.error);
     }
     if (result.failures.size() > named)
         text += "\n……另有 " + std::to_string(result.failures.size() - named) + " 个";

@@ -2,6 +2,7 @@
 
 #include "batch/ToolPayload.h"
 #include "platform/PrivateDirectory.h"
+#include "platform/ToolFile.h"
 
 namespace tembrix::batch {
 
@@ -12,7 +13,8 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
         error = "程序中缺少工具 " + std::string(payload.hiddenFileName + 1) + "。";
         return std::nullopt;
     };
-    const auto beside = programDirectory / payload.hiddenFileName;
+    const auto fileName = platform::toolFileName(payload.hiddenFileName + 1);
+    const auto beside = programDirectory / fileName;
     std::error_code writeError = std::make_error_code(std::errc::permission_denied);
     // In a folder that others may write to, the tool could be swapped before it runs.
     if (platform::isSafeForPrograms(programDirectory)) {
@@ -23,7 +25,7 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
     std::error_code directoryError;
     auto privateDirectory = platform::createPrivateDirectory(directoryError);
     if (!directoryError) {
-        const auto fallback = privateDirectory / payload.hiddenFileName;
+        const auto fallback = privateDirectory / fileName;
         const int found = ExtractToolPayload(payload.resourceId, fallback, writeError);
         if (found != 0 && !writeError) return ExtractedTool(fallback, privateDirectory);
         std::filesystem::remove_all(privateDirectory, directoryError);

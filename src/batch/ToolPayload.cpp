@@ -3,6 +3,7 @@
 #include "platform/AtomicFileWriter.h"
 #include "platform/ExecutablePath.h"
 #include "platform/ResourcePayloads.h"
+#include "platform/ToolFile.h"
 
 namespace tembrix::batch {
 
@@ -18,7 +19,8 @@ int ExtractToolPayload(int resourceId, const std::filesystem::path& target,
     platform::AtomicFileWriter writer(target, 0700);
     if ((error = writer.open())) return 1;
     if ((error = writer.write(payload->data(), payload->size()))) return 1;
-    error = writer.commit();
+    if ((error = writer.commit())) return 1;
+    error = platform::hideToolFile(target);
     return 1;
 }
 

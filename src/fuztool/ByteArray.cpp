@@ -9,7 +9,7 @@ ByteArray::ByteArray(std::size_t size)
       data_(buffer_.get()),
       size_(size) {}
 
-ByteArray::ByteArray(FileMapping mapping, std::size_t size)
+ByteArray::ByteArray(platform::FileMapping mapping, std::size_t size)
     : mapping_(std::move(mapping)), data_(mapping_.data()), size_(size) {}
 
 }  // namespace tembrix::fuztool

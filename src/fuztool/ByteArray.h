@@ -4,7 +4,7 @@
 #include <memory>
 #include <span>
 
-#include "fuztool/FileMapping.h"
+#include "platform/FileMapping.h"
 
 namespace tembrix::fuztool {
 
@@ -14,7 +14,7 @@ class ByteArray {
   public:
     ByteArray() = default;
     explicit ByteArray(std::size_t size);
-    ByteArray(FileMapping mapping, std::size_t size);
+    ByteArray(platform::FileMapping mapping, std::size_t size);
 
     // The buffer to fill; only a ByteArray made with a size has one.
     unsigned char* buffer() { return buffer_.get(); }
@@ -23,7 +23,7 @@ class ByteArray {
 
   private:
     std::unique_ptr<unsigned char[]> buffer_;
-    FileMapping mapping_;
+    platform::FileMapping mapping_;
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
 };

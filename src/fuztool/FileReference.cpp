@@ -1,18 +1,18 @@
 #include "fuztool/FileReference.h"
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <system_error>
+
+#include "platform/Utf8Path.h"
 
 namespace tembrix::fuztool {
 namespace {
 
 std::string absoluteName(const std::string& argument) {
     std::error_code error;
-    const auto absolute = std::filesystem::absolute(argument, error);
+    const auto absolute = std::filesystem::absolute(platform::pathFromUtf8(argument), error);
     // An argument that cannot be made absolute (an empty one) is shown as typed.
-    return error ? argument : absolute.string();
+    return error ? argument : platform::utf8FromPath(absolute);
 }
 
 }  // namespace
@@ -25,8 +25,9 @@ std::string FileReference::description() const {
 }
 
 bool FileReference::exists() const {
-    struct stat status {};
-    return ::stat(fullName_.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+    std::error_code error;
+    const auto status = std::filesystem::status(platform::pathFromUtf8(fullName_), error);
+    return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
 }  // namespace tembrix::fuztool

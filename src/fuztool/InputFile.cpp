@@ -1,14 +1,9 @@
 #include "fuztool/InputFile.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "fuztool/FuzLayout.h"
 #include "fuztool/FuzToolError.h"
+#include "platform/FileMapping.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::fuztool {
 namespace {
@@ -19,19 +14,15 @@ constexpr std::int64_t kMappedSize = 256 * 1024;
 }  // namespace
 
 InputFile::InputFile(const FileReference& file) : file_(file) {
-    fd_ = ::open(file.fullName().c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) fail(std::strerror(errno));
-    struct stat status {};
-    if (::fstat(fd_, &status) != 0) fail(std::strerror(errno));
-    size_ = status.st_size;
+    if (const auto error = input_.open(platform::pathFromUtf8(file.fullName())))
+        fail(error.message());
+    size_ = input_.size();
     if (size_ >= kSizeLimit)
         throw FuzToolError("Error: " + file.description() + " is " + std::to_string(size_) +
                            " bytes long; the format only holds files smaller than 2 GiB.");
 }
 
-InputFile::~InputFile() {
-    if (fd_ >= 0) ::close(fd_);
-}
+InputFile::~InputFile() = default;
 
 ByteArray InputFile::read(std::int64_t offset, std::int64_t count) const {
     if (offset + count > size_) fail(endedEarly(count));
@@ -40,8 +31,10 @@ ByteArray InputFile::read(std::int64_t offset, std::int64_t count) const {
 }
 
 ByteArray InputFile::readMapped(std::int64_t offset, std::int64_t count) const {
-    auto mapping = FileMapping::map(fd_, offset, static_cast<std::size_t>(count));
-    if (!mapping) fail(std::strerror(errno));
+    std::error_code error;
+    auto mapping =
+        platform::FileMapping::map(input_, offset, static_cast<std::size_t>(count), error);
+    if (!mapping) fail(error.message());
     return ByteArray(std::move(mapping), static_cast<std::size_t>(count));
 }
 
@@ -49,12 +42,12 @@ ByteArray InputFile::readIntoBuffer(std::int64_t offset, std::int64_t count) con
     ByteArray bytes(static_cast<std::size_t>(count));
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t got = ::pread(fd_, bytes.buffer() + done, bytes.size() - done,
-                                    static_cast<off_t>(offset + static_cast<std::int64_t>(done)));
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) fail(std::strerror(errno));
+        std::size_t got = 0;
+        const auto error = input_.readAt(offset + static_cast<std::int64_t>(done),
+                                         bytes.buffer() + done, bytes.size() - done, got);
+        if (error) fail(error.message());
         if (got == 0) fail(endedEarly(count));
-        done += static_cast<std::size_t>(got);
+        done += got;
     }
     return bytes;
 }

@@ -5,6 +5,7 @@
 
 #include "fuztool/ByteArray.h"
 #include "fuztool/FileReference.h"
+#include "platform/ReadOnlyFile.h"
 
 namespace tembrix::fuztool {
 
@@ -27,7 +28,7 @@ class InputFile {
     [[noreturn]] void fail(const std::string& reason) const;
 
     const FileReference& file_;
-    int fd_ = -1;
+    platform::ReadOnlyFile input_;
     std::int64_t size_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "fuztool/FuzToolError.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::fuztool {
 namespace {
@@ -16,7 +17,7 @@ void check(std::error_code error, const FileReference& file) {
 
 void writeWholeFile(const FileReference& file,
                     std::initializer_list<std::span<const unsigned char>> parts) {
-    platform::AtomicFileWriter writer(file.fullName());
+    platform::AtomicFileWriter writer(platform::pathFromUtf8(file.fullName()));
     check(writer.open(), file);
     for (const auto part : parts) check(writer.write(part.data(), part.size()), file);
     check(writer.commit(), file);

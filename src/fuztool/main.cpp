@@ -1,8 +1,6 @@
-#include <string>
-#include <vector>
-
 #include "fuztool/Program.h"
+#include "platform/ProgramArguments.h"
 
 int main(int argc, char** argv) {
-    return tembrix::fuztool::Program::Main(std::vector<std::string>(argv + 1, argv + argc));
+    return tembrix::fuztool::Program::Main(tembrix::platform::programArguments(argc, argv));
 }

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Utf8Path.h"
+
 namespace tembrix::xwmaconv {
 namespace {
 
@@ -49,8 +51,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
     }
     if (paths.empty()) return failWith(error, "no input file given");
     if (paths.size() > 2) return failWith(error, "too many arguments");
-    line.input = paths[0];
-    if (paths.size() == 2) line.output = paths[1];
+    line.input = platform::pathFromUtf8(paths[0]);
+    if (paths.size() == 2) line.output = platform::pathFromUtf8(paths[1]);
     return line;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/Utf8Path.h"
 #include "xwmaconv/ConversionError.h"
 #include "xwmaconv/ReadWholeFile.h"
 #include "xwmaconv/XwmaToWav.h"
@@ -63,7 +64,8 @@ int convertFile(const CommandLine& line) {
     } catch (const ConversionError& error) {
         std::fprintf(stderr, "Error: %s\n", error.what());
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Error: %s: %s\n", line.input.c_str(), error.what());
+        std::fprintf(stderr, "Error: %s: %s\n", platform::utf8FromPath(line.input).c_str(),
+                     error.what());
     }
     return 1;
 }

@@ -1,9 +1,5 @@
 #include "xwmaconv/WavInput.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -14,11 +10,10 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "platform/ReadOnlyFile.h"
 #include "xwmaconv/RiffBytes.h"
 
 namespace tembrix::wma {
@@ -29,7 +24,7 @@ constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave th
 
 // The input is read in place, never held whole: only the decoded samples grow with its length.
 struct FileReader {
-    int fd = -1;
+    platform::ReadOnlyFile file;
     int64_t size = 0;
     int64_t position = 0;
 
@@ -37,14 +32,13 @@ struct FileReader {
     bool readAt(int64_t offset, void* buffer, size_t count) const {
         auto* bytes = static_cast<char*>(buffer);
         while (count > 0) {
-            const ssize_t got = ::pread(fd, bytes, count, offset);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0)
-                throw std::runtime_error(std::string("cannot read: ") + std::strerror(errno));
+            size_t got = 0;
+            if (const auto error = file.readAt(offset, bytes, count, got))
+                throw std::runtime_error("cannot read: " + error.message());
             if (got == 0) return false;
             bytes += got;
-            offset += got;
-            count -= static_cast<size_t>(got);
+            offset += static_cast<int64_t>(got);
+            count -= got;
         }
         return true;
     }
@@ -129,16 +123,13 @@ struct WavInput::Session {
         avformat_close_input(&format);
         if (io != nullptr) av_freep(&io->buffer);
         avio_context_free(&io);
-        if (reader.fd >= 0) ::close(reader.fd);
     }
 
     void openFile(const std::filesystem::path& file) {
-        reader.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
-        if (reader.fd < 0 || ::fstat(reader.fd, &status) != 0)
-            throw std::runtime_error(std::string("cannot read the file: ") + std::strerror(errno));
-        if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
-        reader.size = status.st_size;
+        if (const auto error = reader.file.open(file))
+            throw std::runtime_error("cannot read the file: " + error.message());
+        if (!reader.file.isRegular()) throw std::runtime_error("not a regular file");
+        reader.size = reader.file.size();
     }
 
     void open() {

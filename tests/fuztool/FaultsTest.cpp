@@ -111,7 +111,7 @@ struct WriteFailureCase {
     std::vector<std::string> args;
     std::string target;  // the output that cannot be written
     std::string reason;
-    rlim_t fileSizeLimit = RLIM_INFINITY;
+    std::uint64_t fileSizeLimit = kNoFileSizeLimit;
 };
 
 class WriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};

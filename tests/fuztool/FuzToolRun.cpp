@@ -1,6 +1,7 @@
 #include "FuzToolRun.h"
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -37,13 +38,16 @@ std::string readAll(int fd) {
 }  // namespace
 
 ToolResult runFuzTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                      rlim_t fileSizeLimit) {
+                      std::uint64_t fileSizeLimit) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        execTool(folder, args, fileSizeLimit, pipeFds[1]);
+        execTool(
+            folder, args,
+            fileSizeLimit == kNoFileSizeLimit ? RLIM_INFINITY : static_cast<rlim_t>(fileSizeLimit),
+            pipeFds[1]);
     }
     ::close(pipeFds[1]);
     ToolResult result;

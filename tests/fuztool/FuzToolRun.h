@@ -1,7 +1,6 @@
 #pragma once
 
-#include <sys/resource.h>
-
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,10 +14,13 @@ struct ToolResult {
     std::string output;
 };
 
-// Runs the built fuztool with `folder` as working directory and collects its standard output.
-// `fileSizeLimit` caps what it may write, which makes a write fail part-way.
+inline constexpr std::uint64_t kNoFileSizeLimit = UINT64_MAX;
+
+// Runs the built fuztool with `folder` as working directory and collects its standard output,
+// with Windows line ends read as '\n'. `fileSizeLimit` caps what it may write, which makes a
+// write fail part-way (POSIX only).
 ToolResult runFuzTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                      rlim_t fileSizeLimit = RLIM_INFINITY);
+                      std::uint64_t fileSizeLimit = kNoFileSizeLimit);
 
 using tembrix::testing::fuzOf;
 using tembrix::testing::readFile;

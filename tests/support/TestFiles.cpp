@@ -1,28 +1,33 @@
 #include "TestFiles.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace tembrix::testing {
 
 TempFolder::TempFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tembrix-test-XXXXXX";
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
+    std::random_device random;
+    for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+        auto candidate =
+            std::filesystem::temp_directory_path() / ("tembrix-test-" + std::to_string(random()));
+        if (std::filesystem::create_directory(candidate)) path_ = std::move(candidate);
+    }
+    if (path_.empty()) throw std::runtime_error("no fresh temporary folder");
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    // A test may have taken the owner's rights away; give them back so everything goes.
+    // A test may have taken the owner's rights away; give them back so everything goes
+    // (Windows refuses to delete a read-only file).
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
-        if (entry.is_directory(ignored))
-            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
-                                         std::filesystem::perm_options::add, ignored);
+        const auto rights = entry.is_directory(ignored) ? std::filesystem::perms::owner_all
+                                                        : std::filesystem::perms::owner_write;
+        std::filesystem::permissions(entry.path(), rights, std::filesystem::perm_options::add,
+                                     ignored);
     }
     std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                  std::filesystem::perm_options::add, ignored);

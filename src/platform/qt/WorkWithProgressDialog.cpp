@@ -11,7 +11,7 @@
 #include <exception>
 #include <thread>
 
-#include "platform/qt/AtomicBatchProgress.h"
+#include "platform/AtomicBatchProgress.h"
 
 namespace tembrix::platform {
 namespace {

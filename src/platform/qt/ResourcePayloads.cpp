@@ -1,4 +1,4 @@
-#include "ResourcePayloads.h"
+#include "platform/ResourcePayloads.h"
 
 #include <QResource>
 #include <QString>

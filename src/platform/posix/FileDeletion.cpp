@@ -1,4 +1,4 @@
-#include "FileDeletion.h"
+#include "platform/FileDeletion.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "PrivateDirectory.h"
+#include "platform/PrivateDirectory.h"
 
 #include <stdlib.h>
 #include <sys/stat.h>

@@ -1,11 +1,14 @@
-#include "fuztool/FileMapping.h"
+#include "platform/FileMapping.h"
 
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
-namespace tembrix::fuztool {
+#include "platform/ReadOnlyFile.h"
+
+namespace tembrix::platform {
 
 FileMapping::FileMapping(FileMapping&& other) noexcept
     : base_(std::exchange(other.base_, nullptr)),
@@ -26,15 +29,20 @@ FileMapping::~FileMapping() {
     unmap();
 }
 
-FileMapping FileMapping::map(int fd, std::int64_t offset, std::size_t count) {
+FileMapping FileMapping::map(const ReadOnlyFile& file, std::int64_t offset, std::size_t count,
+                             std::error_code& error) {
     // Mappings start on a page boundary, so map from the page that holds `offset`.
     const auto page = static_cast<std::int64_t>(::sysconf(_SC_PAGESIZE));
     const std::int64_t start = offset - offset % page;
     const auto lead = static_cast<std::size_t>(offset - start);
     FileMapping mapping;
-    void* base = ::mmap(nullptr, lead + count, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd,
-                        static_cast<off_t>(start));
-    if (base == MAP_FAILED) return mapping;
+    void* base = ::mmap(nullptr, lead + count, PROT_READ, MAP_PRIVATE | MAP_POPULATE,
+                        file.descriptor(), static_cast<off_t>(start));
+    if (base == MAP_FAILED) {
+        error.assign(errno, std::system_category());
+        return mapping;
+    }
+    error.clear();
     mapping.base_ = base;
     mapping.length_ = lead + count;
     mapping.data_ = static_cast<const unsigned char*>(base) + lead;
@@ -46,4 +54,4 @@ void FileMapping::unmap() {
     base_ = nullptr;
 }
 
-}  // namespace tembrix::fuztool
+}  // namespace tembrix::platform

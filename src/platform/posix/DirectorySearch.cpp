@@ -1,4 +1,4 @@
-#include "DirectorySearch.h"
+#include "platform/DirectorySearch.h"
 
 #include <dirent.h>
 

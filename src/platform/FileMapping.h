@@ -2,8 +2,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <system_error>
 
-namespace tembrix::fuztool {
+namespace tembrix::platform {
+
+class ReadOnlyFile;
 
 // A read-only private mapping of a byte range of an open file, unmapped on destruction.
 // Writing a large block straight from the page cache saves a copy and the page faults of a
@@ -15,8 +18,9 @@ class FileMapping {
     FileMapping& operator=(FileMapping&& other) noexcept;
     ~FileMapping();
 
-    // Maps `count` > 0 bytes from `offset`; on failure the result is empty and errno is set.
-    static FileMapping map(int fd, std::int64_t offset, std::size_t count);
+    // Maps `count` > 0 bytes from `offset`; on failure the result is empty and `error` says why.
+    static FileMapping map(const ReadOnlyFile& file, std::int64_t offset, std::size_t count,
+                           std::error_code& error);
 
     explicit operator bool() const { return base_ != nullptr; }
     const unsigned char* data() const { return data_; }
@@ -29,4 +33,4 @@ class FileMapping {
     const unsigned char* data_ = nullptr;
 };
 
-}  // namespace tembrix::fuztool
+}  // namespace tembrix::platform

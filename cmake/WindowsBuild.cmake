@@ -1,0 +1,10 @@
+# Settings of the Windows build (cross-built with mingw-w64, see mingw-w64-x86_64.cmake):
+# wide Windows calls, Windows 10 APIs, and executables that need nothing but system DLLs.
+add_compile_definitions(UNICODE _UNICODE NOMINMAX _WIN32_WINNT=0x0A00 WINVER=0x0A00)
+add_link_options(-static -static-libgcc -static-libstdc++ $<$<CONFIG:Release>:-s>)
+
+# GoogleTest from Debian's source package, built with the same toolchain.
+set(TEMBRIX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source folder")
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(${TEMBRIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)

@@ -1,0 +1,13 @@
+#!/bin/sh
+# Runs a Windows program under wine for the tests: a private prefix (made once, about 30 s),
+# no debug chatter, and no desktop integration.
+set -eu
+export WINEPREFIX="${TEMBRIX_WINEPREFIX:-${HOME:-/tmp}/.cache/tembrix-wine}"
+export WINEDEBUG="${WINEDEBUG:--all}"
+export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    wineboot --init >/dev/null 2>&1 || true
+    wineserver --wait || true
+fi
+exec wine "$@"

@@ -1,0 +1,29 @@
+#include "app/win32/AboutBox.h"
+
+#include "app/AboutDialogTemplate.h"
+#include "app/win32/TemplateItems.h"
+#include "platform/win32/WideText.h"
+
+namespace tembrix::app {
+namespace {
+
+INT_PTR CALLBACK aboutProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        ::EndDialog(window, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+void runAboutBox(HINSTANCE instance, HWND owner) {
+    const platform::DialogTemplate dialog(
+        platform::widen(kAboutDialogCaption),
+        DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, kAboutDialogWidth,
+        kAboutDialogHeight, templateItems(kAboutDialogControls));
+    ::DialogBoxIndirectParamW(instance, dialog.get(), owner, aboutProc, 0);
+}
+
+}  // namespace tembrix::app

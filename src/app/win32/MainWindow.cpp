@@ -1,0 +1,135 @@
+#include "app/win32/MainWindow.h"
+
+#include <commctrl.h>
+
+#include <exception>
+#include <tuple>
+
+#include "app/MainDialogTemplate.h"
+#include "app/win32/AboutBox.h"
+#include "app/win32/ElidingButtonPainter.h"
+#include "app/win32/TemplateItems.h"
+#include "batch/FolderBatchCommand.h"
+#include "batch/RunFolderBatch.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32/Win32UserInterface.h"
+
+namespace tembrix::app {
+namespace {
+
+constexpr UINT IDM_ABOUTBOX = 0x0010;
+constexpr wchar_t kAboutItem[] = L"关于 Tembrix(&A)...";
+
+struct MainWindowState {
+    HINSTANCE instance;
+    HWND tooltip = nullptr;
+};
+
+bool isCommandButton(int id) {
+    return id >= IDC_UNPACK_FUZ && id <= IDC_DELETE_LIP;
+}
+
+void appendAboutItem(HWND window) {
+    if (HMENU menu = ::GetSystemMenu(window, FALSE)) {
+        ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        ::AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, kAboutItem);
+    }
+}
+
+void setIcons(HWND window, HINSTANCE instance) {
+    for (const auto& [which, metricX, metricY] :
+         {std::tuple{ICON_BIG, SM_CXICON, SM_CYICON},
+          std::tuple{ICON_SMALL, SM_CXSMICON, SM_CYSMICON}}) {
+        const HANDLE icon =
+            ::LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                         ::GetSystemMetrics(metricX), ::GetSystemMetrics(metricY), LR_SHARED);
+        ::SendMessageW(window, WM_SETICON, static_cast<WPARAM>(which),
+                       reinterpret_cast<LPARAM>(icon));
+    }
+}
+
+// A button whose caption shows cut gets the whole caption as its tooltip.
+HWND addCaptionTooltips(HWND window, HINSTANCE instance) {
+    HWND tooltip = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                     window, nullptr, instance, nullptr);
+    for (const auto& control : kMainDialogControls) {
+        if (control.kind != ControlKind::ElidingButton) continue;
+        HWND button = ::GetDlgItem(window, control.id);
+        if (!captionIsCut(button)) continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.hwnd = window;
+        tool.uId = reinterpret_cast<UINT_PTR>(button);
+        tool.lpszText = LPSTR_TEXTCALLBACKW;
+        ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    return tooltip;
+}
+
+void runCommand(HWND window, int buttonId) {
+    platform::Win32UserInterface ui(window);
+    // Nothing may unwind through the window procedure: a failure becomes a message.
+    try {
+        batch::RunFolderBatch(batch::commandForButton(static_cast<std::uint16_t>(buttonId)), ui);
+    } catch (const std::exception& error) {
+        ui.showMessage(error.what());
+    }
+}
+
+void showTooltipText(NMTTDISPINFOW& info) {
+    static std::wstring text;
+    HWND button = reinterpret_cast<HWND>(info.hdr.idFrom);
+    text.assign(static_cast<std::size_t>(::GetWindowTextLengthW(button)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(button, text.data(), static_cast<int>(text.size()))));
+    info.lpszText = text.data();
+}
+
+INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<MainWindowState*>(::GetWindowLongPtrW(window, DWLP_USER));
+    switch (message) {
+        case WM_INITDIALOG:
+            ::SetWindowLongPtrW(window, DWLP_USER, lParam);
+            state = reinterpret_cast<MainWindowState*>(lParam);
+            appendAboutItem(window);
+            setIcons(window, state->instance);
+            state->tooltip = addCaptionTooltips(window, state->instance);
+            return TRUE;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) != IDM_ABOUTBOX) return FALSE;
+            runAboutBox(state->instance, window);
+            return TRUE;
+        case WM_DRAWITEM:
+            paintElidingButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+            return TRUE;
+        case WM_NOTIFY:
+            if (reinterpret_cast<NMHDR*>(lParam)->code != TTN_GETDISPINFOW) return FALSE;
+            showTooltipText(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
+            return TRUE;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                ::EndDialog(window, LOWORD(wParam));
+            } else if (HIWORD(wParam) == BN_CLICKED && isCommandButton(LOWORD(wParam))) {
+                runCommand(window, LOWORD(wParam));
+            }
+            return TRUE;
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+void runMainDialog(HINSTANCE instance) {
+    const platform::DialogTemplate dialog(
+        platform::widen(kMainDialogCaption),
+        DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+        WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight, templateItems(kMainDialogControls));
+    MainWindowState state{instance};
+    ::DialogBoxIndirectParamW(instance, dialog.get(), nullptr, mainProc,
+                              reinterpret_cast<LPARAM>(&state));
+}
+
+}  // namespace tembrix::app

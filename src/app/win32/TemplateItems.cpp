@@ -1,0 +1,46 @@
+#include "app/win32/TemplateItems.h"
+
+#include "platform/win32/WideText.h"
+
+namespace tembrix::app {
+namespace {
+
+platform::DialogItem itemFor(const ControlTemplate& control) {
+    platform::DialogItem item{control.id,
+                              L"STATIC",
+                              platform::widen(control.caption),
+                              0,
+                              static_cast<short>(control.rect.x),
+                              static_cast<short>(control.rect.y),
+                              static_cast<short>(control.rect.width),
+                              static_cast<short>(control.rect.height)};
+    switch (control.kind) {
+        case ControlKind::ElidingButton:
+            item.windowClass = L"BUTTON";
+            // Drawn by the dialog, which shortens a caption that does not fit.
+            item.style = BS_OWNERDRAW | WS_TABSTOP;
+            break;
+        case ControlKind::PushButton:
+            item.windowClass = L"BUTTON";
+            item.style = BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP;
+            break;
+        case ControlKind::Label:
+            item.style = SS_LEFT | SS_NOPREFIX | WS_GROUP;
+            break;
+        case ControlKind::Icon:
+            item.style = SS_ICON;
+            item.resourceId = IDR_MAINFRAME;
+            break;
+    }
+    return item;
+}
+
+}  // namespace
+
+std::vector<platform::DialogItem> templateItems(std::span<const ControlTemplate> controls) {
+    std::vector<platform::DialogItem> items;
+    for (const auto& control : controls) items.push_back(itemFor(control));
+    return items;
+}
+
+}  // namespace tembrix::app

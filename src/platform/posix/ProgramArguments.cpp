@@ -1,0 +1,9 @@
+#include "platform/ProgramArguments.h"
+
+namespace tembrix::platform {
+
+std::vector<std::string> programArguments(int argc, char** argv) {
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+}  // namespace tembrix::platform

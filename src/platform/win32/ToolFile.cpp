@@ -1,0 +1,18 @@
+#include "platform/ToolFile.h"
+
+#include <windows.h>
+
+#include "platform/win32/WindowsError.h"
+
+namespace tembrix::platform {
+
+std::string toolFileName(std::string_view toolName) {
+    return std::string(toolName) + ".exe";
+}
+
+std::error_code hideToolFile(const std::filesystem::path& file) {
+    if (!::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN)) return lastWindowsError();
+    return {};
+}
+
+}  // namespace tembrix::platform

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include "ScriptedUserInterface.h"
+#include "TestFiles.h"
+#include "batch/RunFolderBatch.h"
+#include "platform/Utf8Path.h"
+
+namespace tembrix::batch {
+namespace {
+
+using platform::pathFromUtf8;
+using testing::fuzOf;
+using testing::readFile;
+using testing::ScriptedUserInterface;
+using testing::TempFolder;
+using testing::writeFile;
+
+class WindowsBatchRunTest : public ::testing::Test {
+  protected:
+    void run(std::uint16_t button, ScriptedUserInterface& ui) {
+        RunFolderBatch(commandForButton(button), ui, {programDirectory.path(), 2});
+    }
+
+    TempFolder programDirectory;
+    TempFolder root;
+    // Blanks, Chinese and a dot in the chosen folder's own name.
+    std::filesystem::path folder = root / pathFromUtf8("游戏 声音.d");
+};
+
+TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndReplaceAHiddenToolLeftBehind) {
+    std::filesystem::create_directory(folder);
+    const char* names[] = {"台词 一.fuz", "PLAIN.FUZ", "dot.in.name.fuz"};
+    for (int i = 0; i < 3; ++i)
+        writeFile(folder / pathFromUtf8(names[i]), fuzOf("lip" + std::to_string(i), "xwm"));
+    const auto leftOver = programDirectory / "fuztool.exe";
+    writeFile(leftOver, "an older copy");
+    ::SetFileAttributesW(leftOver.c_str(), FILE_ATTRIBUTE_HIDDEN);
+
+    ScriptedUserInterface ui(folder);
+    run(1000, ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(readFile(folder / pathFromUtf8("台词 一.lip")), "lip0");
+    EXPECT_EQ(readFile(folder / "PLAIN.lip"), "lip1");
+    EXPECT_EQ(readFile(folder / "dot.in.name.xwm"), "xwm");
+    EXPECT_TRUE(std::filesystem::is_empty(programDirectory.path()));
+
+    for (const char* name : names) std::filesystem::remove(folder / pathFromUtf8(name));
+    ScriptedUserInterface packUi(folder);
+    run(1002, packUi);
+    EXPECT_EQ(packUi.messages, std::vector<std::string>{"压包完成！"});
+    EXPECT_EQ(readFile(folder / pathFromUtf8("台词 一.fuz")), fuzOf("lip0", "xwm"));
+    EXPECT_EQ(readFile(folder / "PLAIN.fuz"), fuzOf("lip1", "xwm"));
+    EXPECT_EQ(root.entries(), std::vector<std::string>{"游戏 声音.d"});
+}
+
+TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
+    std::filesystem::create_directory(folder);
+    for (const char* name : {"声音.lip", "hidden.lip", "locked.lip", "keep.wav"})
+        writeFile(folder / pathFromUtf8(name), "x");
+    ::SetFileAttributesW((folder / "hidden.lip").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    ::SetFileAttributesW((folder / "locked.lip").c_str(), FILE_ATTRIBUTE_READONLY);
+
+    ScriptedUserInterface ui(folder);
+    run(1007, ui);
+    EXPECT_EQ(std::filesystem::exists(folder / "locked.lip"), true);
+    EXPECT_EQ(std::filesystem::exists(folder / "keep.wav"), true);
+    EXPECT_EQ(std::filesystem::exists(folder / "hidden.lip"), false);
+    EXPECT_EQ(std::filesystem::exists(folder / pathFromUtf8("声音.lip")), false);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("locked.lip"), std::string::npos) << ui.messages[0];
+}
+
+}  // namespace
+}  // namespace tembrix::batch

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which it builds on.
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "TestFiles.h"
+#include "batch/ToolArguments.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/DirectorySearch.h"
+#include "platform/ExecutablePath.h"
+#include "platform/FileDeletion.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ToolFile.h"
+#include "platform/Utf8Path.h"
+#include "platform/win32/CommandLineText.h"
+#include "platform/win32/WideText.h"
+
+namespace tembrix::platform {
+namespace {
+
+using testing::readFile;
+using testing::TempFolder;
+using testing::writeFile;
+
+std::filesystem::path utf8Path(const char* text) {
+    return pathFromUtf8(text);
+}
+
+DWORD attributesOf(const std::filesystem::path& file) {
+    return ::GetFileAttributesW(file.c_str());
+}
+
+void addAttributes(const std::filesystem::path& file, DWORD attributes) {
+    ASSERT_TRUE(::SetFileAttributesW(file.c_str(), attributesOf(file) | attributes));
+}
+
+std::vector<std::string> parsedBack(const std::wstring& line) {
+    int count = 0;
+    wchar_t** arguments = ::CommandLineToArgvW(line.c_str(), &count);
+    std::vector<std::string> result;
+    for (int i = 1; i < count; ++i) result.push_back(narrow(arguments[i]));
+    ::LocalFree(arguments);
+    return result;
+}
+
+TEST(CommandLineText, QuotesWhatTheRuntimeWouldSplitAndReadsBackUnchanged) {
+    const struct {
+        const char* argument;
+        const wchar_t* quoted;
+    } cases[] = {
+        {"-e", L"-e"},
+        {"32000", L"32000"},
+        {"C:\\a b\\声音.fuz", L"\"C:\\a b\\声音.fuz\""},
+        {"", L"\"\""},
+        {"say \"hi\"", L"\"say \\\"hi\\\"\""},
+        {"C:\\folder\\", L"\"C:\\folder\\\\\""},
+        {"a\\\\\"b", L"\"a\\\\\\\\\\\"b\""},
+    };
+    std::vector<std::string> arguments;
+    for (const auto& c : cases) {
+        EXPECT_EQ(quotedArgument(widen(c.argument)), c.quoted) << c.argument;
+        arguments.push_back(c.argument);
+    }
+    EXPECT_EQ(parsedBack(commandLineText(L"C:\\tools\\x.exe", arguments)), arguments);
+}
+
+TEST(CommandLineText, GivesTheToolsTheLineTheBatchDescribes) {
+    const batch::ToolArguments pack{{"-c"},
+                                    {"D:\\声音 一.fuz", "D:\\声音 一.xwm", "D:\\声音 一.lip"}};
+    const std::wstring line = commandLineText(L"C:\\p\\fuztool.exe", pack.argumentList());
+    EXPECT_EQ(narrow(line), "\"C:\\p\\fuztool.exe\" " + pack.windowsArgumentLine());
+}
+
+TEST(ProcessRunner, PassesCjkBlanksAndQuotesIntactInTheWorkingDirectory) {
+    TempFolder folder;
+    const auto workingDirectory = folder.path() / utf8Path("工作 目录.d");
+    std::filesystem::create_directory(workingDirectory);
+    const std::vector<std::string> arguments{"-e", "声音 一.fuz", "say \"hi\"", "end\\", ""};
+    const auto echo = executablePath().parent_path() / "argument_echo.exe";
+    const auto result = runProcess(echo, arguments, workingDirectory);
+    ASSERT_TRUE(result.started) << result.startError;
+    EXPECT_EQ(result.exitStatus, 5);
+    // The child writes in text mode, so its line ends come as CR LF.
+    EXPECT_EQ(result.output, utf8FromPath(workingDirectory) +
+                                 "\r\n[-e][声音 一.fuz][say \"hi\"][end\\][]\r\nto standard error");
+
+    const auto missing = runProcess(folder / "no-such-tool.exe", {}, folder.path());
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(missing.startError.empty());
+}
+
+TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
+    TempFolder folder;
+    for (const char* name : {"声音.fuz", "B.FUZ", "hidden.fuz", "locked.Fuz", "d.fuzz", "e.lip"})
+        writeFile(folder / utf8Path(name), "x");
+    addAttributes(folder / "hidden.fuz", FILE_ATTRIBUTE_HIDDEN);
+    addAttributes(folder / "locked.Fuz", FILE_ATTRIBUTE_READONLY);
+    std::filesystem::create_directory(folder / "old.fuz");
+
+    std::error_code error;
+    std::vector<std::string> names;
+    for (const auto& entry : findEntriesWithExtension(folder.path(), ".fuz", error)) {
+        EXPECT_EQ(entry.parent_path(), folder.path());
+        names.push_back(utf8FromPath(entry.filename()));
+    }
+    EXPECT_FALSE(error);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"B.FUZ", "hidden.fuz", "locked.Fuz", "old.fuz",
+                                               "声音.fuz"}));
+
+    findEntriesWithExtension(folder / "missing", ".fuz", error);
+    EXPECT_TRUE(error);
+}
+
+TEST(FileDeletion, KeepsFoldersAndReadOnlyFilesAndDeletesHiddenOnes) {
+    TempFolder folder;
+    for (const char* name : {"声音.wav", "hidden.wav", "locked.wav"})
+        writeFile(folder / utf8Path(name), "x");
+    addAttributes(folder / "hidden.wav", FILE_ATTRIBUTE_HIDDEN);
+    addAttributes(folder / "locked.wav", FILE_ATTRIBUTE_READONLY);
+    std::filesystem::create_directory(folder / "old.wav");
+
+    EXPECT_FALSE(deleteEntry(folder / utf8Path("声音.wav")));
+    EXPECT_FALSE(deleteEntry(folder / "hidden.wav"));
+    EXPECT_EQ(deleteEntry(folder / "locked.wav"), std::errc::permission_denied);
+    EXPECT_EQ(deleteEntry(folder / "old.wav"), std::errc::is_a_directory);
+    EXPECT_EQ(deleteEntry(folder / "gone.wav"), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"locked.wav", "old.wav"}));
+}
+
+TEST(AtomicFileWriter, ReplacesAnExistingFileInBinaryAndLeavesNoTemporary) {
+    TempFolder folder;
+    const auto target = folder / utf8Path("输出 文件.lip");
+    writeFile(target, "an earlier and longer content");
+    const std::string bytes("line\nbreak\r\n\x1a\0end", 17);
+    AtomicFileWriter writer(target);
+    ASSERT_FALSE(writer.open());
+    ASSERT_FALSE(writer.write(bytes.data(), bytes.size()));
+    ASSERT_FALSE(writer.commit());
+    EXPECT_EQ(readFile(target), bytes);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{utf8FromPath(target.filename())});
+}
+
+TEST(ToolFile, IsNamedAsAnExecutableAndHidden) {
+    TempFolder folder;
+    const auto tool = folder / toolFileName("fuztool");
+    EXPECT_EQ(tool.filename(), "fuztool.exe");
+    writeFile(tool, "MZ");
+    ASSERT_FALSE(hideToolFile(tool));
+    EXPECT_TRUE(attributesOf(tool) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+}  // namespace
+}  // namespace tembrix::platform
