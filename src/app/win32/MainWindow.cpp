@@ -87,6 +87,20 @@ void showTooltipText(NMTTDISPINFOW& info) {
     info.lpszText = text.data();
 }
 
+// Enter reaches an owner-drawn button as the dialog's OK command, not as its click; it
+// clicks the focused command button, as it would a standard one.
+void onCommand(HWND window, int id, int notification) {
+    if (id == IDOK) {
+        const int focused = ::GetDlgCtrlID(::GetFocus());
+        if (isCommandButton(focused)) return runCommand(window, focused);
+    }
+    if (id == IDOK || id == IDCANCEL) {
+        ::EndDialog(window, id);
+    } else if (notification == BN_CLICKED && isCommandButton(id)) {
+        runCommand(window, id);
+    }
+}
+
 INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* state = reinterpret_cast<MainWindowState*>(::GetWindowLongPtrW(window, DWLP_USER));
     switch (message) {
@@ -109,11 +123,7 @@ INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             showTooltipText(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
             return TRUE;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-                ::EndDialog(window, LOWORD(wParam));
-            } else if (HIWORD(wParam) == BN_CLICKED && isCommandButton(LOWORD(wParam))) {
-                runCommand(window, LOWORD(wParam));
-            }
+            onCommand(window, LOWORD(wParam), HIWORD(wParam));
             return TRUE;
         default:
             return FALSE;
