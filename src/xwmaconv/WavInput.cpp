@@ -72,6 +72,7 @@ struct WavInput::Session {
     SwrContext* resampler = nullptr;
     AVChannelLayout inputLayout{};
     int stream = -1;
+    bool finished = false;
 
     ~Session() {
         swr_free(&resampler);
@@ -120,14 +121,6 @@ struct WavInput::Session {
         check(swr_init(resampler), "cannot set up the sample conversion");
     }
 
-    void reserve(PcmAudio& audio, int outputRate) {
-        const AVStream* st = format->streams[stream];
-        if (st->duration <= 0) return;
-        const double seconds = static_cast<double>(st->duration) * av_q2d(st->time_base);
-        const auto expected = static_cast<size_t>(seconds * outputRate) + 4096;
-        for (auto& channel : audio.channels) channel.reserve(expected);
-    }
-
     // Converts `inputCount` samples; returns how many came out.
     int append(PcmAudio& audio, const uint8_t** input, int inputCount) {
         const int room = swr_get_out_samples(resampler, inputCount);
@@ -141,18 +134,46 @@ struct WavInput::Session {
         const int made = swr_convert(resampler, reinterpret_cast<uint8_t**>(out.data()), room,
                                      input, inputCount);
         check(made, "sample conversion failed");
-        for (auto& channel : audio.channels) channel.resize(have + static_cast<size_t>(made));
+        for (auto& channel : audio.channels) {
+            channel.resize(have + static_cast<size_t>(made));
+            for (auto sample = channel.begin() + static_cast<std::ptrdiff_t>(have);
+                 sample != channel.end(); ++sample)
+                *sample = std::clamp(*sample * 32768.0f, -32768.0f, 32767.0f);
+        }
         return made;
     }
 
-    void drainDecoder(PcmAudio& audio) {
-        for (;;) {
-            const int status = avcodec_receive_frame(codec, frame);
-            if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return;
-            check(status, "the audio data cannot be decoded");
-            append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-            av_frame_unref(frame);
+    // Converts the next decoded frame into `audio`, or feeds the decoder when it has none;
+    // returns the frames added, 0 while the decoder or the resampler fills.
+    int convertNext(PcmAudio& audio) {
+        const int status = avcodec_receive_frame(codec, frame);
+        if (status == AVERROR(EAGAIN)) {
+            feedDecoder();
+            return 0;
         }
+        if (status == AVERROR_EOF) {
+            // What the resampler still holds; nothing more at the very end.
+            const int made = append(audio, nullptr, 0);
+            finished = made <= 0;
+            return made;
+        }
+        check(status, "the audio data cannot be decoded");
+        const int made =
+            append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+        av_frame_unref(frame);
+        return made;
+    }
+
+    void feedDecoder() {
+        const int status = av_read_frame(format, packet);
+        if (status == AVERROR_EOF) {
+            check(avcodec_send_packet(codec, nullptr), "the audio data cannot be decoded");
+            return;
+        }
+        check(status, "the audio data cannot be read");
+        if (packet->stream_index == stream)
+            check(avcodec_send_packet(codec, packet), "the audio data cannot be decoded");
+        av_packet_unref(packet);
     }
 };
 
@@ -170,31 +191,15 @@ int WavInput::channels() const {
     return session_->codec->ch_layout.nb_channels;
 }
 
-PcmAudio WavInput::decode(int outputRate, int outputChannels) {
-    Session& s = *session_;
-    s.openResampler(outputRate, outputChannels);
-    PcmAudio audio;
-    audio.sampleRate = outputRate;
-    audio.channels.resize(static_cast<size_t>(outputChannels));
-    s.reserve(audio, outputRate);
-    for (;;) {
-        const int status = av_read_frame(s.format, s.packet);
-        if (status == AVERROR_EOF) break;
-        check(status, "the audio data cannot be read");
-        if (s.packet->stream_index == s.stream) {
-            check(avcodec_send_packet(s.codec, s.packet), "the audio data cannot be decoded");
-            s.drainDecoder(audio);
-        }
-        av_packet_unref(s.packet);
-    }
-    check(avcodec_send_packet(s.codec, nullptr), "the audio data cannot be decoded");
-    s.drainDecoder(audio);
-    while (s.append(audio, nullptr, 0) > 0) {
-    }
-    for (auto& channel : audio.channels) {
-        for (float& sample : channel) sample = std::clamp(sample * 32768.0f, -32768.0f, 32767.0f);
-    }
-    return audio;
+void WavInput::convertTo(int outputRate, int outputChannels) {
+    session_->openResampler(outputRate, outputChannels);
+}
+
+size_t WavInput::read(PcmAudio& window, size_t frames) {
+    size_t added = 0;
+    while (added < frames && !session_->finished)
+        added += static_cast<size_t>(session_->convertNext(window));
+    return added;
 }
 
 }  // namespace tembrix::wma
