@@ -15,7 +15,9 @@ int ExtractToolPayload(int resourceId, const std::filesystem::path& target,
     error.clear();
     const auto payload = platform::findToolPayload(resourceId);
     if (!payload) return 0;
-    platform::AtomicFileWriter writer(target, 0700);
+    // Whatever an earlier file allowed, the tool is the user's alone.
+    platform::AtomicFileWriter writer(target, 0700,
+                                      platform::AtomicFileWriter::Permissions::AsGiven);
     if ((error = writer.open())) return 1;
     if ((error = writer.write(payload->data(), payload->size()))) return 1;
     error = writer.commit();
