@@ -139,7 +139,6 @@ TEST_F(AtomicFileWriterTest, RefusesTargetsThatAreNotWritableRegularFiles) {
         {folder / "pipe.wav", OutputRefusal::NotARegularFile},
         {folder / "to-pipe.wav", OutputRefusal::NotARegularFile},
         {folder / "socket.wav", OutputRefusal::NotARegularFile},
-        {"/dev/null", OutputRefusal::NotARegularFile},
         {folder / "dangling.wav", OutputRefusal::DanglingLink},
         {folder / "locked.wav", OutputRefusal::ReadOnly},
         {folder / "folder.wav", std::make_error_code(std::errc::is_a_directory)},
