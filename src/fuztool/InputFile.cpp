@@ -30,6 +30,11 @@ ByteArray InputFile::read(std::int64_t offset, std::int64_t count) const {
     return readIntoBuffer(offset, count);
 }
 
+ByteArray InputFile::copy(std::int64_t offset, std::int64_t count) const {
+    if (offset + count > size_) fail(endedEarly(count));
+    return readIntoBuffer(offset, count);
+}
+
 ByteArray InputFile::readMapped(std::int64_t offset, std::int64_t count) const {
     std::error_code error;
     auto mapping =

@@ -20,6 +20,9 @@ class InputFile {
 
     std::int64_t size() const { return size_; }
     ByteArray read(std::int64_t offset, std::int64_t count) const;
+    // Like read(), but always into a buffer of its own, never a mapping: for bytes that must
+    // outlive the open file.
+    ByteArray copy(std::int64_t offset, std::int64_t count) const;
 
   private:
     ByteArray readMapped(std::int64_t offset, std::int64_t count) const;

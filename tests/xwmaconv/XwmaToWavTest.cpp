@@ -11,6 +11,7 @@ extern "C" {
 #include <optional>
 
 #include "ToolRun.h"
+#include "platform/Utf8Path.h"
 #include "xwmaconv/XwmaContainer.h"
 
 namespace tembrix::xwmaconv::testing {
@@ -52,7 +53,8 @@ Wav readWav(const std::filesystem::path& file) {
 std::vector<std::int16_t> ffmpegDecode(const std::filesystem::path& file) {
     std::vector<std::int16_t> samples;
     AVFormatContext* format = nullptr;
-    if (avformat_open_input(&format, file.c_str(), nullptr, nullptr) < 0) return samples;
+    if (avformat_open_input(&format, platform::utf8FromPath(file).c_str(), nullptr, nullptr) < 0)
+        return samples;
     const AVCodecParameters* parameters = format->streams[0]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     AVCodecContext* context = avcodec_alloc_context3(codec);
@@ -105,6 +107,21 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     ASSERT_FALSE(reference.empty());
     reference.resize(std::min(reference.size(), wav.samples.size()));
     EXPECT_TRUE(std::equal(reference.begin(), reference.end(), wav.samples.begin()));
+}
+
+// A file ends where its RIFF header says: whatever follows is never read, however large (here
+// a sparse tail of 64 GiB, more than any machine can hold in memory).
+TEST(XwmaToWav, BytesPastTheRiffFormAreIgnored) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    const TempFolder folder;
+    writeFile(folder / "in.xwm", readFile(sampleXwma()) + std::string(4096, '\xff'));
+    std::filesystem::resize_file(folder / "in.xwm", std::uintmax_t{64} << 30);
+    const auto result = runXwmaconv({(folder / "in.xwm").string(), (folder / "out.wav").string()});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    const auto reference = runXwmaconv({sampleXwma().string(), (folder / "ref.wav").string()});
+    ASSERT_EQ(reference.exitStatus, 0) << reference.standardError;
+    EXPECT_EQ(readFile(folder / "out.wav"), readFile(folder / "ref.wav"));
 }
 
 // The dpds table's last entry fixes the length: decoder output past it is cut, a shortfall is

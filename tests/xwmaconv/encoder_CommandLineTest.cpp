@@ -37,9 +37,14 @@ TEST(EncoderCommandLine, WavToXwmaToWavToXwmaKeepsTheSound) {
     TempFolder folder;
     const PcmAudio audio = chord(44100, 2, 0.5);
     writeFile(folder / "a.wav", waveFile(audio));
-    ASSERT_EQ(runXwmaconv({"-b", "32000", folder / "a.wav", folder / "b.xwm"}).exitStatus, 0);
-    ASSERT_EQ(runXwmaconv({"-b", "32000", folder / "b.xwm", folder / "c.wav"}).exitStatus, 0);
-    const auto again = runXwmaconv({"-b", "32000", folder / "c.wav", folder / "d.xwm"});
+    ASSERT_EQ(runXwmaconv({"-b", "32000", (folder / "a.wav").string(), (folder / "b.xwm").string()})
+                  .exitStatus,
+              0);
+    ASSERT_EQ(runXwmaconv({"-b", "32000", (folder / "b.xwm").string(), (folder / "c.wav").string()})
+                  .exitStatus,
+              0);
+    const auto again =
+        runXwmaconv({"-b", "32000", (folder / "c.wav").string(), (folder / "d.xwm").string()});
     ASSERT_EQ(again.exitStatus, 0) << again.standardError;
     EXPECT_EQ(again.standardError, "");
     const auto decoded = decodeWithFfmpeg(folder / "d.xwm");
@@ -51,7 +56,8 @@ TEST(EncoderCommandLine, WavToXwmaToWavToXwmaKeepsTheSound) {
 TEST(EncoderCommandLine, RateXwmaCannotCarryIsResampledWithOneNotice) {
     TempFolder folder;
     writeFile(folder / "in.wav", waveFile(chord(48000, 1, 0.3)));
-    const auto run = runXwmaconv({"-b", "32000", folder / "in.wav", folder / "out.xwm"});
+    const auto run =
+        runXwmaconv({"-b", "32000", (folder / "in.wav").string(), (folder / "out.xwm").string()});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1);
     const auto decoded = decodeWithFfmpeg(folder / "out.xwm");
@@ -94,7 +100,8 @@ TEST_P(EncoderBadInput, FailsWithOneErrorLineAndKeepsTheOldOutput) {
     TempFolder folder;
     writeFile(folder / "bad.wav", GetParam().bytes);
     writeFile(folder / "out.xwm", "old");
-    const auto run = runXwmaconv({"-b", "32000", folder / "bad.wav", folder / "out.xwm"});
+    const auto run =
+        runXwmaconv({"-b", "32000", (folder / "bad.wav").string(), (folder / "out.xwm").string()});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.standardError.rfind("Error: ", 0), 0u) << run.standardError;
     EXPECT_NE(run.standardError.find("bad.wav"), std::string::npos) << run.standardError;

@@ -14,6 +14,8 @@ extern "C" {
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/Utf8Path.h"
+
 namespace tembrix::wma::testing {
 namespace {
 
@@ -72,7 +74,8 @@ DecodedAudio decodeWithFfmpeg(const std::filesystem::path& file) {
     av_log_set_level(AV_LOG_WARNING);
     av_log_set_callback(collectComplaints);
     AVFormatContext* format = nullptr;
-    check(avformat_open_input(&format, file.c_str(), nullptr, nullptr), "cannot open");
+    check(avformat_open_input(&format, platform::utf8FromPath(file).c_str(), nullptr, nullptr),
+          "cannot open");
     const AVCodecParameters* parameters = format->streams[0]->codecpar;
     const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
     AVCodecContext* context = avcodec_alloc_context3(codec);

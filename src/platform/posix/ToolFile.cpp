@@ -2,8 +2,8 @@
 
 namespace tembrix::platform {
 
-std::string toolFileName(std::string_view toolName) {
-    return "." + std::string(toolName);
+std::string_view executableSuffix() {
+    return {};
 }
 
 std::error_code hideToolFile(const std::filesystem::path&) {

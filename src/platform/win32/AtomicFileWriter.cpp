@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "platform/OutputRefusal.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
@@ -35,10 +36,19 @@ std::filesystem::path temporaryName(const std::filesystem::path& target) {
     return L"." + target.filename().wstring().substr(0, kNameMax - 1 - suffix.size()) + suffix;
 }
 
+std::error_code refusalFor(DWORD attributes) {
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return std::make_error_code(std::errc::is_a_directory);
+    if (attributes & FILE_ATTRIBUTE_DEVICE) return OutputRefusal::NotARegularFile;
+    if (attributes & FILE_ATTRIBUTE_READONLY) return OutputRefusal::ReadOnly;
+    return {};
+}
+
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode)
-    : target_(std::move(target)), mode_(mode) {}
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode,
+                                   Permissions permissions)
+    : target_(std::move(target)), mode_(mode), permissions_(permissions) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     discard();
@@ -46,12 +56,35 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 std::error_code AtomicFileWriter::open() {
     discard();
-    const auto folder =
-        target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
+    if (const auto error = resolveDestination()) return error;
+    return openNamedTemporary();
+}
+
+// Windows has no mode bits to keep: the read-only attribute is what marks a file not to be
+// replaced, and a replaced file takes the new file's attributes.
+std::error_code AtomicFileWriter::resolveDestination() {
+    destination_ = target_;
+    const DWORD attributes = ::GetFileAttributesW(target_.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return {};
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        std::error_code error;
+        destination_ = std::filesystem::canonical(target_, error);
+        if (error == std::errc::no_such_file_or_directory) return OutputRefusal::DanglingLink;
+        if (error) return error;
+        const DWORD linked = ::GetFileAttributesW(destination_.c_str());
+        if (linked == INVALID_FILE_ATTRIBUTES) return OutputRefusal::DanglingLink;
+        return refusalFor(linked);
+    }
+    return refusalFor(attributes);
+}
+
+std::error_code AtomicFileWriter::openNamedTemporary() {
+    const auto folder = destination_.parent_path().empty() ? std::filesystem::path(".")
+                                                           : destination_.parent_path();
     // Windows knows no permission bits; only a missing owner write bit means something.
     const int permissions = (mode_ & 0200) ? (_S_IREAD | _S_IWRITE) : _S_IREAD;
     for (int attempt = 0; attempt < 16; ++attempt) {
-        auto candidate = folder / temporaryName(target_);
+        auto candidate = folder / temporaryName(destination_);
         fd_ = ::_wopen(candidate.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                        permissions);
         if (fd_ >= 0) {
@@ -76,6 +109,16 @@ std::error_code AtomicFileWriter::write(const void* data, std::size_t size) {
     return {};
 }
 
+std::error_code AtomicFileWriter::writeAt(std::uint64_t offset, const void* data,
+                                          std::size_t size) {
+    if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+    const __int64 end = ::_telli64(fd_);
+    if (::_lseeki64(fd_, static_cast<__int64>(offset), SEEK_SET) < 0) return lastError();
+    const auto error = write(data, size);
+    if (::_lseeki64(fd_, end, SEEK_SET) < 0 && !error) return lastError();
+    return error;
+}
+
 std::error_code AtomicFileWriter::commit() {
     if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
     const int fd = fd_;
@@ -83,7 +126,7 @@ std::error_code AtomicFileWriter::commit() {
     std::error_code error;
     if (::_close(fd) != 0) {
         error = lastError();
-    } else if (!::MoveFileExW(temporary_.c_str(), target_.c_str(),
+    } else if (!::MoveFileExW(temporary_.c_str(), destination_.c_str(),
                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         // rename() would refuse to replace an existing target here.
         error = lastWindowsError();

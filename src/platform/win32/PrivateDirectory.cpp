@@ -4,29 +4,68 @@
 
 #include <random>
 #include <string>
+#include <string_view>
 
+#include "platform/ProcessIdentity.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
+namespace {
 
-std::filesystem::path createPrivateDirectory(std::error_code& error) {
-    error.clear();
-    // The user's own temporary folder, which by default only the user (and the system and
-    // administrators) may enter; a new folder in it inherits that.
+constexpr std::wstring_view kPrefix = L"tembrix-";
+
+// The user's own temporary folder, which by default only the user (and the system and
+// administrators) may enter; a new folder in it inherits that.
+std::filesystem::path temporaryBase(std::error_code& error) {
     wchar_t base[MAX_PATH + 1];
     const DWORD length = ::GetTempPathW(MAX_PATH + 1, base);
     if (length == 0 || length > MAX_PATH) {
         error = lastWindowsError();
         return {};
     }
+    return std::filesystem::path(std::wstring(base, length));
+}
+
+// The process id in a name that createPrivateDirectory gave, or 0 for any other name.
+unsigned long creatorOf(std::wstring_view name) {
+    if (!name.starts_with(kPrefix)) return 0;
+    name.remove_prefix(kPrefix.size());
+    const auto dash = name.find(L'-');
+    if (dash == 0 || dash == std::wstring_view::npos) return 0;
+    unsigned long id = 0;
+    for (const wchar_t c : name.substr(0, dash)) {
+        if (c < L'0' || c > L'9') return 0;
+        id = id * 10 + static_cast<unsigned long>(c - L'0');
+    }
+    return id;
+}
+
+}  // namespace
+
+std::filesystem::path createPrivateDirectory(std::error_code& error) {
+    error.clear();
+    const auto base = temporaryBase(error);
+    if (error) return {};
     std::random_device device;
+    const std::wstring prefix = std::wstring(kPrefix) + std::to_wstring(currentProcessId()) + L"-";
     for (int attempt = 0; attempt < 16; ++attempt) {
-        auto directory = std::filesystem::path(base) / (L"tembrix-" + std::to_wstring(device()));
+        auto directory = base / (prefix + std::to_wstring(device()));
         if (::CreateDirectoryW(directory.c_str(), nullptr)) return directory;
         if (::GetLastError() != ERROR_ALREADY_EXISTS) break;
     }
     error = lastWindowsError();
     return {};
+}
+
+void removeStalePrivateDirectories() {
+    std::error_code error;
+    const auto base = temporaryBase(error);
+    if (error) return;
+    for (const auto& entry : std::filesystem::directory_iterator(base, error)) {
+        const unsigned long creator = creatorOf(entry.path().filename().native());
+        if (creator != 0 && !processIsRunning(creator) && entry.is_directory(error))
+            std::filesystem::remove_all(entry.path(), error);
+    }
 }
 
 // Windows guards folders with access lists rather than owner and mode bits. A program folder

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <mutex>
 
 #include "platform/win32/CommandLineText.h"
@@ -11,6 +12,7 @@ namespace tembrix::platform {
 namespace {
 
 constexpr std::size_t kOutputLimit = 16 * 1024;
+constexpr DWORD kPollMilliseconds = 20;
 
 // A child inherits every inheritable handle of the moment. Pipe ends are made inheritable only
 // inside this lock, so a tool started from another thread never holds a foreign pipe open
@@ -34,15 +36,34 @@ class Handle {
     HANDLE handle_;
 };
 
-std::string readAll(HANDLE pipe) {
-    std::string output;
+// Reads what the pipe holds now; false once the child's end is closed and nothing is left.
+bool readAvailable(HANDLE pipe, std::string& output) {
+    DWORD available = 0;
+    if (!::PeekNamedPipe(pipe, nullptr, 0, nullptr, &available, nullptr)) return false;
     char buffer[4096];
-    DWORD got = 0;
-    while (::ReadFile(pipe, buffer, sizeof buffer, &got, nullptr) && got > 0) {
+    while (available > 0) {
+        DWORD got = 0;
+        if (!::ReadFile(pipe, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr))
+            return false;
         // Keep reading past the limit so the child never blocks on a full pipe.
         if (output.size() < kOutputLimit) output.append(buffer, got);
+        available -= got;
     }
-    return output;
+    return true;
+}
+
+// Collects the output until the child's end of the pipe closes, asking `stopRequested` in
+// between. A stopped tool is ended at once: a console tool without a console has no gentler
+// way to be asked.
+void collectOutput(HANDLE pipe, HANDLE process, const std::function<bool()>& stopRequested,
+                   ProcessResult& result) {
+    while (readAvailable(pipe, result.output)) {
+        if (!result.stopped && stopRequested && stopRequested()) {
+            ::TerminateProcess(process, 1);
+            result.stopped = true;
+        }
+        ::WaitForSingleObject(process, kPollMilliseconds);
+    }
 }
 
 bool startProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
@@ -74,7 +95,8 @@ bool startProcess(const std::filesystem::path& program, const std::vector<std::s
 
 ProcessResult runProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workingDirectory) {
+                         const std::filesystem::path& workingDirectory,
+                         const std::function<bool()>& stopRequested) {
     ProcessResult result;
     Handle readEnd;
     Handle writeEnd;
@@ -90,10 +112,10 @@ ProcessResult runProcess(const std::filesystem::path& program,
     Handle processHandle(process.hProcess);
     Handle threadHandle(process.hThread);
     result.started = true;
-    result.output = readAll(readEnd.get());
+    collectOutput(readEnd.get(), process.hProcess, stopRequested, result);
     ::WaitForSingleObject(process.hProcess, INFINITE);
     DWORD exitCode = 0;
-    if (::GetExitCodeProcess(process.hProcess, &exitCode))
+    if (!result.stopped && ::GetExitCodeProcess(process.hProcess, &exitCode))
         result.exitStatus = static_cast<int>(exitCode);
     return result;
 }

@@ -6,8 +6,8 @@
 
 namespace tembrix::platform {
 
-std::string toolFileName(std::string_view toolName) {
-    return std::string(toolName) + ".exe";
+std::string_view executableSuffix() {
+    return ".exe";
 }
 
 std::error_code hideToolFile(const std::filesystem::path& file) {

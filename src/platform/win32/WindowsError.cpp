@@ -13,7 +13,11 @@ class WindowsCategory : public std::error_category {
   public:
     const char* name() const noexcept override { return "windows"; }
 
+    // The errors both systems know read as on Linux, so the tools say the same on both;
+    // the rest as Windows words them.
     std::string message(int code) const override {
+        const auto condition = default_error_condition(code);
+        if (condition.category() == std::generic_category()) return condition.message();
         wchar_t* text = nullptr;
         const DWORD length = ::FormatMessageW(
             FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |

@@ -28,14 +28,11 @@ class WindowsBatchRunTest : public ::testing::Test {
     std::filesystem::path folder = root / pathFromUtf8("游戏 声音.d");
 };
 
-TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndReplaceAHiddenToolLeftBehind) {
+TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndLeaveNoToolBehind) {
     std::filesystem::create_directory(folder);
     const char* names[] = {"台词 一.fuz", "PLAIN.FUZ", "dot.in.name.fuz"};
     for (int i = 0; i < 3; ++i)
         writeFile(folder / pathFromUtf8(names[i]), fuzOf("lip" + std::to_string(i), "xwm"));
-    const auto leftOver = programDirectory / "fuztool.exe";
-    writeFile(leftOver, "an older copy");
-    ::SetFileAttributesW(leftOver.c_str(), FILE_ATTRIBUTE_HIDDEN);
 
     ScriptedUserInterface ui(folder);
     run(1000, ui);

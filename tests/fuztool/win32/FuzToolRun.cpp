@@ -6,7 +6,7 @@
 namespace tembrix::fuztool::testing {
 
 ToolResult runFuzTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                      std::uint64_t) {
+                      std::uint64_t, std::uint64_t) {
     // The build puts every executable into one folder.
     const auto tool = platform::executablePath().parent_path() / "fuztool.exe";
     const auto run = platform::runProcess(tool, args, folder);

@@ -11,6 +11,7 @@
 #include "platform/DirectorySearch.h"
 #include "platform/ExecutablePath.h"
 #include "platform/FileDeletion.h"
+#include "platform/OutputRefusal.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ToolFile.h"
 #include "platform/Utf8Path.h"
@@ -143,13 +144,23 @@ TEST(AtomicFileWriter, ReplacesAnExistingFileInBinaryAndLeavesNoTemporary) {
     EXPECT_EQ(folder.entries(), std::vector<std::string>{utf8FromPath(target.filename())});
 }
 
-TEST(ToolFile, IsNamedAsAnExecutableAndHidden) {
+TEST(ToolFile, IsAnExecutableNameAndHiddenByItsAttribute) {
     TempFolder folder;
-    const auto tool = folder / toolFileName("fuztool");
-    EXPECT_EQ(tool.filename(), "fuztool.exe");
+    const auto tool = folder / (".fuztool-1-1" + std::string(executableSuffix()));
+    EXPECT_EQ(tool.extension(), ".exe");
     writeFile(tool, "MZ");
     ASSERT_FALSE(hideToolFile(tool));
     EXPECT_TRUE(attributesOf(tool) & FILE_ATTRIBUTE_HIDDEN);
+}
+
+TEST(AtomicFileWriter, RefusesAReadOnlyTargetAndKeepsIt) {
+    TempFolder folder;
+    writeFile(folder / "locked.wav", "kept");
+    addAttributes(folder / "locked.wav", FILE_ATTRIBUTE_READONLY);
+    AtomicFileWriter writer(folder / "locked.wav");
+    EXPECT_EQ(writer.open(), OutputRefusal::ReadOnly);
+    EXPECT_EQ(readFile(folder / "locked.wav"), "kept");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"locked.wav"});
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#!/bin/sh
+# Smoke test of Tembrix.exe under wine: in wine's virtual desktop on a private Xvfb display,
+# the unpack command runs over a folder with three containers, one with a Chinese name. The
+# outputs are checked, and screenshots of the dialog and of the completion message are kept
+# in the shots folder for a person to look at.
+# Usage: windows-gui-smoke.sh <Tembrix.exe> <shots folder>
+set -eu
+exe=$1
+shots=$2
+repo=$(cd "$(dirname "$0")/.." && pwd)
+export WINEPREFIX="${TEMBRIX_WINEPREFIX:-${HOME:-/tmp}/.cache/tembrix-wine}"
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+
+fail() { echo "GUI smoke test: $*" >&2; exit 1; }
+
+# Chinese captions need a face with the characters; the dialog font names a substitute.
+"$repo/scripts/wine-run.sh" cmd /c exit 0
+for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v "$face" /t REG_SZ /d "Noto Sans CJK SC" /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' \
+        /v "$face" /t REG_SZ /d "Noto Sans CJK SC" /f >/dev/null 2>&1
+done
+
+work=$(mktemp -d)
+display=""
+for n in 91 92 93 94 95 96 97 98 99; do
+    [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+[ -n "$display" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+xvfb=$!
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export DISPLAY="$display"
+
+mkdir -p "$work/program" "$work/in.d" "$shots"
+cp "$exe" "$work/program/Tembrix.exe"
+# Containers: "FUZE", version 1, the LIP length, the LIP block, the XWM block.
+printf 'FUZE\001\000\000\000\004\000\000\000lip0xwm0' >"$work/in.d/声音 一.fuz"
+printf 'FUZE\001\000\000\000\004\000\000\000lip1xwm1' >"$work/in.d/plain.fuz"
+printf 'FUZE\001\000\000\000\004\000\000\000lip2xwm2' >"$work/in.d/dot.in.name.FUZ"
+
+wait_for() { # seconds, then a command that succeeds when the wait is over
+    seconds=$1
+    shift
+    while ! "$@" >/dev/null 2>&1; do
+        seconds=$((seconds - 1))
+        [ "$seconds" -gt 0 ] || return 1
+        sleep 1
+    done
+}
+outputs_written() {
+    [ "$(cat "$work/in.d/声音 一.lip" "$work/in.d/plain.xwm" "$work/in.d/dot.in.name.lip")" = "lip0xwm1lip2" ]
+}
+tool_removed() { [ "$(ls -A "$work/program")" = "Tembrix.exe" ]; }
+
+(cd "$work/program" && wine explorer /desktop=smoke,1024x768 Tembrix.exe >/dev/null 2>&1 &)
+wait_for 60 xdotool search --name 'Wine desktop' || fail "no wine desktop"
+sleep 4
+import -window root "$shots/1-main-dialog.png"
+# The unpack button holds the focus: Enter clicks it, and the folder prompt opens.
+xdotool key Return
+sleep 4
+import -window root "$shots/2-folder-prompt.png"
+xdotool type --delay 40 "Z:$(echo "$work/in.d" | tr / '\\')"
+xdotool key Return
+wait_for 60 outputs_written || fail "the outputs were not written"
+sleep 2
+import -window root "$shots/3-completion-message.png"
+xdotool key Return
+wait_for 20 tool_removed || fail "the tool was left in the program folder"
+xdotool key Escape
+echo "GUI smoke test passed; screenshots in $shots"
