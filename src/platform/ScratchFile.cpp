@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <string>
 
+#include "platform/WriteFully.h"
+
 namespace tembrix::platform {
 namespace {
 
@@ -40,18 +42,9 @@ std::error_code ScratchFile::open() {
 }
 
 std::error_code ScratchFile::write(const void* data, std::size_t size) {
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(fd_, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return lastError();
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-        size_ += static_cast<std::uint64_t>(written);
-    }
-    return {};
+    const std::error_code error = writeFully(fd_, data, size);
+    if (!error) size_ += size;
+    return error;
 }
 
 std::error_code ScratchFile::copyTo(AtomicFileWriter& out) const {
