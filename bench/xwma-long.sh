@@ -39,7 +39,7 @@ done
 ffmpeg -v error -y -f lavfi -i "anoisesrc=color=pink:sample_rate=4000:amplitude=0.3:duration=2621" \
     -c:a pcm_u8 "$work/small.wav"
 encode=$(peak "$bin/xwmaconv" -b 48000 "$work/small.wav" "$work/small.xwm")
-printf '%-34s %10s %10s\n' "$(($(stat -c %s "$work/small.wav") / 1048576)) MiB, 8-bit 4000 Hz mono" \
+printf '%-34s %10s %10s\n' "$(($(stat -c %s "$work/small.wav") / 1000000)) MB, 8-bit 4000 Hz mono" \
     "$encode" -
 rm -f "$work/in.wav" "$work/in.xwm" "$work/out.wav" "$work/small.wav" "$work/small.xwm"
 
