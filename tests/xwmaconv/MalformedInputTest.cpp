@@ -62,22 +62,8 @@ Damage formatField32(std::size_t offset, std::uint32_t value) {
     return [offset, value](std::string& file) { putU32(file, 20 + offset, value); };
 }
 
-// Makes the format an extensible one with `channels` channels whose sub-format GUID stands for
-// format tag `codec`.
 Damage extensibleFormat(std::uint16_t codec, std::uint16_t channels) {
-    return [codec, channels](std::string& file) {
-        std::string extension(22, '\0');  // valid bits, channel mask, sub-format GUID
-        putU16(extension, 0, 16);
-        putU32(extension, 2, (1u << channels) - 1);
-        putU16(extension, 6, codec);
-        extension.replace(10, 12, "\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12);
-        file.insert(20 + 18, extension);
-        putU32(file, 4, getU32(file, 4) + 22);
-        putU32(file, 16, 40);
-        putU16(file, 20, 0xFFFE);
-        putU16(file, 22, channels);
-        putU16(file, 20 + 16, 22);
-    };
+    return [codec, channels](std::string& file) { makeFormatExtensible(file, codec, channels); };
 }
 
 Damage damagePackets() {
