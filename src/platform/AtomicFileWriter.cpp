@@ -130,6 +130,23 @@ std::error_code AtomicFileWriter::write(const void* data, std::size_t size) {
     return {};
 }
 
+std::error_code AtomicFileWriter::writeAt(std::uint64_t offset, const void* data,
+                                          std::size_t size) {
+    if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd_, bytes, size, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        bytes += written;
+        offset += static_cast<std::uint64_t>(written);
+        size -= static_cast<std::size_t>(written);
+    }
+    return {};
+}
+
 std::error_code AtomicFileWriter::commit() {
     if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
     std::error_code error = temporary_.empty() ? nameUnnamedTemporary() : std::error_code{};

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -31,6 +32,8 @@ class AtomicFileWriter {
 
     std::error_code open();
     std::error_code write(const void* data, std::size_t size);
+    // Overwrites bytes already written, such as a header whose sizes are known only at the end.
+    std::error_code writeAt(std::uint64_t offset, const void* data, std::size_t size);
     std::error_code commit();
 
     const std::filesystem::path& target() const { return target_; }
