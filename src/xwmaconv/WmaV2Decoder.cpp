@@ -11,30 +11,48 @@ extern "C" {
 #include <limits>
 #include <memory>
 
+#include "xwmaconv/XwmaContainer.h"
+
 namespace tembrix::xwmaconv {
 namespace {
 
 constexpr int kIoBufferSize = 64 * 1024;
 
-// Serves the file already in memory to the demuxer, so it is read once and never probed.
+// Serves the demuxer a header of our own followed by the data chunk's bytes already in memory,
+// so the file is read once and never probed, and chunks the demuxer would trip over (odd
+// sizes with their pad byte, chunks of other kinds) never reach it.
 struct MemoryReader {
-    std::span<const std::uint8_t> bytes;
+    std::vector<std::uint8_t> header;
+    std::span<const std::uint8_t> data;
     std::size_t position = 0;
+
+    std::size_t size() const { return header.size() + data.size(); }
 };
+
+// Copies what `part`, which starts at `partStart` of the whole, holds of [position, +count).
+void copyPart(std::span<const std::uint8_t> part, std::size_t partStart, std::size_t position,
+              std::size_t count, std::uint8_t* out) {
+    const std::size_t begin = std::clamp(position, partStart, partStart + part.size());
+    const std::size_t end = std::clamp(position + count, partStart, partStart + part.size());
+    std::copy(part.begin() + static_cast<std::ptrdiff_t>(begin - partStart),
+              part.begin() + static_cast<std::ptrdiff_t>(end - partStart),
+              out + (begin - position));
+}
 
 int readFromMemory(void* opaque, std::uint8_t* buffer, int size) {
     auto& reader = *static_cast<MemoryReader*>(opaque);
     const std::size_t count =
-        std::min(static_cast<std::size_t>(size), reader.bytes.size() - reader.position);
+        std::min(static_cast<std::size_t>(size), reader.size() - reader.position);
     if (count == 0) return AVERROR_EOF;
-    std::copy_n(reader.bytes.data() + reader.position, count, buffer);
+    copyPart(reader.header, 0, reader.position, count, buffer);
+    copyPart(reader.data, reader.header.size(), reader.position, count, buffer);
     reader.position += count;
     return static_cast<int>(count);
 }
 
 std::int64_t seekInMemory(void* opaque, std::int64_t offset, int whence) {
     auto& reader = *static_cast<MemoryReader*>(opaque);
-    const auto size = static_cast<std::int64_t>(reader.bytes.size());
+    const auto size = static_cast<std::int64_t>(reader.size());
     if (whence == AVSEEK_SIZE) return size;
     std::int64_t base = 0;
     switch (whence & ~AVSEEK_FORCE) {
@@ -87,8 +105,10 @@ std::int16_t toInt16(float sample) {
 
 class Session {
   public:
-    Session(std::span<const std::uint8_t> file, std::optional<std::size_t> frameLimit)
-        : reader_{file}, frameLimit_(frameLimit) {}
+    Session(const xwma::XwmaLayout& layout, std::span<const std::uint8_t> data,
+            std::optional<std::size_t> frameLimit)
+        : reader_{xwma::buildXwmaHeader(layout.format, layout.dpds, data.size()), data},
+          frameLimit_(frameLimit) {}
 
     std::optional<std::vector<std::int16_t>> run(std::string& error) {
         error = openDemuxer();
@@ -201,11 +221,12 @@ class Session {
 
 }  // namespace
 
-std::optional<std::vector<std::int16_t>> decodeWmaV2(std::span<const std::uint8_t> file,
+std::optional<std::vector<std::int16_t>> decodeWmaV2(const xwma::XwmaLayout& layout,
+                                                     std::span<const std::uint8_t> data,
                                                      std::optional<std::size_t> frameLimit,
                                                      std::string& error) {
     av_log_set_level(AV_LOG_QUIET);
-    Session session(file, frameLimit);
+    Session session(layout, data, frameLimit);
     return session.run(error);
 }
 

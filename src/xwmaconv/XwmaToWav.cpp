@@ -9,6 +9,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "xwmaconv/ConversionError.h"
+#include "xwmaconv/DpdsTable.h"
 #include "xwmaconv/Pcm16WavHeader.h"
 #include "xwmaconv/WmaV2Decoder.h"
 #include "xwmaconv/XwmaContainer.h"
@@ -19,9 +20,6 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "WAV samples are written as in memory");
 
 constexpr std::uint32_t kMaxWmaV2SampleRate = 50000;
-// A packet completes at most 15 frames of at most 2048 samples, so this bounds what a packet
-// can decode to with room to spare.
-constexpr std::uint64_t kMaxFramesPerPacket = 16 * 2048;
 
 std::string hex4(std::uint16_t value) {
     char text[8];
@@ -45,21 +43,14 @@ void checkDecodable(const std::filesystem::path& input, const xwma::XwmaLayout& 
                                          std::to_string(format.sampleRate) +
                                          " Hz (WMA v2 goes up to 50000 Hz)");
     }
-    // Without this bound a few bytes could announce gigabytes of silence to fill in.
-    const std::uint64_t packets = layout.dataSize / format.blockAlign;
-    if (!layout.dpds.empty() &&
-        layout.dpds.back() / (2u * format.channels) > packets * kMaxFramesPerPacket) {
-        throw ConversionError(input,
-                              "the 'dpds' table announces " +
-                                  std::to_string(layout.dpds.back() / (2u * format.channels)) +
-                                  " sample frames, more than its " + std::to_string(packets) +
-                                  " packets can hold");
-    }
+    if (layout.dataSize == 0) throw ConversionError(input, "the file holds no audio data");
     if (layout.dataSize % format.blockAlign != 0) {
         throw ConversionError(input, "the data (" + std::to_string(layout.dataSize) +
                                          " bytes) is not a whole number of " +
                                          std::to_string(format.blockAlign) + "-byte packets");
     }
+    if (auto fault = xwma::dpdsTableFault(layout); !fault.empty())
+        throw ConversionError(input, fault);
 }
 
 void throwWriteError(const std::filesystem::path& output, std::error_code error) {
@@ -98,7 +89,8 @@ void convertXwmaToWav(const std::filesystem::path& input, std::span<const std::u
     checkDecodable(input, *layout);
     std::optional<std::size_t> announcedFrames;
     if (!layout->dpds.empty()) announcedFrames = layout->dpds.back() / (2u * format.channels);
-    const auto samples = decodeWmaV2(file, announcedFrames, error);
+    const auto samples = decodeWmaV2(*layout, file.subspan(layout->dataOffset, layout->dataSize),
+                                     announcedFrames, error);
     if (!samples) throw ConversionError(input, error);
     const std::size_t frames = announcedFrames.value_or(samples->size() / format.channels);
     if (std::uint64_t{frames} * format.channels * 2 > xwma::kMaxPcm16WavDataBytes) {

@@ -16,6 +16,8 @@ namespace {
 // turn a few bytes into gigabytes of samples.
 constexpr int kMinInputRate = 4000;
 constexpr int kMaxInputRate = 384000;
+// The most channels FFmpeg's sample converter takes in.
+constexpr int kMaxInputChannels = 64;
 
 PcmAudio readInput(const std::filesystem::path& input, uint32_t bitRate, const NoticeSink& notice,
                    OutputFormat& format) {
@@ -26,6 +28,10 @@ PcmAudio readInput(const std::filesystem::path& input, uint32_t bitRate, const N
                                      std::to_string(reader.sampleRate()) + " Hz (" +
                                      std::to_string(kMinInputRate) + " to " +
                                      std::to_string(kMaxInputRate) + " Hz are accepted)");
+        if (reader.channels() > kMaxInputChannels)
+            throw std::runtime_error("unsupported channel count " +
+                                     std::to_string(reader.channels()) + " (up to " +
+                                     std::to_string(kMaxInputChannels) + " are mixed down)");
         const FormatChoice choice =
             chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
         for (const std::string& line : choice.notices) notice(line);
