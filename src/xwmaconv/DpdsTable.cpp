@@ -1,15 +1,7 @@
 #include "xwmaconv/DpdsTable.h"
 
 namespace tembrix::xwma {
-namespace {
-
-// A packet completes at most 15 frames of at most 2048 samples, so this bounds what a packet
-// can decode to with room to spare.
-constexpr std::uint64_t kMaxFramesPerPacket = 16 * 2048;
-
-}  // namespace
-
-std::string dpdsTableFault(const XwmaLayout& layout) {
+std::string dpdsTableFault(const XwmaLayout& layout, std::uint64_t maxFramesPerPacket) {
     const auto& dpds = layout.dpds;
     if (dpds.empty()) return {};
     const std::size_t packets = layout.dataSize / layout.format.blockAlign;
@@ -27,9 +19,8 @@ std::string dpdsTableFault(const XwmaLayout& layout) {
                    std::to_string(frameBytes) + "-byte sample frames";
         }
     }
-    // Without this bound a few bytes could announce gigabytes of silence to fill in.
     const std::uint64_t frames = dpds.back() / frameBytes;
-    if (frames > packets * kMaxFramesPerPacket) {
+    if (frames > packets * maxFramesPerPacket) {
         return "the 'dpds' table announces " + std::to_string(frames) +
                " sample frames, more than its " + std::to_string(packets) + " packets can hold";
     }
