@@ -33,6 +33,6 @@ done
 for target in $targets; do
     echo "== $target for $seconds s"
     # Standard error is closed for the target: the tools report every refused input there.
-    build-fuzz/bin/"$target" -max_total_time="$seconds" -max_len=16384 -close_fd_mask=2 \
+    build-fuzz/bin/"$target" -max_total_time="$seconds" -max_len=16384 -len_control=0 -close_fd_mask=2 \
         -artifact_prefix=build-fuzz/crashes/"$target"- build-fuzz/corpus/"$target"
 done
