@@ -95,7 +95,9 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     const auto output = folder / "Alarm01.wav";
     const auto result = runXwmaconv({"-b", "32000", sampleXwma().string(), output.string()});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-    EXPECT_EQ(result.standardError, "");
+    // The bit rate the main program always passes has no effect here, and the tool says so.
+    EXPECT_EQ(result.standardError, "Note: " + sampleXwma().string() +
+                                        ": decoded; the bit rate (-b) applies to encoding only\n");
 
     const Wav wav = readWav(output);
     EXPECT_EQ(wav.channels, 2);
@@ -201,7 +203,7 @@ TEST(XwmaToWav, WmaProFiveOneDecodesToSixChannelsOfTheAnnouncedLength) {
 }
 
 // The dpds table's last entry fixes the length: decoder output past it is cut, a shortfall is
-// silence, and without a table everything decoded is kept.
+// silence, and without a table everything decoded is kept. The table has one entry per packet.
 struct LengthCase {
     const char* name;
     std::optional<std::uint32_t> announcedFrames;
@@ -223,7 +225,10 @@ TEST_P(XwmaToWavLength, FollowsTheDpdsTable) {
     const auto layout = xwma::parseXwma(file, error);
     ASSERT_TRUE(layout) << error;
     std::vector<std::uint32_t> dpds;
-    if (GetParam().announcedFrames) dpds = {*GetParam().announcedFrames * 4};
+    if (GetParam().announcedFrames) {
+        for (std::uint32_t entry = 4; entry < 60; entry += 4) dpds.push_back(entry);
+        dpds.push_back(*GetParam().announcedFrames * 4);
+    }
     const auto changed = xwma::buildXwmaFile(
         layout->format, dpds, std::span(file).subspan(layout->dataOffset, layout->dataSize));
 
@@ -241,6 +246,24 @@ TEST_P(XwmaToWavLength, FollowsTheDpdsTable) {
         EXPECT_TRUE(std::all_of(wav.samples.begin() + kSampleFrames * 2, wav.samples.end(),
                                 [](std::int16_t sample) { return sample == 0; }));
     }
+}
+
+// Chunks the decoder does not need, an odd-sized one with its pad byte among them, change
+// nothing in what comes out.
+TEST(XwmaToWav, OddSizedChunkBeforeTheDataIsPassedOver) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    std::string file = readFile(sampleXwma());
+    const auto data = file.find("data");
+    file.insert(data, std::string("LIST\3\0\0\0abc\0", 12));
+    const auto riffSize = static_cast<std::uint32_t>(file.size() - 8);
+    std::memcpy(file.data() + 4, &riffSize, 4);
+    const TempFolder folder;
+    writeFile(folder / "odd.xwm", file);
+    const auto odd = runXwmaconv({(folder / "odd.xwm").string(), (folder / "odd.wav").string()});
+    ASSERT_EQ(odd.exitStatus, 0) << odd.standardError;
+    ASSERT_EQ(runXwmaconv({sampleXwma().string(), (folder / "plain.wav").string()}).exitStatus, 0);
+    EXPECT_EQ(readFile(folder / "odd.wav"), readFile(folder / "plain.wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XwmaToWavLength,

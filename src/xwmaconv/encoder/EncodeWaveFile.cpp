@@ -19,6 +19,8 @@ constexpr int kMinInputRate = 4000;
 constexpr int kMaxInputRate = 384000;
 // The RIFF size field counts the data and at most this much of headers besides it.
 constexpr uint64_t kMaxDataSize = 0xFFFFFFFFu - (1u << 20);
+// The most channels FFmpeg's sample converter takes in.
+constexpr int kMaxInputChannels = 64;
 
 // Opens the input and chooses what the xWMA file will carry.
 OutputFormat openInput(WavInput& reader, uint32_t bitRate, const NoticeSink& notice) {
@@ -26,6 +28,10 @@ OutputFormat openInput(WavInput& reader, uint32_t bitRate, const NoticeSink& not
         throw std::runtime_error("unsupported sample rate " + std::to_string(reader.sampleRate()) +
                                  " Hz (" + std::to_string(kMinInputRate) + " to " +
                                  std::to_string(kMaxInputRate) + " Hz are accepted)");
+    if (reader.channels() > kMaxInputChannels)
+        throw std::runtime_error("unsupported channel count " + std::to_string(reader.channels()) +
+                                 " (up to " + std::to_string(kMaxInputChannels) +
+                                 " are mixed down)");
     const FormatChoice choice = chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
     for (const std::string& line : choice.notices) notice(line);
     reader.convertTo(choice.format.sampleRate, choice.format.channels);
