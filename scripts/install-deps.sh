@@ -3,10 +3,11 @@
 set -eu
 
 packages="g++ cmake ninja-build pkg-config make qt6-base-dev libavformat-dev libavcodec-dev \
-libavutil-dev libswresample-dev libgtest-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n \
+libavutil-dev libswresample-dev dpkg-dev nasm libgtest-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n \
 xvfb xauth"
 case "${1:-}" in
-    --bench) packages="$packages ffmpeg hyperfine espeak-ng sox time imagemagick" ;;
+    --bench) packages="$packages ffmpeg hyperfine espeak-ng sox time imagemagick alsa-utils \
+        python3-numpy gstreamer1.0-plugins-good" ;;
     --fuzz) packages="$packages clang libclang-rt-14-dev" ;;
 esac
 

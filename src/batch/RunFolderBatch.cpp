@@ -31,11 +31,24 @@ FileOutcome deleteOne(const std::filesystem::path& entry, platform::FileTrash* t
     return {};
 }
 
-FileOutcome processOne(const FileWork& work, const std::filesystem::path& entry) {
+// A tool handed a pipe, socket or device could wait on it forever; a folder is no input.
+// Links count as what they point to; a missing entry is left to the tool to report.
+std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entry) {
+    std::error_code error;
+    const auto type = std::filesystem::status(entry, error).type();
+    using std::filesystem::file_type;
+    if (type == file_type::regular || type == file_type::not_found) return std::nullopt;
+    if (type == file_type::directory) return FileOutcome{"是文件夹，未处理"};
+    return FileOutcome{"不是普通文件（管道、套接字或设备），未处理"};
+}
+
+FileOutcome processOne(const FileWork& work, const std::filesystem::path& entry,
+                       const platform::BatchProgress& progress) {
     if (!work.tool) return deleteOne(entry, work.trash);
+    if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
     return LaunchTool(work.tool->path(),
                       toolArgumentsFor(work.command.action, entry.string(), work.bitRate),
-                      work.tool->path().parent_path());
+                      work.tool->path().parent_path(), [&] { return progress.cancelRequested(); });
 }
 
 PoolResult processEntries(const FileWork& work, const RunFacts& facts,
@@ -46,7 +59,7 @@ PoolResult processEntries(const FileWork& work, const RunFacts& facts,
     ui.runWithProgress(work.command.caption, [&](platform::BatchProgress& progress) {
         auto perFile = [&](std::size_t index) {
             progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
-            return processOne(work, facts.entries[index]);
+            return processOne(work, facts.entries[index], progress);
         };
         result = runPool(facts.entries.size(), workers, perFile, progress);
     });
@@ -114,9 +127,9 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
                     const BatchEnvironment& environment, std::filesystem::path folder) {
     std::string toolError;
     std::optional<ExtractedTool> tool =
-        command.payload
-            ? ExtractedTool::extract(*command.payload, environment.programDirectory, toolError)
-            : std::nullopt;
+        command.payload ? ExtractedTool::extract(*command.payload, environment.programDirectory,
+                                                 environment.payloads, toolError)
+                        : std::nullopt;
     if (!toolError.empty()) {
         ui.showMessage(toolError);
         return;

@@ -13,7 +13,7 @@ namespace tembrix::testing {
 
 // Stands in for the dialogs: the prompt answers with a set folder (empty: cancel), questions
 // with a set answer, messages are recorded, and the batch work runs inline; it can ask to
-// cancel after some files.
+// cancel after some files or once a condition holds.
 class ScriptedUserInterface : public platform::UserInterface, private platform::BatchProgress {
   public:
     explicit ScriptedUserInterface(std::filesystem::path answer = {})
@@ -52,6 +52,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     std::vector<std::string> progressTitles;
     std::vector<std::string> currentFiles;
     std::size_t cancelAfter = static_cast<std::size_t>(-1);
+    std::function<bool()> cancelWhen;  // asked from the worker threads
     std::size_t reportedTotal = 0;
 
   private:
@@ -61,7 +62,9 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
         std::lock_guard lock(currentFilesMutex_);
         currentFiles.push_back(name);
     }
-    bool cancelRequested() const override { return done_ >= cancelAfter; }
+    bool cancelRequested() const override {
+        return done_ >= cancelAfter || (cancelWhen && cancelWhen());
+    }
 
     std::filesystem::path answer_;
     std::atomic<std::size_t> done_{0};
