@@ -67,7 +67,7 @@ std::string outcomeLines(const RunFacts& facts) {
     else
         lines = std::string(facts.command.completionText) + "\n" + countsLine(facts);
     if (facts.command.deletes()) lines += "\n" + deletionLine(facts);
-    if (failed) lines += "\n" + translate("BatchRun", "每个失败的文件及其原因见详细信息。");
+    if (failed) lines += "\n" + translate("BatchRun", "每个失败的文件及其原因见“显示详情”。");
     return lines;
 }
 

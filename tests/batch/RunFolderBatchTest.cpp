@@ -106,7 +106,7 @@ TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
               "找到 2 个 .xwm 文件：成功 1 个，失败 1 "
-              "个。\n压包完成！\n每个失败的文件及其原因见详细信息。");
+              "个。\n压包完成！\n每个失败的文件及其原因见“显示详情”。");
     EXPECT_EQ(ui.details[0].rfind("lonely.xwm：Error: Specified LIP-File", 0), 0u) << ui.details[0];
     EXPECT_TRUE(ui.warnings[0]);
     EXPECT_EQ(readFile(folder / "good.fuz"), fuzOf("lips", "audio"));
@@ -150,7 +150,7 @@ TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
     EXPECT_EQ(ui.messages, std::vector<std::string>{"找到 5 个 .wav 文件：成功 3 个，失败 2 个。\n"
                                                     "删除完成！\n3 个文件已永久删除。\n"
-                                                    "每个失败的文件及其原因见详细信息。"});
+                                                    "每个失败的文件及其原因见“显示详情”。"});
 }
 
 TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder) {
