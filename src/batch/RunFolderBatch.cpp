@@ -38,8 +38,8 @@ std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entr
     const auto type = std::filesystem::status(entry, error).type();
     using std::filesystem::file_type;
     if (type == file_type::regular || type == file_type::not_found) return std::nullopt;
-    if (type == file_type::directory) return FileOutcome{"是文件夹，未处理"};
-    return FileOutcome{"不是普通文件（管道、套接字或设备），未处理"};
+    if (type == file_type::directory) return FileOutcome{translate("BatchRun", "是文件夹，未处理")};
+    return FileOutcome{translate("BatchRun", "不是普通文件（管道、套接字或设备），未处理")};
 }
 
 FileOutcome processOne(const FileWork& work, const std::filesystem::path& entry,
