@@ -79,6 +79,24 @@ Damage dpdsKeep(std::size_t count) {
     };
 }
 
+// Makes the format an extensible one with `channels` channels whose sub-format GUID stands for
+// format tag `codec`.
+Damage extensibleFormat(std::uint16_t codec, std::uint16_t channels) {
+    return [codec, channels](std::string& file) {
+        std::string extension(22, '\0');  // valid bits, channel mask, sub-format GUID
+        putU16(extension, 0, 16);
+        putU32(extension, 2, (1u << channels) - 1);
+        putU16(extension, 6, codec);
+        extension.replace(10, 12, "\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 12);
+        file.insert(20 + 18, extension);
+        putU32(file, 4, getU32(file, 4) + 22);
+        putU32(file, 16, 40);
+        putU16(file, 20, 0xFFFE);
+        putU16(file, 22, channels);
+        putU16(file, 20 + 16, 22);
+    };
+}
+
 Damage damagePackets() {
     return [](std::string& file) {
         std::fill(file.begin() + static_cast<std::ptrdiff_t>(file.find("data") + 8), file.end(),
@@ -168,6 +186,23 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"OtherCodec", formatField16(0, 0x0160),
                       "unsupported codec: format tag 0x0160"},
         MalformedCase{"WmaProHeaderOnV2Data", formatField16(0, 0x0162), "WMA Pro data is damaged"},
+        MalformedCase{"ExtensibleWmaProSixChannelsOnV2Data",
+                      [](std::string& file) {
+                          // A table of whole six-channel frames, so that the data reaches the
+                          // decoder.
+                          dpdsEntries([](std::size_t, std::uint32_t entry) { return 3 * entry; })(
+                              file);
+                          extensibleFormat(0x0162, 6)(file);
+                      },
+                      "WMA Pro data is damaged"},
+        MalformedCase{"ExtensiblePcm", extensibleFormat(0x0001, 2),
+                      "unsupported codec: format tag 0x0001"},
+        MalformedCase{"WmaProSevenChannels",
+                      [](std::string& file) {
+                          formatField16(0, 0x0162)(file);
+                          formatField16(2, 7)(file);
+                      },
+                      "unsupported channel count 7"},
         MalformedCase{"NoChannels", formatField16(2, 0), "0 channels"},
         MalformedCase{"ThreeChannels", formatField16(2, 3), "unsupported channel count 3"},
         MalformedCase{"NoSampleRate", formatField32(4, 0), "sample rate of 0"},
