@@ -76,8 +76,9 @@ void showDecoderOnlyWhatItNeeds(FileInput& file, const xwma::XwmaLayout& layout)
     xwma::XwmaFormat format = layout.format;
     format.formatTag = layout.codecTag;
     file.limitTo(static_cast<std::int64_t>(layout.dataOffset + layout.dataSize));
-    file.replaceStart(xwma::buildXwmaHeader(format, layout.dpds, layout.dataSize),
-                      static_cast<std::int64_t>(layout.dataOffset));
+    file.replaceStart(
+        xwma::buildXwmaHeader(format, layout.dpds, static_cast<std::uint32_t>(layout.dataSize)),
+        static_cast<std::int64_t>(layout.dataOffset));
 }
 
 void throwWriteError(const std::filesystem::path& output, std::error_code error) {

@@ -7,6 +7,15 @@
 
 #include "FuzToolRun.h"
 
+// GCC and clang announce the address sanitizer each in their own way.
+#if defined(__SANITIZE_ADDRESS__)
+#define TEMBRIX_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TEMBRIX_ADDRESS_SANITIZER
+#endif
+#endif
+
 namespace tembrix::fuztool::testing {
 namespace {
 
@@ -120,7 +129,7 @@ TEST(FaultTest, InputOfTwoGiBIsRefusedBeforeReading) {
 // Blocks that together would pass the limit are refused on their sizes alone: with less
 // address space than the blocks take, reading them first would fail differently.
 TEST(FaultTest, BlocksTooLargeTogetherAreRefusedBeforeReading) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TEMBRIX_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     TempFolder folder;

@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"OtherCodec", formatField16(0, 0x0160),
                       "unsupported codec: format tag 0x0160"},
         MalformedCase{"WmaProHeaderOnV2Data", formatField16(0, 0x0162), "WMA Pro data is damaged"},
-        MalformedCase{"ExtensibleWmaProSixChannelsOnV2Data", extensibleFormat(0x0162, 6),
+        MalformedCase{"ExtensibleWmaProOnV2Data", extensibleFormat(0x0162, 2),
                       "WMA Pro data is damaged"},
         MalformedCase{"ExtensiblePcm", extensibleFormat(0x0001, 2),
                       "unsupported codec: format tag 0x0001"},
