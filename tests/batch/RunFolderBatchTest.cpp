@@ -591,14 +591,14 @@ TEST(ToolPayload, IsTheBuiltToolByteForByteOwnerOnlyAndHidden) {
     std::error_code error;
     ASSERT_EQ(ExtractToolPayload(133, folder / ".fuztool", error), 1);
     EXPECT_FALSE(error);
-    EXPECT_EQ(readFile(folder / ".fuztool"), readFile(TEMBRIX_FUZTOOL_PATH));
+    EXPECT_EQ(readFile(folder / ".fuztool"), readFile(TEMBRIX_FUZTOOL_PAYLOAD));
     struct stat status {};
     ASSERT_EQ(::stat((folder / ".fuztool").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 
     writeFile(folder / ".fuztool", "stale");
     ASSERT_EQ(ExtractToolPayload(133, folder / ".fuztool", error), 1);
-    EXPECT_EQ(readFile(folder / ".fuztool"), readFile(TEMBRIX_FUZTOOL_PATH));
+    EXPECT_EQ(readFile(folder / ".fuztool"), readFile(TEMBRIX_FUZTOOL_PAYLOAD));
 
     EXPECT_EQ(ExtractToolPayload(999, folder / ".none", error), 0);
     EXPECT_FALSE(std::filesystem::exists(folder / ".none"));
