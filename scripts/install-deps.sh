@@ -8,7 +8,7 @@ xvfb xauth"
 case "${1:-}" in
     --bench) packages="$packages ffmpeg hyperfine espeak-ng sox time imagemagick alsa-utils \
         python3-numpy gstreamer1.0-plugins-good" ;;
-    --fuzz) packages="$packages clang libclang-rt-14-dev" ;;
+    --asan|--fuzz) packages="$packages clang libclang-rt-14-dev" ;;
     --windows) packages="$packages g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest \
 wine wine64 xvfb xauth xdotool imagemagick" ;;
 esac

@@ -6,8 +6,16 @@
 
 #include "app/ApplicationIcon.h"
 #include "app/CTembrixDlg.h"
+#include "batch/TextLookup.h"
 
 namespace tembrix::app {
+namespace {
+
+std::string translatedBatchText(const char* context, const char* sourceText) {
+    return QCoreApplication::translate(context, sourceText).toStdString();
+}
+
+}  // namespace
 
 CTembrixApp::CTembrixApp(int& argc, char** argv) : QApplication(argc, argv) {
     // A renamed copy of the executable captions its message boxes with its own name.
@@ -17,6 +25,7 @@ CTembrixApp::CTembrixApp(int& argc, char** argv) : QApplication(argc, argv) {
     if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&qtTranslator_);
+    batch::setTextLookup(&translatedBatchText);
 }
 
 bool CTembrixApp::InitInstance() {

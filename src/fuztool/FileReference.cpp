@@ -30,4 +30,9 @@ bool FileReference::exists() const {
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
+bool FileReference::isDirectory() const {
+    std::error_code error;
+    return std::filesystem::is_directory(platform::pathFromUtf8(fullName_), error);
+}
+
 }  // namespace tembrix::fuztool

@@ -16,6 +16,7 @@ constexpr std::int64_t kMappedSize = 256 * 1024;
 InputFile::InputFile(const FileReference& file) : file_(file) {
     if (const auto error = input_.open(platform::pathFromUtf8(file.fullName())))
         fail(error.message());
+    if (!input_.isRegular()) fail("it is not a regular file");
     size_ = input_.size();
     if (size_ >= kSizeLimit)
         throw FuzToolError("Error: " + file.description() + " is " + std::to_string(size_) +

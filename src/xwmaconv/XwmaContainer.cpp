@@ -140,10 +140,6 @@ class FieldWriter {
     }
     void u16(std::uint16_t value) { little(value, 2); }
     void u32(std::uint32_t value) { little(value, 4); }
-    void bytes(std::span<const std::uint8_t> bytes) {
-        std::copy(bytes.begin(), bytes.end(), file_.begin() + static_cast<std::ptrdiff_t>(at_));
-        at_ += bytes.size();
-    }
 
   private:
     void little(std::uint32_t value, int count) {
@@ -202,17 +198,17 @@ std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::str
     return parseXwma(file.size(), read, error);
 }
 
-std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
-                                        std::span<const std::uint32_t> dpds,
-                                        std::span<const std::uint8_t> data) {
+std::vector<std::uint8_t> buildXwmaHeader(const XwmaFormat& format,
+                                          std::span<const std::uint32_t> dpds,
+                                          std::size_t dataSize) {
     const std::size_t dpdsSize = 4 * dpds.size();
     const std::size_t dpdsChunkSize = dpds.empty() ? 0 : kChunkHeaderSize + dpdsSize;
-    const std::size_t pad = data.size() & 1;
-    const std::size_t riffSize = 4 + (kChunkHeaderSize + kFmtChunkSize) + dpdsChunkSize +
-                                 (kChunkHeaderSize + data.size() + pad);
-    // The whole file is sized first and filled in place: growing it by inserts makes GCC 12
-    // at -O3 see a copy into an empty region and refuse to build.
-    std::vector<std::uint8_t> file(riffSize + 8);
+    const std::size_t headerSize =
+        12 + (kChunkHeaderSize + kFmtChunkSize) + dpdsChunkSize + kChunkHeaderSize;
+    const std::size_t riffSize = headerSize - 8 + dataSize + (dataSize & 1);
+    // The header is sized first and filled in place: growing it by inserts makes GCC 12 at -O3
+    // see a copy into an empty region and refuse to build.
+    std::vector<std::uint8_t> file(headerSize);
     FieldWriter out(file);
     out.tag("RIFF");
     out.u32(static_cast<std::uint32_t>(riffSize));
@@ -233,9 +229,18 @@ std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
         for (const std::uint32_t entry : dpds) out.u32(entry);
     }
     out.tag("data");
-    out.u32(static_cast<std::uint32_t>(data.size()));
-    out.bytes(data);
-    // The pad byte is already zero.
+    out.u32(static_cast<std::uint32_t>(dataSize));
+    return file;
+}
+
+std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
+                                        std::span<const std::uint32_t> dpds,
+                                        std::span<const std::uint8_t> data) {
+    std::vector<std::uint8_t> file = buildXwmaHeader(format, dpds, data.size());
+    const std::size_t headerSize = file.size();
+    // Sized once; the pad byte of an odd-sized block is already zero.
+    file.resize(headerSize + data.size() + (data.size() & 1));
+    std::copy(data.begin(), data.end(), file.begin() + static_cast<std::ptrdiff_t>(headerSize));
     return file;
 }
 

@@ -20,7 +20,8 @@ ReadOnlyFile::~ReadOnlyFile() {
 }
 
 std::error_code ReadOnlyFile::open(const std::filesystem::path& file) {
-    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or a device can be refused instead of waited on.
+    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) return lastError();
     struct stat status {};
     if (::fstat(fd_, &status) != 0) return lastError();
