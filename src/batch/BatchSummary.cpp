@@ -17,12 +17,12 @@ std::string nothingFoundLines(const RunFacts& facts) {
                       {folder, facts.command.extension()});
     std::string lines = fillIn(translate("BatchRun", "文件夹“%1”中没有 %2 文件。"),
                                {folder, facts.command.extension()});
+    // Appended piece by piece here and below: GCC 12 warns falsely about `"\n" + text` at -O3.
     if (facts.inSubfolders > 0)
-        lines +=
-            "\n" +
+        lines.append("\n").append(
             fillIn(translate("BatchRun",
                              "它的子文件夹中有 %1 个 %2 文件，勾选“包括子文件夹”即可包括它们。"),
-                   {counted(facts.inSubfolders), facts.command.extension()});
+                   {counted(facts.inSubfolders), facts.command.extension()}));
     return lines;
 }
 
@@ -67,8 +67,9 @@ std::string outcomeLines(const RunFacts& facts) {
         lines = countsLine(facts) + "\n" + facts.command.completionText;
     else
         lines = std::string(facts.command.completionText) + "\n" + countsLine(facts);
-    if (facts.command.deletes()) lines += "\n" + deletionLine(facts);
-    if (failed) lines += "\n" + translate("BatchRun", "每个失败的文件及其原因见“显示详情”。");
+    if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
+    if (failed)
+        lines.append("\n").append(translate("BatchRun", "每个失败的文件及其原因见“显示详情”。"));
     return lines;
 }
 

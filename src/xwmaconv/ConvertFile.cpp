@@ -43,7 +43,7 @@ void convert(const CommandLine& line) {
         convertXwmaToWav(line.input, output);
         if (line.bitRateGiven) {
             std::fprintf(stderr, "Note: %s: decoded; the bit rate (-b) applies to encoding only\n",
-                         line.input.c_str());
+                         platform::utf8FromPath(line.input).c_str());
         }
     } else if (form == "WAVE") {
         const auto output = outputPath(line, ".xwm");

@@ -1,7 +1,9 @@
 // The command line as people type it; the full form the main program uses is run by the
 // decoding tests.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include "ToolRun.h"
 
@@ -52,6 +54,7 @@ TEST(XwmaconvCommandLine, MissingOutputFolderIsAnError) {
     EXPECT_TRUE(folder.entries().empty());
 }
 
+#ifndef _WIN32
 // An input that is no regular file is refused at once, not waited on: a FIFO nobody writes
 // to would otherwise hold the tool in open() for good.
 TEST(XwmaconvCommandLine, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
@@ -66,6 +69,7 @@ TEST(XwmaconvCommandLine, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
     }
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"folder.wav", "pipe.xwm"}));
 }
+#endif
 
 struct RejectedLine {
     const char* name;

@@ -104,7 +104,8 @@ TEST(EncoderCommandLine, ChannelCountsWithoutAKnownLayoutAreMixedDown) {
                                                 : std::vector<float>(tone.frameCount(), 0.0f));
         TempFolder folder;
         writeFile(folder / "in.wav", waveFile(audio));
-        const auto run = runXwmaconv({"-b", "32000", folder / "in.wav", folder / "out.xwm"});
+        const auto run = runXwmaconv(
+            {"-b", "32000", (folder / "in.wav").string(), (folder / "out.xwm").string()});
         ASSERT_EQ(run.exitStatus, 0) << channels << ": " << run.standardError;
         EXPECT_NE(run.standardError.find("mixing " + std::to_string(channels) + " channels"),
                   std::string::npos);
@@ -128,7 +129,8 @@ TEST(EncoderCommandLine, NonFiniteFloatSamplesEncode) {
     file.append(reinterpret_cast<const char*>(samples.data()), samples.size() * 4);
     TempFolder folder;
     writeFile(folder / "in.wav", file);
-    const auto run = runXwmaconv({"-b", "32000", folder / "in.wav", folder / "out.xwm"});
+    const auto run =
+        runXwmaconv({"-b", "32000", (folder / "in.wav").string(), (folder / "out.xwm").string()});
     ASSERT_EQ(run.exitStatus, 0) << run.standardError;
     const auto decoded = decodeWithFfmpeg(folder / "out.xwm");
     EXPECT_TRUE(decoded.complaints.empty());

@@ -1,8 +1,10 @@
 #include "app/win32/MainWindow.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <exception>
+#include <string>
 #include <tuple>
 
 #include "app/MainDialogTemplate.h"
@@ -11,6 +13,10 @@
 #include "app/win32/TemplateItems.h"
 #include "batch/FolderBatchCommand.h"
 #include "batch/RunFolderBatch.h"
+#include "batch/UserChoices.h"
+#include "platform/DroppedPath.h"
+#include "platform/win32/RecycleBinTrash.h"
+#include "platform/win32/RegistrySettingsStore.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/Win32UserInterface.h"
 
@@ -21,8 +27,13 @@ constexpr UINT IDM_ABOUTBOX = 0x0010;
 constexpr wchar_t kAboutItem[] = L"关于 Tembrix(&A)...";
 
 struct MainWindowState {
+    explicit MainWindowState(HINSTANCE application) : instance(application) {}
+
     HINSTANCE instance;
     HWND tooltip = nullptr;
+    platform::RegistrySettingsStore settings;
+    platform::RecycleBinTrash trash;
+    batch::UserChoices choices{settings};
 };
 
 bool isCommandButton(int id) {
@@ -68,14 +79,56 @@ HWND addCaptionTooltips(HWND window, HINSTANCE instance) {
     return tooltip;
 }
 
-void runCommand(HWND window, int buttonId) {
+// The check box and the bit-rate list show the remembered choices.
+void showChoices(HWND window, const batch::UserChoices& choices) {
+    ::CheckDlgButton(window, IDC_INCLUDE_SUBFOLDERS,
+                     choices.includeSubfolders() ? BST_CHECKED : BST_UNCHECKED);
+    HWND list = ::GetDlgItem(window, IDC_BIT_RATE);
+    for (const int rate : batch::UserChoices::kBitRates) {
+        const std::wstring text = std::to_wstring(rate / 1000) + L" kbps";
+        const auto index =
+            ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        ::SendMessageW(list, CB_SETITEMDATA, static_cast<WPARAM>(index), rate);
+        if (rate == choices.bitRate())
+            ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    }
+}
+
+void keepBitRate(HWND window, batch::UserChoices& choices) {
+    HWND list = ::GetDlgItem(window, IDC_BIT_RATE);
+    const auto index = ::SendMessageW(list, CB_GETCURSEL, 0, 0);
+    if (index != CB_ERR)
+        choices.setBitRate(
+            static_cast<int>(::SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(index), 0)));
+}
+
+void runCommand(HWND window, MainWindowState& state, int buttonId,
+                const std::filesystem::path& folder = {}) {
     platform::Win32UserInterface ui(window);
+    batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
+    environment.settings = &state.settings;
+    environment.trash = &state.trash;
     // Nothing may unwind through the window procedure: a failure becomes a message.
     try {
-        batch::RunFolderBatch(batch::commandForButton(static_cast<std::uint16_t>(buttonId)), ui);
+        batch::RunFolderBatch(batch::commandForButton(static_cast<std::uint16_t>(buttonId)), ui,
+                              environment, folder);
     } catch (const std::exception& error) {
-        ui.showMessage(error.what());
+        ui.showMessage(platform::Message(error.what(), {}, true));
     }
+}
+
+// A folder, or a file standing for its folder, dropped onto a command button runs that
+// command there without the folder prompt.
+void onDrop(HWND window, MainWindowState& state, HDROP drop) {
+    POINT point{};
+    ::DragQueryPoint(drop, &point);
+    const int id = ::GetDlgCtrlID(::ChildWindowFromPoint(window, point));
+    std::wstring name(static_cast<std::size_t>(::DragQueryFileW(drop, 0, nullptr, 0)) + 1, L'\0');
+    name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
+    ::DragFinish(drop);
+    if (!isCommandButton(id) || name.empty()) return;
+    const auto folder = platform::folderOfDroppedPath(name);
+    if (!folder.empty()) runCommand(window, state, id, folder);
 }
 
 void showTooltipText(NMTTDISPINFOW& info) {
@@ -89,15 +142,19 @@ void showTooltipText(NMTTDISPINFOW& info) {
 
 // Enter reaches an owner-drawn button as the dialog's OK command, not as its click; it
 // clicks the focused command button, as it would a standard one.
-void onCommand(HWND window, int id, int notification) {
+void onCommand(HWND window, MainWindowState& state, int id, int notification) {
     if (id == IDOK) {
         const int focused = ::GetDlgCtrlID(::GetFocus());
-        if (isCommandButton(focused)) return runCommand(window, focused);
+        if (isCommandButton(focused)) return runCommand(window, state, focused);
     }
     if (id == IDOK || id == IDCANCEL) {
         ::EndDialog(window, id);
     } else if (notification == BN_CLICKED && isCommandButton(id)) {
-        runCommand(window, id);
+        runCommand(window, state, id);
+    } else if (notification == BN_CLICKED && id == IDC_INCLUDE_SUBFOLDERS) {
+        state.choices.setIncludeSubfolders(::IsDlgButtonChecked(window, id) == BST_CHECKED);
+    } else if (notification == CBN_SELCHANGE && id == IDC_BIT_RATE) {
+        keepBitRate(window, state.choices);
     }
 }
 
@@ -110,6 +167,11 @@ INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             appendAboutItem(window);
             setIcons(window, state->instance);
             state->tooltip = addCaptionTooltips(window, state->instance);
+            showChoices(window, state->choices);
+            ::DragAcceptFiles(window, TRUE);
+            return TRUE;
+        case WM_DROPFILES:
+            onDrop(window, *state, reinterpret_cast<HDROP>(wParam));
             return TRUE;
         case WM_SYSCOMMAND:
             if ((wParam & 0xFFF0) != IDM_ABOUTBOX) return FALSE;
@@ -123,7 +185,7 @@ INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             showTooltipText(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
             return TRUE;
         case WM_COMMAND:
-            onCommand(window, LOWORD(wParam), HIWORD(wParam));
+            onCommand(window, *state, LOWORD(wParam), HIWORD(wParam));
             return TRUE;
         default:
             return FALSE;
@@ -137,7 +199,7 @@ void runMainDialog(HINSTANCE instance) {
         platform::widen(kMainDialogCaption),
         DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
         WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight, templateItems(kMainDialogControls));
-    MainWindowState state{instance};
+    MainWindowState state(instance);
     ::DialogBoxIndirectParamW(instance, dialog.get(), nullptr, mainProc,
                               reinterpret_cast<LPARAM>(&state));
 }

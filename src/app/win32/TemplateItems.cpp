@@ -5,6 +5,8 @@
 namespace tembrix::app {
 namespace {
 
+constexpr int kComboListRows = 8;
+
 platform::DialogItem itemFor(const ControlTemplate& control) {
     platform::DialogItem item{control.id,
                               L"STATIC",
@@ -30,6 +32,16 @@ platform::DialogItem itemFor(const ControlTemplate& control) {
         case ControlKind::Icon:
             item.style = SS_ICON;
             item.resourceId = IDR_MAINFRAME;
+            break;
+        case ControlKind::CheckBox:
+            item.windowClass = L"BUTTON";
+            item.style = BS_AUTOCHECKBOX | WS_TABSTOP | WS_GROUP;
+            break;
+        case ControlKind::ComboBox:
+            item.windowClass = L"COMBOBOX";
+            item.style = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP;
+            // A combo box's height in a template is that of its opened list.
+            item.height = static_cast<short>(control.rect.height * kComboListRows);
             break;
     }
     return item;

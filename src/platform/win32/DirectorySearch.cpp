@@ -26,13 +26,17 @@ struct SearchCloser {
     void operator()(HANDLE search) const { ::FindClose(search); }
 };
 
-}  // namespace
+// A folder of its own, not a link or junction to one elsewhere.
+bool isRealDirectory(const WIN32_FIND_DATAW& entry) {
+    return (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+           (entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0;
+}
 
-std::vector<std::filesystem::path> findEntriesWithExtension(const std::filesystem::path& folder,
-                                                            std::string_view extension,
-                                                            std::error_code& error) {
-    error.clear();
-    std::vector<std::filesystem::path> entries;
+// Adds the matching entries of one folder to `entries` and, when `subfolders` is given, its
+// real sub-folders to it.
+std::error_code searchFolder(const std::filesystem::path& folder, std::string_view extension,
+                             std::vector<std::filesystem::path>& entries,
+                             std::vector<std::filesystem::path>* subfolders) {
     const std::wstring suffix = widen(extension);
     // Every entry, then the suffix test on the long name: a wildcard search would also match
     // through short 8.3 names ("a.fuzz" as "A~1.FUZ").
@@ -40,17 +44,50 @@ std::vector<std::filesystem::path> findEntriesWithExtension(const std::filesyste
     const HANDLE first =
         ::FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
                            nullptr, FIND_FIRST_EX_LARGE_FETCH);
-    if (first == INVALID_HANDLE_VALUE) {
-        error = lastWindowsError();
-        return entries;
-    }
+    if (first == INVALID_HANDLE_VALUE) return lastWindowsError();
     std::unique_ptr<void, SearchCloser> search(first);
     do {
         const std::wstring_view name = entry.cFileName;
         if (name == L"." || name == L"..") continue;
         if (endsWithIgnoringCase(name, suffix)) entries.push_back(folder / name);
+        if (subfolders && isRealDirectory(entry)) subfolders->push_back(folder / name);
     } while (::FindNextFileW(first, &entry));
-    if (::GetLastError() != ERROR_NO_MORE_FILES) error = lastWindowsError();
+    if (::GetLastError() != ERROR_NO_MORE_FILES) return lastWindowsError();
+    return {};
+}
+
+// Without links and junctions a folder tree has no cycles, so no folder comes up twice.
+std::error_code searchTree(const std::filesystem::path& folder, std::string_view extension,
+                           std::vector<std::filesystem::path>& entries,
+                           std::filesystem::path& failedFolder) {
+    std::vector<std::filesystem::path> subfolders;
+    if (auto error = searchFolder(folder, extension, entries, &subfolders)) {
+        failedFolder = folder;
+        return error;
+    }
+    for (const auto& subfolder : subfolders) {
+        if (auto error = searchTree(subfolder, extension, entries, failedFolder)) return error;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> findEntriesWithExtension(const std::filesystem::path& folder,
+                                                            std::string_view extension,
+                                                            std::error_code& error) {
+    std::vector<std::filesystem::path> entries;
+    error = searchFolder(folder, extension, entries, nullptr);
+    return entries;
+}
+
+std::vector<std::filesystem::path> findEntriesInTree(const std::filesystem::path& folder,
+                                                     std::string_view extension,
+                                                     std::error_code& error,
+                                                     std::filesystem::path& failedFolder) {
+    std::vector<std::filesystem::path> entries;
+    failedFolder.clear();
+    error = searchTree(folder, extension, entries, failedFolder);
     return entries;
 }
 

@@ -6,7 +6,7 @@
 
 namespace tembrix::platform {
 
-std::error_code deleteEntry(const std::filesystem::path& entry) {
+std::error_code deletionRefusal(const std::filesystem::path& entry) {
     const DWORD attributes = ::GetFileAttributesW(entry.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return lastWindowsError();
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -15,6 +15,11 @@ std::error_code deleteEntry(const std::filesystem::path& entry) {
     // is kept even for an administrator, who could clear the attribute first.
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return std::make_error_code(std::errc::permission_denied);
+    return {};
+}
+
+std::error_code deleteEntry(const std::filesystem::path& entry) {
+    if (const auto refusal = deletionRefusal(entry)) return refusal;
     // A symbolic link is removed itself, never its target.
     if (!::DeleteFileW(entry.c_str())) return lastWindowsError();
     return {};

@@ -8,6 +8,7 @@
 
 #include "platform/AtomicBatchProgress.h"
 #include "platform/win32/DialogTemplate.h"
+#include "platform/win32/WideText.h"
 
 namespace tembrix::platform {
 namespace {
@@ -26,12 +27,13 @@ struct ProgressState {
 
 DialogTemplate progressTemplate(const std::wstring& caption) {
     return DialogTemplate(
-        caption, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 200, 62,
+        caption, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 240, 62,
         {
-            {kLabelId, L"STATIC", L"正在处理…", SS_LEFT, 7, 7, 186, 8},
-            {kBarId, L"msctls_progress32", L"", 0, 7, 19, 186, 10},
+            {kLabelId, L"STATIC", L"正在处理…", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 7, 7, 226,
+             8},
+            {kBarId, L"msctls_progress32", L"", 0, 7, 19, 226, 10},
             {kCountId, L"STATIC", L"", SS_LEFT, 7, 34, 120, 8},
-            {IDCANCEL, L"BUTTON", L"取消", BS_DEFPUSHBUTTON | WS_TABSTOP, 143, 41, 50, 14},
+            {IDCANCEL, L"BUTTON", L"取消", BS_DEFPUSHBUTTON | WS_TABSTOP, 183, 41, 50, 14},
         });
 }
 
@@ -42,6 +44,9 @@ void showProgress(HWND window, const AtomicBatchProgress& progress) {
     ::SendDlgItemMessageW(window, kBarId, PBM_SETPOS, done, 0);
     const std::wstring count = std::to_wstring(done) + L" / " + std::to_wstring(total);
     ::SetDlgItemTextW(window, kCountId, count.c_str());
+    if (progress.cancelRequested()) return;
+    const std::wstring file = L"正在处理：" + widen(progress.currentFile());
+    ::SetDlgItemTextW(window, kLabelId, file.c_str());
 }
 
 INT_PTR CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,9 +12,12 @@ class Win32UserInterface : public UserInterface {
   public:
     explicit Win32UserInterface(HWND owner) : owner_(owner) {}
 
-    std::filesystem::path chooseFolder(const std::string& title) override;
-    void showMessage(const std::string& text) override;
-    void runWithProgress(const std::function<void(BatchProgress&)>& work) override;
+    std::filesystem::path chooseFolder(const std::string& title,
+                                       const std::filesystem::path& startFolder) override;
+    void showMessage(const Message& message) override;
+    bool confirm(const std::string& text) override;
+    void runWithProgress(const std::string& title,
+                         const std::function<void(BatchProgress&)>& work) override;
 
   private:
     HWND owner_;

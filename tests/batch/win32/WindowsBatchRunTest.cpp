@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "batch/RunFolderBatch.h"
@@ -36,7 +38,12 @@ TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndLeaveNoToolBehind) {
 
     ScriptedUserInterface ui(folder);
     run(1000, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"解包完成！\n找到 3 个 .fuz 文件：成功 3 个，失败 0 个。"});
+    // The progress window shows the names as UTF-8, not in the system's narrow code page.
+    std::sort(ui.currentFiles.begin(), ui.currentFiles.end());
+    EXPECT_EQ(ui.currentFiles,
+              (std::vector<std::string>{"PLAIN.FUZ", "dot.in.name.fuz", "台词 一.fuz"}));
     EXPECT_EQ(readFile(folder / pathFromUtf8("台词 一.lip")), "lip0");
     EXPECT_EQ(readFile(folder / "PLAIN.lip"), "lip1");
     EXPECT_EQ(readFile(folder / "dot.in.name.xwm"), "xwm");
@@ -45,7 +52,8 @@ TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndLeaveNoToolBehind) {
     for (const char* name : names) std::filesystem::remove(folder / pathFromUtf8(name));
     ScriptedUserInterface packUi(folder);
     run(1002, packUi);
-    EXPECT_EQ(packUi.messages, std::vector<std::string>{"压包完成！"});
+    EXPECT_EQ(packUi.messages,
+              std::vector<std::string>{"压包完成！\n找到 3 个 .xwm 文件：成功 3 个，失败 0 个。"});
     EXPECT_EQ(readFile(folder / pathFromUtf8("台词 一.fuz")), fuzOf("lip0", "xwm"));
     EXPECT_EQ(readFile(folder / "PLAIN.fuz"), fuzOf("lip1", "xwm"));
     EXPECT_EQ(root.entries(), std::vector<std::string>{"游戏 声音.d"});
@@ -64,8 +72,8 @@ TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
     EXPECT_EQ(std::filesystem::exists(folder / "keep.wav"), true);
     EXPECT_EQ(std::filesystem::exists(folder / "hidden.lip"), false);
     EXPECT_EQ(std::filesystem::exists(folder / pathFromUtf8("声音.lip")), false);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].find("locked.lip"), std::string::npos) << ui.messages[0];
+    ASSERT_EQ(ui.details.size(), 1u);
+    EXPECT_NE(ui.details[0].find("locked.lip"), std::string::npos) << ui.details[0];
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "platform/FileDeletion.h"
 #include "platform/OutputRefusal.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ScratchFile.h"
 #include "platform/ToolFile.h"
 #include "platform/Utf8Path.h"
 #include "platform/win32/CommandLineText.h"
+#include "platform/win32/RecycleBinTrash.h"
+#include "platform/win32/RegistrySettingsStore.h"
 #include "platform/win32/WideText.h"
 
 namespace tembrix::platform {
@@ -113,6 +116,79 @@ TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
 
     findEntriesWithExtension(folder / "missing", ".fuz", error);
     EXPECT_TRUE(error);
+}
+
+TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / utf8Path("子 文件夹/深.d"));
+    std::filesystem::create_directory(folder / "other");
+    for (const char* name :
+         {"top.lip", "子 文件夹/中.LIP", "子 文件夹/深.d/底.lip", "other/o.lip", "other/o.wav"})
+        writeFile(folder / utf8Path(name), "x");
+
+    std::error_code error;
+    std::filesystem::path failedFolder = "stale";
+    std::vector<std::string> found;
+    for (const auto& entry : findEntriesInTree(folder.path(), ".lip", error, failedFolder))
+        found.push_back(utf8FromPath(entry.lexically_relative(folder.path()).generic_u8string()));
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(failedFolder.empty());
+    ASSERT_EQ(found.size(), 4u);
+    EXPECT_EQ(found[0], "top.lip");
+    // Each sub-folder's entries come before those of the sub-folders below it.
+    const auto at = [&](const char* name) {
+        return std::find(found.begin(), found.end(), name) - found.begin();
+    };
+    EXPECT_LT(at("子 文件夹/中.LIP"), at("子 文件夹/深.d/底.lip"));
+    EXPECT_LT(at("other/o.lip"), 4);
+
+    findEntriesInTree(folder / "missing", ".lip", error, failedFolder);
+    EXPECT_TRUE(error);
+    EXPECT_EQ(failedFolder, folder / "missing");
+}
+
+// The scratch file holds what is written until it is copied out, and is gone once closed.
+TEST(ScratchFile, CopiesEverythingWrittenAndLeavesNothingBehind) {
+    TempFolder folder;
+    const auto output = folder / utf8Path("输出.xwm");
+    const std::string first("head\r\n\0", 7);
+    const std::string second(100000, '\x1a');
+    {
+        ScratchFile scratch(folder.path());
+        ASSERT_FALSE(scratch.open());
+        ASSERT_FALSE(scratch.write(first.data(), first.size()));
+        ASSERT_FALSE(scratch.write(second.data(), second.size()));
+        EXPECT_EQ(scratch.size(), first.size() + second.size());
+        AtomicFileWriter writer(output);
+        ASSERT_FALSE(writer.open());
+        ASSERT_FALSE(scratch.copyTo(writer));
+        ASSERT_FALSE(writer.commit());
+    }
+    EXPECT_EQ(readFile(output), first + second);
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"输出.xwm"});
+}
+
+TEST(RegistrySettingsStore, KeepsTextValuesAndKnowsMissingOnes) {
+    RegistrySettingsStore settings;
+    const std::string key = "test-" + std::to_string(::GetCurrentProcessId());
+    EXPECT_EQ(settings.value(key), std::nullopt);
+    for (const std::string value : {"D:\\游戏 声音\\", "", "160000"}) {
+        settings.setValue(key, value);
+        EXPECT_EQ(RegistrySettingsStore().value(key), value);
+    }
+    ::RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\Tembrix", widen(key).c_str());
+}
+
+// Only what the delete commands would remove may go to the Recycle Bin.
+TEST(RecycleBinTrash, KeepsFoldersAndReadOnlyFiles) {
+    TempFolder folder;
+    writeFile(folder / "locked.lip", "x");
+    addAttributes(folder / "locked.lip", FILE_ATTRIBUTE_READONLY);
+    std::filesystem::create_directory(folder / "old.lip");
+    RecycleBinTrash trash;
+    EXPECT_FALSE(trash.moveToTrash(folder / "locked.lip").empty());
+    EXPECT_FALSE(trash.moveToTrash(folder / "old.lip").empty());
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"locked.lip", "old.lip"}));
 }
 
 TEST(FileDeletion, KeepsFoldersAndReadOnlyFilesAndDeletesHiddenOnes) {
