@@ -2,6 +2,7 @@
 
 #include "batch/ToolFileName.h"
 #include "platform/PrivateDirectory.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
 
@@ -34,7 +35,7 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
         std::filesystem::remove_all(privateDirectory, directoryError);
         if (found == 0) return missing();
     }
-    error = "无法写出工具文件 " + beside.string() + "：" + writeError.message();
+    error = "无法写出工具文件 " + platform::utf8FromPath(beside) + "：" + writeError.message();
     return std::nullopt;
 }
 

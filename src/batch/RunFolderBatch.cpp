@@ -13,6 +13,7 @@
 #include "platform/DirectorySearch.h"
 #include "platform/FileDeletion.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
 namespace {
@@ -46,9 +47,10 @@ FileOutcome processOne(const FileWork& work, const std::filesystem::path& entry,
                        const platform::BatchProgress& progress) {
     if (!work.tool) return deleteOne(entry, work.trash);
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
-    return LaunchTool(work.tool->path(),
-                      toolArgumentsFor(work.command.action, entry.string(), work.bitRate),
-                      work.tool->path().parent_path(), [&] { return progress.cancelRequested(); });
+    return LaunchTool(
+        work.tool->path(),
+        toolArgumentsFor(work.command.action, platform::utf8FromPath(entry), work.bitRate),
+        work.tool->path().parent_path(), [&] { return progress.cancelRequested(); });
 }
 
 PoolResult processEntries(const FileWork& work, const RunFacts& facts,
@@ -78,7 +80,7 @@ std::vector<std::filesystem::path> search(const RunFacts& facts, platform::UserI
     failed = static_cast<bool>(error);
     if (failed)
         ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
-                              {failedFolder.string(), error.message()}));
+                              {platform::utf8FromPath(failedFolder), error.message()}));
     return entries;
 }
 
@@ -105,8 +107,8 @@ std::string deletionQuestion(const RunFacts& facts) {
         question = translate("BatchRun",
                              "要永久删除文件夹“%1”中的 %2 个 %3 文件吗？\n"
                              "这里没有回收站，删除后无法恢复。");
-    return fillIn(question, {facts.folder.string(), std::to_string(facts.entries.size()),
-                             facts.command.extension()});
+    return fillIn(question, {platform::utf8FromPath(facts.folder),
+                             std::to_string(facts.entries.size()), facts.command.extension()});
 }
 
 // Asks before a delete command removes anything; true when the run may go on.

@@ -6,6 +6,7 @@
 
 #include "platform/ProcessIdentity.h"
 #include "platform/ToolFile.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
 namespace {
@@ -42,7 +43,8 @@ std::string toolFileNameForRun(const ToolPayload& payload) {
 void removeStaleToolFiles(const ToolPayload& payload, const std::filesystem::path& directory) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
-        const unsigned long creator = creatorOf(payload, entry.path().filename().string());
+        const unsigned long creator =
+            creatorOf(payload, platform::utf8FromPath(entry.path().filename()));
         if (creator != 0 && !platform::processIsRunning(creator))
             std::filesystem::remove(entry.path(), error);
     }

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/Utf8Path.h"
+
 namespace tembrix::batch {
 namespace {
 
@@ -20,11 +22,13 @@ bool isFolder(const std::filesystem::path& path) {
 
 std::filesystem::path UserChoices::promptFolder() const {
     const auto last = settings_.value(kLastFolderKey);
-    return last && isFolder(*last) ? std::filesystem::path(*last) : std::filesystem::path();
+    if (!last) return {};
+    const auto folder = platform::pathFromUtf8(*last);
+    return isFolder(folder) ? folder : std::filesystem::path();
 }
 
 void UserChoices::setLastFolder(const std::filesystem::path& folder) {
-    settings_.setValue(kLastFolderKey, folder.string());
+    settings_.setValue(kLastFolderKey, platform::utf8FromPath(folder));
 }
 
 bool UserChoices::includeSubfolders() const {

@@ -6,6 +6,8 @@
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "batch/RunFolderBatch.h"
+#include "batch/UserChoices.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
@@ -21,8 +23,12 @@ using testing::writeFile;
 class WindowsBatchRunTest : public ::testing::Test {
   protected:
     void run(std::uint16_t button, ScriptedUserInterface& ui) {
-        RunFolderBatch(commandForButton(button), ui, {programDirectory.path(), 2});
+        BatchEnvironment environment{programDirectory.path(), 2};
+        environment.settings = &settings;
+        RunFolderBatch(commandForButton(button), ui, environment);
     }
+
+    platform::MemorySettingsStore settings;
 
     TempFolder programDirectory;
     TempFolder root;
@@ -72,6 +78,10 @@ TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
     EXPECT_EQ(std::filesystem::exists(folder / "keep.wav"), true);
     EXPECT_EQ(std::filesystem::exists(folder / "hidden.lip"), false);
     EXPECT_EQ(std::filesystem::exists(folder / pathFromUtf8("声音.lip")), false);
+    // The question names the folder and the next prompt opens there, Chinese name and all.
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_NE(ui.questions[0].find("游戏 声音.d"), std::string::npos) << ui.questions[0];
+    EXPECT_EQ(UserChoices(settings).promptFolder(), folder);
     ASSERT_EQ(ui.details.size(), 1u);
     EXPECT_NE(ui.details[0].find("locked.lip"), std::string::npos) << ui.details[0];
 }
