@@ -1,7 +1,6 @@
 #include "app/CTembrixApp.h"
 
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 
 #include "app/ApplicationIcon.h"
@@ -9,14 +8,12 @@
 
 namespace tembrix::app {
 
-CTembrixApp::CTembrixApp(int& argc, char** argv) : QApplication(argc, argv) {
+CTembrixApp::CTembrixApp(int& argc, char** argv)
+    : QApplication(argc, argv), language_(QLocale::system()) {
     // A renamed copy of the executable captions its message boxes with its own name.
     setApplicationName(QFileInfo(applicationFilePath()).completeBaseName());
     setOrganizationName(QString::fromUtf8(kSettingsKey));
     setWindowIcon(applicationIcon());
-    if (qtTranslator_.load(QLocale(QLocale::Chinese, QLocale::China), QStringLiteral("qtbase"),
-                           QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qtTranslator_);
 }
 
 bool CTembrixApp::InitInstance() {

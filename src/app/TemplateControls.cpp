@@ -1,5 +1,6 @@
 #include "app/TemplateControls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -10,7 +11,7 @@ namespace tembrix::app {
 namespace {
 
 QWidget* createControl(const ControlTemplate& control, QWidget& dialog) {
-    const QString caption = QString::fromUtf8(control.caption);
+    const QString caption = QCoreApplication::translate("app", control.caption);
     switch (control.kind) {
         case ControlKind::ElidingButton:
             return new ElidingButton(caption, &dialog);

@@ -2,6 +2,7 @@
 
 #include "batch/ToolPayload.h"
 #include "platform/PrivateDirectory.h"
+#include "platform/UserText.h"
 
 namespace tembrix::batch {
 
@@ -9,7 +10,9 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
                                                     const std::filesystem::path& programDirectory,
                                                     std::string& error) {
     auto missing = [&] {
-        error = "程序中缺少工具 " + std::string(payload.hiddenFileName + 1) + "。";
+        error =
+            platform::UserText::fill(platform::UserText::translate("batch", "程序中缺少工具 %1。"),
+                                     {payload.hiddenFileName + 1});
         return std::nullopt;
     };
     const auto beside = programDirectory / payload.hiddenFileName;
@@ -29,7 +32,9 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
         std::filesystem::remove_all(privateDirectory, directoryError);
         if (found == 0) return missing();
     }
-    error = "无法写出工具文件 " + beside.string() + "：" + writeError.message();
+    error =
+        platform::UserText::fill(platform::UserText::translate("batch", "无法写出工具文件 %1：%2"),
+                                 {beside.string(), writeError.message()});
     return std::nullopt;
 }
 

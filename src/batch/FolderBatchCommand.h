@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/UserText.h"
+
 namespace tembrix::batch {
 
 enum class PerFileAction { UnpackFuz, PackFuz, XwmToWav, WavToXwm, Delete };
@@ -15,7 +17,8 @@ struct ToolPayload {
     const char* hiddenFileName;  // the hidden file name used on Linux
 };
 
-// The constant description of one of the eight buttons' commands. Texts are UTF-8.
+// The constant description of one of the eight buttons' commands. Texts are UTF-8 source
+// texts of the context "batch", shown through `platform::UserText::translate`.
 struct FolderBatchCommand {
     std::uint16_t buttonId;
     const char* symbol;
@@ -27,7 +30,7 @@ struct FolderBatchCommand {
     PerFileAction action;
 };
 
-inline constexpr const char* kCancelText = "操作取消！";
+inline constexpr const char* kCancelText = TEMBRIX_TRANSLATE_NOOP("batch", "操作取消！");
 
 const std::array<FolderBatchCommand, 8>& folderBatchCommands();
 const FolderBatchCommand& commandForButton(std::uint16_t buttonId);

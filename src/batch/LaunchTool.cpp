@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "platform/ProcessRunner.h"
+#include "platform/UserText.h"
 
 namespace tembrix::batch {
 
@@ -21,12 +22,15 @@ std::string errorLineOf(const std::string& output) {
 FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
                        const std::filesystem::path& programDirectory) {
     const auto result = platform::runProcess(tool, arguments.argumentList(), programDirectory);
-    if (!result.started) return {"工具无法启动：" + result.startError};
+    if (!result.started)
+        return {platform::UserText::fill(platform::UserText::translate("batch", "工具无法启动：%1"),
+                                         {result.startError})};
     if (result.exitStatus == 0) return {};
     const std::string line = errorLineOf(result.output);
     if (!line.empty()) return {line};
-    if (result.exitStatus < 0) return {"工具异常终止"};
-    return {"工具退出状态 " + std::to_string(result.exitStatus)};
+    if (result.exitStatus < 0) return {platform::UserText::translate("batch", "工具异常终止")};
+    return {platform::UserText::fill(platform::UserText::translate("batch", "工具退出状态 %1"),
+                                     {std::to_string(result.exitStatus)})};
 }
 
 }  // namespace tembrix::batch

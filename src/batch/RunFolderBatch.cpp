@@ -10,6 +10,7 @@
 #include "batch/ToolPayload.h"
 #include "platform/DirectorySearch.h"
 #include "platform/FileDeletion.h"
+#include "platform/UserText.h"
 
 namespace tembrix::batch {
 namespace {
@@ -58,9 +59,10 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
         ui.showMessage(toolError);
         return;
     }
-    const auto folder = ui.chooseFolder(command.promptTitle);
+    const auto folder =
+        ui.chooseFolder(platform::UserText::translate("batch", command.promptTitle));
     if (folder.empty()) {
-        ui.showMessage(kCancelText);
+        ui.showMessage(platform::UserText::translate("batch", kCancelText));
         return;
     }
     std::error_code searchError;
@@ -68,7 +70,9 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
     const auto entries =
         platform::findEntriesWithExtension(folder, command.searchSuffix + 2, searchError);
     if (searchError) {
-        ui.showMessage("无法读取文件夹 " + folder.string() + "：" + searchError.message());
+        ui.showMessage(platform::UserText::fill(
+            platform::UserText::translate("batch", "无法读取文件夹 %1：%2"),
+            {folder.string(), searchError.message()}));
         return;
     }
     PoolResult result;

@@ -27,8 +27,8 @@ void setUpDialog(QProgressDialog& dialog) {
     bar->setFormat(QStringLiteral("%v / %m"));
     dialog.setBar(bar);
     dialog.setWindowTitle(QCoreApplication::applicationName());
-    dialog.setLabelText(QStringLiteral("正在处理…"));
-    dialog.setCancelButtonText(QStringLiteral("取消"));
+    dialog.setLabelText(QCoreApplication::translate("platform", "正在处理…"));
+    dialog.setCancelButtonText(QCoreApplication::translate("platform", "取消"));
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
@@ -53,7 +53,7 @@ void runWithProgressDialog(QWidget& owner, const std::function<void(BatchProgres
     setUpDialog(dialog);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] {
         progress.requestCancel();
-        dialog.setLabelText(QStringLiteral("正在取消…"));
+        dialog.setLabelText(QCoreApplication::translate("platform", "正在取消…"));
     });
 
     QEventLoop loop;

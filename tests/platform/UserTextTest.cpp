@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/UserText.h"
+
+namespace tembrix::platform {
+namespace {
+
+struct FillCase {
+    const char* text;
+    std::initializer_list<std::string> arguments;
+    const char* expected;
+};
+
+TEST(UserTextTest, FillReplacesEachPlaceholderOnceInOnePass) {
+    const FillCase cases[] = {
+        {"无法读取文件夹 %1：%2", {"/a", "denied"}, "无法读取文件夹 /a：denied"},
+        {"%2 before %1", {"one", "two"}, "two before one"},
+        {"%1：%2", {"name %2.fuz", "Error"}, "name %2.fuz：Error"},
+        {"%1 and %1", {"x"}, "x and x"},
+        {"no argument for %2", {"x"}, "no argument for %2"},
+        {"100% done, 50%", {"x"}, "100% done, 50%"},
+        {"ends in %", {}, "ends in %"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserText::fill(c.text, c.arguments), c.expected) << c.text;
+}
+
+TEST(UserTextTest, TextsStandAsWrittenUntilALookupIsInstalled) {
+    EXPECT_EQ(UserText::translate("batch", "解包完成！"), "解包完成！");
+    UserText::setLookup([](const char* context, const char* source) {
+        return std::string(context) + "/" + source;
+    });
+    EXPECT_EQ(UserText::translate("batch", "解包完成！"), "batch/解包完成！");
+    UserText::setLookup(nullptr);
+    EXPECT_EQ(UserText::translate("batch", "解包完成！"), "解包完成！");
+}
+
+}  // namespace
+}  // namespace tembrix::platform
