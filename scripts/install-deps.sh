@@ -9,13 +9,15 @@
 set -eu
 
 run_packages="g++ cmake ninja-build pkg-config make qt6-base-dev qt6-tools-dev qt6-l10n-tools \
-libavformat-dev libavcodec-dev libavutil-dev libswresample-dev fonts-noto-cjk qt6-translations-l10n"
+libavformat-dev libavcodec-dev libavutil-dev libswresample-dev dpkg-dev nasm fonts-noto-cjk \
+qt6-translations-l10n"
 test_packages="$run_packages libgtest-dev libbenchmark-dev xvfb xauth"
 case "${1:-}" in
     --run) packages="$run_packages" ;;
-    --bench) packages="$test_packages ffmpeg hyperfine espeak-ng sox time imagemagick" ;;
+    --bench) packages="$test_packages ffmpeg hyperfine espeak-ng sox time imagemagick alsa-utils \
+        python3-numpy gstreamer1.0-plugins-good" ;;
     --fuzz) packages="$test_packages clang libclang-rt-14-dev" ;;
-    --package) packages="$run_packages dpkg-dev file" ;;
+    --package) packages="$run_packages file" ;;
     --screenshot) packages="$run_packages xvfb xauth xdotool imagemagick" ;;
     *) packages="$test_packages" ;;
 esac

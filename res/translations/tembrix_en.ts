@@ -138,6 +138,14 @@
         <source>无法读取文件夹 %1：%2</source>
         <translation>Cannot read the folder %1: %2</translation>
     </message>
+    <message>
+        <source>是文件夹，未处理</source>
+        <translation>a folder, passed over</translation>
+    </message>
+    <message>
+        <source>不是普通文件（管道、套接字或设备），未处理</source>
+        <translation>not a regular file (pipe, socket or device), passed over</translation>
+    </message>
 </context>
 <context>
     <name>platform</name>

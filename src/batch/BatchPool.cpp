@@ -27,6 +27,10 @@ PoolResult runPool(std::size_t total, unsigned workers,
             const std::size_t index = next.fetch_add(1);
             if (index >= total) return;
             FileOutcome outcome = perFile(index);
+            if (outcome.stopped) {
+                cancelled = true;
+                return;
+            }
             if (outcome.failed()) {
                 std::lock_guard lock(failuresMutex);
                 result.failures.push_back({index, std::move(outcome.error)});

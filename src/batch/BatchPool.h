@@ -23,7 +23,8 @@ struct PoolResult {
 };
 
 // Applies `perFile` to the indices 0..total-1 with at most `workers` at once; stops
-// starting new files once cancellation is requested and waits for the running ones.
+// starting new files once cancellation is requested. A file whose work was stopped on that
+// request counts neither as done nor as failed.
 PoolResult runPool(std::size_t total, unsigned workers,
                    const std::function<FileOutcome(std::size_t)>& perFile,
                    platform::BatchProgress& progress);

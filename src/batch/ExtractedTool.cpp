@@ -1,6 +1,6 @@
 #include "ExtractedTool.h"
 
-#include "batch/ToolPayload.h"
+#include "batch/ToolFileName.h"
 #include "platform/PrivateDirectory.h"
 #include "platform/UserText.h"
 
@@ -8,6 +8,7 @@ namespace tembrix::batch {
 
 std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
                                                     const std::filesystem::path& programDirectory,
+                                                    const PayloadSource& source,
                                                     std::string& error) {
     auto missing = [&] {
         error =
@@ -15,19 +16,23 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
                                      {payload.hiddenFileName + 1});
         return std::nullopt;
     };
-    const auto beside = programDirectory / payload.hiddenFileName;
+    const std::string name = toolFileNameForRun(payload);
+    const auto beside = programDirectory / name;
     std::error_code writeError = std::make_error_code(std::errc::permission_denied);
+    platform::removeStalePrivateDirectories();
     // In a folder that others may write to, the tool could be swapped before it runs.
     if (platform::isSafeForPrograms(programDirectory)) {
-        if (ExtractToolPayload(payload.resourceId, beside, writeError) == 0) return missing();
+        removeStaleToolFiles(payload, programDirectory);
+        if (ExtractToolPayload(payload.resourceId, beside, writeError, source) == 0)
+            return missing();
         if (!writeError) return ExtractedTool(beside, {});
     }
 
     std::error_code directoryError;
     auto privateDirectory = platform::createPrivateDirectory(directoryError);
     if (!directoryError) {
-        const auto fallback = privateDirectory / payload.hiddenFileName;
-        const int found = ExtractToolPayload(payload.resourceId, fallback, writeError);
+        const auto fallback = privateDirectory / name;
+        const int found = ExtractToolPayload(payload.resourceId, fallback, writeError, source);
         if (found != 0 && !writeError) return ExtractedTool(fallback, privateDirectory);
         std::filesystem::remove_all(privateDirectory, directoryError);
         if (found == 0) return missing();
@@ -39,10 +44,14 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
 }
 
 ExtractedTool::ExtractedTool(std::filesystem::path path, std::filesystem::path privateDirectory)
-    : path_(std::move(path)), privateDirectory_(std::move(privateDirectory)) {}
+    : path_(std::move(path)),
+      privateDirectory_(std::move(privateDirectory)),
+      removalOnSignal_(path_, privateDirectory_) {}
 
 ExtractedTool::ExtractedTool(ExtractedTool&& other) noexcept
-    : path_(std::move(other.path_)), privateDirectory_(std::move(other.privateDirectory_)) {
+    : path_(std::move(other.path_)),
+      privateDirectory_(std::move(other.privateDirectory_)),
+      removalOnSignal_(std::move(other.removalOnSignal_)) {
     other.path_.clear();
     other.privateDirectory_.clear();
 }

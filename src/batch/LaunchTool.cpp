@@ -20,11 +20,14 @@ std::string errorLineOf(const std::string& output) {
 }
 
 FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
-                       const std::filesystem::path& programDirectory) {
-    const auto result = platform::runProcess(tool, arguments.argumentList(), programDirectory);
+                       const std::filesystem::path& programDirectory,
+                       const std::function<bool()>& stopRequested) {
+    const auto result =
+        platform::runProcess(tool, arguments.argumentList(), programDirectory, stopRequested);
     if (!result.started)
         return {platform::UserText::fill(platform::UserText::translate("batch", "工具无法启动：%1"),
                                          {result.startError})};
+    if (result.stopped) return {.error = {}, .stopped = true};
     if (result.exitStatus == 0) return {};
     const std::string line = errorLineOf(result.output);
     if (!line.empty()) return {line};

@@ -20,19 +20,38 @@ FileOutcome deleteOne(const std::filesystem::path& entry) {
     return {};
 }
 
+// A tool handed a pipe, socket or device could wait on it forever; a folder is no input.
+// Links count as what they point to; a missing entry is left to the tool to report.
+std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entry) {
+    std::error_code error;
+    const auto type = std::filesystem::status(entry, error).type();
+    using std::filesystem::file_type;
+    if (type == file_type::regular || type == file_type::not_found) return std::nullopt;
+    if (type == file_type::directory)
+        return FileOutcome{platform::UserText::translate("batch", "是文件夹，未处理")};
+    return FileOutcome{
+        platform::UserText::translate("batch", "不是普通文件（管道、套接字或设备），未处理")};
+}
+
+FileOutcome launchOne(const FolderBatchCommand& command, const std::filesystem::path& entry,
+                      const ExtractedTool& tool, const platform::BatchProgress& progress) {
+    if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
+    return LaunchTool(tool.path(), toolArgumentsFor(command.action, entry.string()),
+                      tool.path().parent_path(), [&] { return progress.cancelRequested(); });
+}
+
 PoolResult processEntries(const FolderBatchCommand& command,
                           const std::vector<std::filesystem::path>& entries,
                           const ExtractedTool* tool, const BatchEnvironment& environment,
                           platform::UserInterface& ui) {
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = tool ? environment.maxProcesses : 1;
-    auto perFile = [&](std::size_t index) {
-        if (!tool) return deleteOne(entries[index]);
-        return LaunchTool(tool->path(), toolArgumentsFor(command.action, entries[index].string()),
-                          tool->path().parent_path());
-    };
     PoolResult result;
     ui.runWithProgress([&](platform::BatchProgress& progress) {
+        auto perFile = [&](std::size_t index) {
+            if (!tool) return deleteOne(entries[index]);
+            return launchOne(command, entries[index], *tool, progress);
+        };
         result = runPool(entries.size(), workers, perFile, progress);
     });
     return result;
@@ -52,9 +71,9 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
                     const BatchEnvironment& environment) {
     std::string toolError;
     std::optional<ExtractedTool> tool =
-        command.payload
-            ? ExtractedTool::extract(*command.payload, environment.programDirectory, toolError)
-            : std::nullopt;
+        command.payload ? ExtractedTool::extract(*command.payload, environment.programDirectory,
+                                                 environment.payloads, toolError)
+                        : std::nullopt;
     if (!toolError.empty()) {
         ui.showMessage(toolError);
         return;

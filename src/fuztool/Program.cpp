@@ -162,34 +162,35 @@ void Program::extractFUZ(const FileReference& fuzFile) {
     putALL(FileReference(stem + ".xwm", "XWM"), xwm);
 }
 
+// Sizes are checked before any block is read: a container that cannot be made costs no reading.
 void Program::createFUZ(const FileReference& fuzFile, const FileReference& lipFile,
                         const FileReference& xwmFile) {
-    const auto lip = getALL(lipFile);
-    const auto xwm = getALL(xwmFile);
-    putFUZ(fuzFile, lip, xwm);
+    const InputFile lip(lipFile);
+    const InputFile xwm(xwmFile);
+    checkContainerSize(fuzFile, lip.size(), xwm.size());
+    putFUZ(fuzFile, lip.read(0, lip.size()), xwm.read(0, xwm.size()));
 }
 
 void Program::insertXWM(const FileReference& fuzFile, const FileReference& xwmFile) {
-    const auto lip = getLIP(fuzFile);
-    const auto xwm = getALL(xwmFile);
-    putFUZ(fuzFile, lip, xwm);
+    const InputFile fuz(fuzFile);
+    const auto layout = readLayout(fuz, fuzFile);
+    const InputFile xwm(xwmFile);
+    checkContainerSize(fuzFile, layout.lipSize, xwm.size());
+    putFUZ(fuzFile, fuz.read(layout.lipOffset(), layout.lipSize), xwm.read(0, xwm.size()));
 }
 
 void Program::insertLIP(const FileReference& fuzFile, const FileReference& lipFile) {
-    const auto lip = getALL(lipFile);
-    const auto xwm = getXWM(fuzFile);
-    putFUZ(fuzFile, lip, xwm);
+    const InputFile lip(lipFile);
+    const InputFile fuz(fuzFile);
+    const auto layout = readLayout(fuz, fuzFile);
+    checkContainerSize(fuzFile, lip.size(), layout.xwmSize);
+    putFUZ(fuzFile, lip.read(0, lip.size()), fuz.read(layout.xwmOffset(), layout.xwmSize));
 }
 
 void Program::fileMissing(const std::string& filetype, const std::string& filename) {
     failWith("Error: Specified " + filetype + "-File '" + filename +
                  "' does not exist. This file is required for the selected operation.",
              "Quitting.");
-}
-
-ByteArray Program::getALL(const FileReference& file) {
-    const InputFile input(file);
-    return input.read(0, input.size());
 }
 
 void Program::putALL(const FileReference& file, const ByteArray& bytes) {
@@ -208,12 +209,16 @@ ByteArray Program::getXWM(const FileReference& fuzFile) {
     return file.read(layout.xwmOffset(), layout.xwmSize);
 }
 
-void Program::putFUZ(const FileReference& fuzFile, const ByteArray& lip, const ByteArray& xwm) {
-    const auto total = static_cast<std::int64_t>(kHeaderSize + lip.size() + xwm.size());
+void Program::checkContainerSize(const FileReference& fuzFile, std::int64_t lipSize,
+                                 std::int64_t xwmSize) {
+    const std::int64_t total = static_cast<std::int64_t>(kHeaderSize) + lipSize + xwmSize;
     if (total >= kSizeLimit)
         throw FuzToolError("Error: " + fuzFile.description() + " would be " +
                            std::to_string(total) +
                            " bytes long; the format only holds files smaller than 2 GiB.");
+}
+
+void Program::putFUZ(const FileReference& fuzFile, const ByteArray& lip, const ByteArray& xwm) {
     const auto header = encodeHeader(static_cast<std::int32_t>(lip.size()));
     writeWholeFile(fuzFile, {header, lip.bytes(), xwm.bytes()});
 }

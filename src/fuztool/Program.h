@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,10 +26,12 @@ class Program {
     static void insertLIP(const FileReference& fuzFile, const FileReference& lipFile);
     static void fileMissing(const std::string& filetype, const std::string& filename);
 
-    static ByteArray getALL(const FileReference& file);
     static void putALL(const FileReference& file, const ByteArray& bytes);
     static ByteArray getLIP(const FileReference& fuzFile);
     static ByteArray getXWM(const FileReference& fuzFile);
+    // Refuses blocks whose container would reach the format's size limit.
+    static void checkContainerSize(const FileReference& fuzFile, std::int64_t lipSize,
+                                   std::int64_t xwmSize);
     static void putFUZ(const FileReference& fuzFile, const ByteArray& lip, const ByteArray& xwm);
 };
 

@@ -1,14 +1,20 @@
 #include "AtomicFileWriter.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <random>
 #include <string>
+#include <utility>
+
+#include "platform/OutputRefusal.h"
 
 namespace tembrix::platform {
 namespace {
+
+constexpr int kNameAttempts = 16;
 
 std::error_code lastError() {
     return {errno, std::system_category()};
@@ -25,16 +31,27 @@ std::string randomSuffix() {
 // A hidden name in the target's folder, so the rename stays on one file system. It keeps only
 // as much of the target's name as leaves room for the suffix: any name the target may carry,
 // its temporary may carry too.
-std::string temporaryName(const std::filesystem::path& target) {
+std::filesystem::path temporaryPath(const std::filesystem::path& target) {
     static constexpr std::size_t kNameMax = 255;
     const std::string suffix = ".tmp-" + randomSuffix();
-    return "." + target.filename().string().substr(0, kNameMax - 1 - suffix.size()) + suffix;
+    return target.parent_path() /
+           ("." + target.filename().string().substr(0, kNameMax - 1 - suffix.size()) + suffix);
+}
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+    return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
+
+// An unnamed file can only be given a name through its /proc entry.
+std::string procPathOf(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
 }
 
 }  // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode)
-    : target_(std::move(target)), mode_(mode) {}
+AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode,
+                                   Permissions permissions)
+    : target_(std::move(target)), mode_(mode), permissions_(permissions) {}
 
 AtomicFileWriter::~AtomicFileWriter() {
     discard();
@@ -42,10 +59,51 @@ AtomicFileWriter::~AtomicFileWriter() {
 
 std::error_code AtomicFileWriter::open() {
     discard();
-    const auto folder =
-        target_.parent_path().empty() ? std::filesystem::path(".") : target_.parent_path();
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        auto candidate = folder / temporaryName(target_);
+    if (const auto error = resolveDestination()) return error;
+    if (openUnnamedTemporary()) {
+        if (const auto error = openNamedTemporary()) return error;
+    }
+    if (keepMode_ && ::fchmod(fd_, keptMode_) != 0) {
+        const auto error = lastError();
+        discard();
+        return error;
+    }
+    return {};
+}
+
+std::error_code AtomicFileWriter::resolveDestination() {
+    struct stat status {};
+    destination_ = target_;
+    keepMode_ = false;
+    if (::lstat(target_.c_str(), &status) != 0)
+        return errno == ENOENT ? std::error_code{} : lastError();
+    if (S_ISLNK(status.st_mode)) {
+        std::error_code error;
+        destination_ = std::filesystem::canonical(target_, error);
+        if (error == std::errc::no_such_file_or_directory) return OutputRefusal::DanglingLink;
+        if (error) return error;
+        if (::stat(destination_.c_str(), &status) != 0) return lastError();
+    }
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(status.st_mode)) return OutputRefusal::NotARegularFile;
+    // Judged by the mode bits, as the delete commands judge it: a read-only file stays
+    // even for a user who may write anything.
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return OutputRefusal::ReadOnly;
+    keepMode_ = permissions_ == Permissions::KeepTargets;
+    keptMode_ = status.st_mode & 0777;
+    return {};
+}
+
+std::error_code AtomicFileWriter::openUnnamedTemporary() {
+    // Without /proc the file could never be named, and its bytes would be lost at commit().
+    if (::access("/proc/self/fd", X_OK) != 0) return lastError();
+    fd_ = ::open(folderOf(destination_).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_);
+    return fd_ < 0 ? lastError() : std::error_code{};
+}
+
+std::error_code AtomicFileWriter::openNamedTemporary() {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        auto candidate = temporaryPath(destination_);
         fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
         if (fd_ >= 0) {
             temporary_ = std::move(candidate);
@@ -53,7 +111,8 @@ std::error_code AtomicFileWriter::open() {
         }
         if (errno != EEXIST) return lastError();
     }
-    return std::make_error_code(std::errc::file_exists);
+    errno = EEXIST;
+    return lastError();
 }
 
 std::error_code AtomicFileWriter::write(const void* data, std::size_t size) {
@@ -71,31 +130,52 @@ std::error_code AtomicFileWriter::write(const void* data, std::size_t size) {
     return {};
 }
 
-std::error_code AtomicFileWriter::commit() {
+std::error_code AtomicFileWriter::writeAt(std::uint64_t offset, const void* data,
+                                          std::size_t size) {
     if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0) {
-        const auto error = lastError();
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-        return error;
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::pwrite(fd_, bytes, size, static_cast<off_t>(offset));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        bytes += written;
+        offset += static_cast<std::uint64_t>(written);
+        size -= static_cast<std::size_t>(written);
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
-        const auto error = lastError();
-        ::unlink(temporary_.c_str());
-        temporary_.clear();
-        return error;
-    }
-    temporary_.clear();
     return {};
 }
 
-void AtomicFileWriter::discard() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-        fd_ = -1;
+std::error_code AtomicFileWriter::commit() {
+    if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
+    std::error_code error = temporary_.empty() ? nameUnnamedTemporary() : std::error_code{};
+    if (::close(std::exchange(fd_, -1)) != 0 && !error) error = lastError();
+    if (!error && ::rename(temporary_.c_str(), destination_.c_str()) != 0) error = lastError();
+    if (!error) temporary_.clear();
+    discard();
+    return error;
+}
+
+// Links the unnamed file in under a hidden name; only then can it be renamed over the target,
+// since linking refuses to replace an existing file.
+std::error_code AtomicFileWriter::nameUnnamedTemporary() {
+    const std::string source = procPathOf(fd_);
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        auto candidate = temporaryPath(destination_);
+        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
+            0) {
+            temporary_ = std::move(candidate);
+            return {};
+        }
+        if (errno != EEXIST) return lastError();
     }
+    errno = EEXIST;
+    return lastError();
+}
+
+void AtomicFileWriter::discard() {
+    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
     if (!temporary_.empty()) {
         ::unlink(temporary_.c_str());
         temporary_.clear();

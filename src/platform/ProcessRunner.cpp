@@ -1,17 +1,23 @@
 #include "ProcessRunner.h"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 
 namespace tembrix::platform {
 namespace {
 
 constexpr std::size_t kOutputLimit = 16 * 1024;
+constexpr int kStopCheckMilliseconds = 50;
+constexpr auto kTerminationGrace = std::chrono::seconds(1);
 
 class SpawnActions {
   public:
@@ -25,18 +31,46 @@ class SpawnActions {
     posix_spawn_file_actions_t actions_{};
 };
 
-std::string readAll(int fd) {
-    std::string output;
+// Appends what the non-blocking `fd` holds now; false once the output has ended.
+bool appendOutput(int fd, std::string& output) {
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (n <= 0) return false;
         // Keep reading past the limit so the child never blocks on a full pipe.
         if (output.size() < kOutputLimit) output.append(buffer, static_cast<std::size_t>(n));
     }
-    return output;
 }
+
+// Asks a child to end once a stop is requested, and kills it when it lingers.
+class Stopper {
+  public:
+    Stopper(pid_t pid, const std::function<bool()>& stopRequested)
+        : pid_(pid), stopRequested_(stopRequested) {}
+
+    void check() {
+        if (!stopRequested_ || killed_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!terminating_ && stopRequested_()) {
+            ::kill(pid_, SIGTERM);
+            terminating_ = true;
+            terminatedAt_ = now;
+        } else if (terminating_ && now - terminatedAt_ >= kTerminationGrace) {
+            ::kill(pid_, SIGKILL);
+            killed_ = true;
+        }
+    }
+    bool stopping() const { return terminating_; }
+
+  private:
+    pid_t pid_;
+    const std::function<bool()>& stopRequested_;
+    bool terminating_ = false;
+    bool killed_ = false;
+    std::chrono::steady_clock::time_point terminatedAt_;
+};
 
 int waitForExit(pid_t pid) {
     int status = 0;
@@ -46,11 +80,30 @@ int waitForExit(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// Collects the child's output until it exits, checking for a stop meanwhile. Where the system
+// cannot watch the process itself, the end of its output stands for its end.
+int collectUntilExit(pid_t pid, int outputFd, std::string& output, Stopper& stopper) {
+    const int processFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    pollfd watched[2] = {{outputFd, POLLIN, 0}, {processFd, POLLIN, 0}};
+    for (;;) {
+        if (::poll(watched, 2, kStopCheckMilliseconds) < 0 && errno != EINTR) break;
+        if (watched[0].fd >= 0 && watched[0].revents != 0 && !appendOutput(outputFd, output))
+            watched[0].fd = -1;
+        if (watched[1].fd >= 0 && watched[1].revents != 0) break;
+        if (watched[0].fd < 0 && watched[1].fd < 0) break;
+        stopper.check();
+    }
+    if (watched[0].fd >= 0) appendOutput(outputFd, output);
+    if (processFd >= 0) ::close(processFd);
+    return waitForExit(pid);
+}
+
 }  // namespace
 
 ProcessResult runProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
-                         const std::filesystem::path& workingDirectory) {
+                         const std::filesystem::path& workingDirectory,
+                         const std::function<bool()>& stopRequested) {
     ProcessResult result;
     int pipeEnds[2];
     // Close-on-exec, so processes started by other threads at the same moment do not hold
@@ -80,9 +133,11 @@ ProcessResult runProcess(const std::filesystem::path& program,
         return result;
     }
     result.started = true;
-    result.output = readAll(pipeEnds[0]);
+    ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
+    Stopper stopper(pid, stopRequested);
+    result.exitStatus = collectUntilExit(pid, pipeEnds[0], result.output, stopper);
     ::close(pipeEnds[0]);
-    result.exitStatus = waitForExit(pid);
+    result.stopped = stopper.stopping() && result.exitStatus != 0;
     return result;
 }
 

@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "xwmaconv/ConversionError.h"
-#include "xwmaconv/ReadWholeFile.h"
+#include "xwmaconv/ReadFileStart.h"
 #include "xwmaconv/XwmaToWav.h"
 #include "xwmaconv/encoder/EncodeWaveFile.h"
 
@@ -34,12 +34,12 @@ void refuseOverwritingInput(const std::filesystem::path& input,
 }
 
 void convert(const CommandLine& line) {
-    // A WAV input can be far larger than its xWMA: it is read in place, not loaded here.
+    // Both inputs are read in place, a piece at a time, not loaded here.
     const std::string form = riffForm(readFileStart(line.input, 12));
     if (form == "XWMA") {
         const auto output = outputPath(line, ".wav");
         refuseOverwritingInput(line.input, output);
-        convertXwmaToWav(line.input, readWholeFile(line.input), output);
+        convertXwmaToWav(line.input, output);
     } else if (form == "WAVE") {
         const auto output = outputPath(line, ".xwm");
         refuseOverwritingInput(line.input, output);

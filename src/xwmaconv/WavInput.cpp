@@ -1,9 +1,5 @@
 #include "xwmaconv/WavInput.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -14,45 +10,20 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <stdexcept>
 #include <string>
 
+#include "xwmaconv/FileInput.h"
 #include "xwmaconv/RiffBytes.h"
 
 namespace tembrix::wma {
 namespace {
 
-constexpr int kIoBufferSize = 64 * 1024;
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
-
-// The input is read in place, never held whole: only the decoded samples grow with its length.
-struct FileReader {
-    int fd = -1;
-    int64_t size = 0;
-    int64_t position = 0;
-
-    // Reads exactly `count` bytes at `offset`; false at the end of the file.
-    bool readAt(int64_t offset, void* buffer, size_t count) const {
-        auto* bytes = static_cast<char*>(buffer);
-        while (count > 0) {
-            const ssize_t got = ::pread(fd, bytes, count, offset);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0)
-                throw std::runtime_error(std::string("cannot read: ") + std::strerror(errno));
-            if (got == 0) return false;
-            bytes += got;
-            offset += got;
-            count -= static_cast<size_t>(got);
-        }
-        return true;
-    }
-};
 
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
 // as the whole, so the chunk structure is checked first.
-void checkRiffStructure(const FileReader& file) {
+void checkRiffStructure(const xwmaconv::FileInput& file) {
     uint8_t header[12];
     if (!file.readAt(0, header, sizeof header) || !xwma::hasTag(header, 0, "RIFF") ||
         !xwma::hasTag(header, 8, "WAVE"))
@@ -68,7 +39,7 @@ void checkRiffStructure(const FileReader& file) {
         if (xwma::hasTag(chunk, 0, "fmt ")) hasFormat = true;
         if (xwma::hasTag(chunk, 0, "data")) {
             if (!hasFormat) throw std::runtime_error("malformed: data chunk before the fmt chunk");
-            const int64_t held = file.size - pos - 8;
+            const int64_t held = file.size() - pos - 8;
             if (size != kUnknownDataSize && size > held)
                 throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
                                          " of " + std::to_string(size) + " bytes");
@@ -88,30 +59,12 @@ void check(int status, const char* what) {
     if (status < 0) throw std::runtime_error(describe(what, status));
 }
 
-int readFromFile(void* opaque, uint8_t* buffer, int size) {
-    auto& reader = *static_cast<FileReader*>(opaque);
-    const auto count = static_cast<size_t>(std::min<int64_t>(size, reader.size - reader.position));
-    if (count == 0 || !reader.readAt(reader.position, buffer, count)) return AVERROR_EOF;
-    reader.position += static_cast<int64_t>(count);
-    return static_cast<int>(count);
-}
-
-int64_t seekInFile(void* opaque, int64_t offset, int whence) {
-    auto& reader = *static_cast<FileReader*>(opaque);
-    if (whence == AVSEEK_SIZE) return reader.size;
-    const int mode = whence & ~AVSEEK_FORCE;
-    const int64_t base = mode == SEEK_CUR ? reader.position : mode == SEEK_END ? reader.size : 0;
-    const int64_t target = base + offset;
-    if (target < 0 || target > reader.size) return AVERROR(EINVAL);
-    reader.position = target;
-    return target;
-}
-
 }  // namespace
 
 struct WavInput::Session {
-    FileReader reader;
-    AVIOContext* io = nullptr;
+    explicit Session(const std::filesystem::path& path) : file(path) {}
+
+    xwmaconv::FileInput file;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     AVPacket* packet = nullptr;
@@ -119,6 +72,7 @@ struct WavInput::Session {
     SwrContext* resampler = nullptr;
     AVChannelLayout inputLayout{};
     int stream = -1;
+    bool finished = false;
 
     ~Session() {
         swr_free(&resampler);
@@ -127,34 +81,14 @@ struct WavInput::Session {
         av_packet_free(&packet);
         avcodec_free_context(&codec);
         avformat_close_input(&format);
-        if (io != nullptr) av_freep(&io->buffer);
-        avio_context_free(&io);
-        if (reader.fd >= 0) ::close(reader.fd);
-    }
-
-    void openFile(const std::filesystem::path& file) {
-        reader.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-        struct stat status {};
-        if (reader.fd < 0 || ::fstat(reader.fd, &status) != 0)
-            throw std::runtime_error(std::string("cannot read the file: ") + std::strerror(errno));
-        if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
-        reader.size = status.st_size;
     }
 
     void open() {
         // Failures come back as one error line of our own; FFmpeg's log would add more.
         av_log_set_level(AV_LOG_QUIET);
-        auto* buffer = static_cast<uint8_t*>(av_malloc(kIoBufferSize));
-        if (buffer == nullptr) throw std::bad_alloc();
-        io = avio_alloc_context(buffer, kIoBufferSize, 0, &reader, readFromFile, nullptr,
-                                seekInFile);
-        if (io == nullptr) {
-            av_free(buffer);
-            throw std::bad_alloc();
-        }
         format = avformat_alloc_context();
         if (format == nullptr) throw std::bad_alloc();
-        format->pb = io;
+        format->pb = file.io();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         check(avformat_open_input(&format, nullptr, av_find_input_format("wav"), nullptr),
               "malformed WAV header");
@@ -187,14 +121,6 @@ struct WavInput::Session {
         check(swr_init(resampler), "cannot set up the sample conversion");
     }
 
-    void reserve(PcmAudio& audio, int outputRate) {
-        const AVStream* st = format->streams[stream];
-        if (st->duration <= 0) return;
-        const double seconds = static_cast<double>(st->duration) * av_q2d(st->time_base);
-        const auto expected = static_cast<size_t>(seconds * outputRate) + 4096;
-        for (auto& channel : audio.channels) channel.reserve(expected);
-    }
-
     // Converts `inputCount` samples; returns how many came out.
     int append(PcmAudio& audio, const uint8_t** input, int inputCount) {
         const int room = swr_get_out_samples(resampler, inputCount);
@@ -208,24 +134,51 @@ struct WavInput::Session {
         const int made = swr_convert(resampler, reinterpret_cast<uint8_t**>(out.data()), room,
                                      input, inputCount);
         check(made, "sample conversion failed");
-        for (auto& channel : audio.channels) channel.resize(have + static_cast<size_t>(made));
+        for (auto& channel : audio.channels) {
+            channel.resize(have + static_cast<size_t>(made));
+            for (auto sample = channel.begin() + static_cast<std::ptrdiff_t>(have);
+                 sample != channel.end(); ++sample)
+                *sample = std::clamp(*sample * 32768.0f, -32768.0f, 32767.0f);
+        }
         return made;
     }
 
-    void drainDecoder(PcmAudio& audio) {
-        for (;;) {
-            const int status = avcodec_receive_frame(codec, frame);
-            if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return;
-            check(status, "the audio data cannot be decoded");
-            append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
-            av_frame_unref(frame);
+    // Converts the next decoded frame into `audio`, or feeds the decoder when it has none;
+    // returns the frames added, 0 while the decoder or the resampler fills.
+    int convertNext(PcmAudio& audio) {
+        const int status = avcodec_receive_frame(codec, frame);
+        if (status == AVERROR(EAGAIN)) {
+            feedDecoder();
+            return 0;
         }
+        if (status == AVERROR_EOF) {
+            // What the resampler still holds; nothing more at the very end.
+            const int made = append(audio, nullptr, 0);
+            finished = made <= 0;
+            return made;
+        }
+        check(status, "the audio data cannot be decoded");
+        const int made =
+            append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+        av_frame_unref(frame);
+        return made;
+    }
+
+    void feedDecoder() {
+        const int status = av_read_frame(format, packet);
+        if (status == AVERROR_EOF) {
+            check(avcodec_send_packet(codec, nullptr), "the audio data cannot be decoded");
+            return;
+        }
+        check(status, "the audio data cannot be read");
+        if (packet->stream_index == stream)
+            check(avcodec_send_packet(codec, packet), "the audio data cannot be decoded");
+        av_packet_unref(packet);
     }
 };
 
-WavInput::WavInput(const std::filesystem::path& file) : session_(std::make_unique<Session>()) {
-    session_->openFile(file);
-    checkRiffStructure(session_->reader);
+WavInput::WavInput(const std::filesystem::path& file) : session_(std::make_unique<Session>(file)) {
+    checkRiffStructure(session_->file);
     session_->open();
 }
 
@@ -238,31 +191,15 @@ int WavInput::channels() const {
     return session_->codec->ch_layout.nb_channels;
 }
 
-PcmAudio WavInput::decode(int outputRate, int outputChannels) {
-    Session& s = *session_;
-    s.openResampler(outputRate, outputChannels);
-    PcmAudio audio;
-    audio.sampleRate = outputRate;
-    audio.channels.resize(static_cast<size_t>(outputChannels));
-    s.reserve(audio, outputRate);
-    for (;;) {
-        const int status = av_read_frame(s.format, s.packet);
-        if (status == AVERROR_EOF) break;
-        check(status, "the audio data cannot be read");
-        if (s.packet->stream_index == s.stream) {
-            check(avcodec_send_packet(s.codec, s.packet), "the audio data cannot be decoded");
-            s.drainDecoder(audio);
-        }
-        av_packet_unref(s.packet);
-    }
-    check(avcodec_send_packet(s.codec, nullptr), "the audio data cannot be decoded");
-    s.drainDecoder(audio);
-    while (s.append(audio, nullptr, 0) > 0) {
-    }
-    for (auto& channel : audio.channels) {
-        for (float& sample : channel) sample = std::clamp(sample * 32768.0f, -32768.0f, 32767.0f);
-    }
-    return audio;
+void WavInput::convertTo(int outputRate, int outputChannels) {
+    session_->openResampler(outputRate, outputChannels);
+}
+
+size_t WavInput::read(PcmAudio& window, size_t frames) {
+    size_t added = 0;
+    while (added < frames && !session_->finished)
+        added += static_cast<size_t>(session_->convertNext(window));
+    return added;
 }
 
 }  // namespace tembrix::wma

@@ -8,21 +8,23 @@
 
 namespace tembrix::wma {
 
-// Reads any WAV file FFmpeg's demuxer and decoders understand, in place. Throws
-// std::runtime_error with the reason when the file is malformed, truncated or undecodable.
-class WavInput {
+// Reads any WAV file FFmpeg's demuxer and decoders understand, in place, a piece at a time.
+// Throws std::runtime_error with the reason when the file is malformed, truncated or
+// undecodable.
+class WavInput : public PcmSource {
   public:
     explicit WavInput(const std::filesystem::path& file);
-    ~WavInput();
+    ~WavInput() override;
     WavInput(const WavInput&) = delete;
     WavInput& operator=(const WavInput&) = delete;
 
     int sampleRate() const;
     int channels() const;
 
-    // All samples, converted to `outputChannels` (1 or 2; more channels are mixed down) at
-    // `outputRate`.
-    PcmAudio decode(int outputRate, int outputChannels);
+    // Samples from now on come converted to `outputChannels` (1 or 2; more channels are mixed
+    // down) at `outputRate`.
+    void convertTo(int outputRate, int outputChannels);
+    size_t read(PcmAudio& window, size_t frames) override;
 
   private:
     struct Session;

@@ -1,6 +1,9 @@
 #include "xwmaconv/XwmaContainer.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
+#include <string_view>
 
 #include "xwmaconv/RiffBytes.h"
 
@@ -12,10 +15,16 @@ constexpr std::size_t kChunkHeaderSize = 8;
 constexpr std::size_t kWaveFormatSize = 16;  // WAVEFORMATEX without cbSize
 constexpr std::uint32_t kFmtChunkSize = 18;  // with cbSize = 0
 
-std::string printableTag(std::span<const std::uint8_t> file, std::size_t offset) {
+constexpr std::size_t kExtensibleFormatSize = 40;  // with cbSize, mask and sub-format
+constexpr std::size_t kSubFormatOffset = 24;
+// The tail every sub-format GUID shares that stands for a plain format tag.
+constexpr std::array<std::uint8_t, 12> kSubFormatBase = {0x00, 0x00, 0x10, 0x00, 0x80, 0x00,
+                                                         0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+std::string printableTag(std::span<const std::uint8_t> bytes) {
     std::string tag;
     for (std::size_t i = 0; i < 4; ++i) {
-        const auto c = static_cast<char>(file[offset + i]);
+        const auto c = static_cast<char>(bytes[i]);
         tag += std::isprint(static_cast<unsigned char>(c)) ? c : '?';
     }
     return tag;
@@ -47,79 +56,126 @@ XwmaFormat readFormat(std::span<const std::uint8_t> body) {
     return format;
 }
 
+// An extensible format names its codec by a GUID; one built on a format tag stands for it.
+std::uint16_t readCodecTag(std::span<const std::uint8_t> body, std::uint16_t formatTag) {
+    if (formatTag != kFormatExtensible || body.size() < kExtensibleFormatSize) return formatTag;
+    const auto tail = body.subspan(kSubFormatOffset + 4, kSubFormatBase.size());
+    if (!std::equal(tail.begin(), tail.end(), kSubFormatBase.begin())) return formatTag;
+    return readU16(body, kSubFormatOffset);
+}
+
 std::vector<std::uint32_t> readDpds(std::span<const std::uint8_t> body) {
     std::vector<std::uint32_t> dpds(body.size() / 4);
     for (std::size_t i = 0; i < dpds.size(); ++i) dpds[i] = readU32(body, 4 * i);
     return dpds;
 }
 
-// Reads the chunk at `offset`, which must lie wholly before `end`; returns the reason on failure.
-std::string readChunk(std::span<const std::uint8_t> file, std::size_t offset, std::size_t end,
-                      std::span<const std::uint8_t>& body) {
-    if (end - offset < kChunkHeaderSize) {
+// A chunk's tag and size, checked to lie wholly before the end of the RIFF form.
+struct Chunk {
+    std::array<std::uint8_t, kChunkHeaderSize> header{};
+    std::size_t size = 0;
+    std::size_t start = 0;  // of the body
+
+    bool is(std::string_view tag) const { return hasTag(header, 0, tag); }
+};
+
+// Reads the chunk header at `offset`; returns the reason on failure.
+std::string readChunk(const ReadBytes& read, std::size_t offset, std::size_t end, Chunk& chunk) {
+    if (end - offset < kChunkHeaderSize || !read(offset, chunk.header)) {
         return "truncated chunk header at offset " + std::to_string(offset);
     }
-    const std::size_t size = readU32(file, offset + 4);
-    const std::size_t start = offset + kChunkHeaderSize;
-    if (size > end - start) {
-        return "chunk '" + printableTag(file, offset) + "' at offset " + std::to_string(offset) +
-               " announces " + std::to_string(size) + " bytes, but only " +
-               std::to_string(end - start) + " follow";
+    chunk.size = readU32(chunk.header, 4);
+    chunk.start = offset + kChunkHeaderSize;
+    if (chunk.size > end - chunk.start) {
+        return "chunk '" + printableTag(chunk.header) + "' at offset " + std::to_string(offset) +
+               " announces " + std::to_string(chunk.size) + " bytes, but only " +
+               std::to_string(end - chunk.start) + " follow";
     }
-    body = file.subspan(start, size);
+    return {};
+}
+
+// Reads at most `limit` bytes of the chunk's body: no header field sizes more than that.
+std::string readBody(const ReadBytes& read, const Chunk& chunk, std::size_t limit,
+                     std::vector<std::uint8_t>& body) {
+    body.resize(std::min(chunk.size, limit));
+    if (!read(chunk.start, body)) {
+        return "the file ends inside chunk '" + printableTag(chunk.header) + "'";
+    }
+    return {};
+}
+
+std::string readFormatChunk(const ReadBytes& read, const Chunk& chunk, XwmaLayout& layout) {
+    // Decoders expect the format first and stop reading at the data.
+    if (!chunk.is("fmt ")) return "'fmt ' is not the first chunk";
+    if (chunk.size < kWaveFormatSize) {
+        return "'fmt ' chunk is too small (" + std::to_string(chunk.size) + " bytes)";
+    }
+    std::vector<std::uint8_t> body;
+    if (auto reason = readBody(read, chunk, kExtensibleFormatSize, body); !reason.empty())
+        return reason;
+    layout.format = readFormat(body);
+    layout.codecTag = readCodecTag(body, layout.format.formatTag);
+    return checkFormat(layout.format);
+}
+
+std::string readDpdsChunk(const ReadBytes& read, const Chunk& chunk, XwmaLayout& layout) {
+    if (chunk.size == 0) return "'dpds' chunk is empty";
+    if (chunk.size % 4 != 0) {
+        return "'dpds' chunk size " + std::to_string(chunk.size) + " is not a multiple of 4";
+    }
+    // Bounded by the bytes the file really holds, which readChunk() has checked.
+    std::vector<std::uint8_t> body;
+    if (auto reason = readBody(read, chunk, chunk.size, body); !reason.empty()) return reason;
+    layout.dpds = readDpds(body);
     return {};
 }
 
 }  // namespace
 
-std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::string& error) {
-    if (file.size() < kRiffHeaderSize || !hasTag(file, 0, "RIFF")) {
+std::optional<XwmaLayout> parseXwma(std::uint64_t size, const ReadBytes& read, std::string& error) {
+    std::array<std::uint8_t, kRiffHeaderSize> riff{};
+    if (size < kRiffHeaderSize || !read(0, riff) || !hasTag(riff, 0, "RIFF")) {
         return failWith(error, "not a RIFF file");
     }
-    if (!hasTag(file, 8, "XWMA")) {
-        return failWith(error, "RIFF form '" + printableTag(file, 8) + "' is not XWMA");
+    if (!hasTag(riff, 8, "XWMA")) {
+        return failWith(error,
+                        "RIFF form '" + printableTag(std::span(riff).subspan(8)) + "' is not XWMA");
     }
-    const std::size_t riffEnd = std::size_t{readU32(file, 4)} + 8;
-    if (riffEnd > file.size()) {
+    const std::size_t riffEnd = std::size_t{readU32(riff, 4)} + 8;
+    if (riffEnd > size) {
         return failWith(error, "file is truncated: its RIFF header announces " +
                                    std::to_string(riffEnd) + " bytes, but it has only " +
-                                   std::to_string(file.size()));
+                                   std::to_string(size));
     }
     XwmaLayout layout;
+    layout.riffEnd = riffEnd;
     bool haveFormat = false;
     for (std::size_t offset = kRiffHeaderSize; offset < riffEnd;) {
-        std::span<const std::uint8_t> body;
-        if (auto reason = readChunk(file, offset, riffEnd, body); !reason.empty()) {
-            return failWith(error, std::move(reason));
-        }
-        if (!haveFormat) {
-            // Decoders expect the format first and stop reading at the data.
-            if (!hasTag(file, offset, "fmt "))
-                return failWith(error, "'fmt ' is not the first chunk");
-            if (body.size() < kWaveFormatSize) {
-                return failWith(
-                    error, "'fmt ' chunk is too small (" + std::to_string(body.size()) + " bytes)");
-            }
-            layout.format = readFormat(body);
-            if (auto reason = checkFormat(layout.format); !reason.empty()) {
-                return failWith(error, std::move(reason));
-            }
+        Chunk chunk;
+        std::string reason = readChunk(read, offset, riffEnd, chunk);
+        if (reason.empty() && !haveFormat) {
+            reason = readFormatChunk(read, chunk, layout);
             haveFormat = true;
-        } else if (hasTag(file, offset, "dpds")) {
-            if (body.empty()) return failWith(error, "'dpds' chunk is empty");
-            if (body.size() % 4 != 0) {
-                return failWith(error, "'dpds' chunk size " + std::to_string(body.size()) +
-                                           " is not a multiple of 4");
-            }
-            layout.dpds = readDpds(body);
-        } else if (hasTag(file, offset, "data")) {
-            layout.dataOffset = offset + kChunkHeaderSize;
-            layout.dataSize = body.size();
+        } else if (reason.empty() && chunk.is("dpds")) {
+            reason = readDpdsChunk(read, chunk, layout);
+        } else if (reason.empty() && chunk.is("data")) {
+            layout.dataOffset = chunk.start;
+            layout.dataSize = chunk.size;
             return layout;
         }
-        offset += kChunkHeaderSize + body.size() + (body.size() & 1);
+        if (!reason.empty()) return failWith(error, std::move(reason));
+        offset = chunk.start + chunk.size + (chunk.size & 1);
     }
     return failWith(error, haveFormat ? "no 'data' chunk" : "no 'fmt ' chunk");
+}
+
+std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::string& error) {
+    const ReadBytes read = [file](std::uint64_t offset, std::span<std::uint8_t> into) {
+        if (offset > file.size() || into.size() > file.size() - offset) return false;
+        std::copy_n(file.begin() + static_cast<std::ptrdiff_t>(offset), into.size(), into.begin());
+        return true;
+    };
+    return parseXwma(file.size(), read, error);
 }
 
 std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,

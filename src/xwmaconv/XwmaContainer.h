@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,6 +11,8 @@
 namespace tembrix::xwma {
 
 inline constexpr std::uint16_t kFormatWmaV2 = 0x0161;
+inline constexpr std::uint16_t kFormatWmaPro = 0x0162;
+inline constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
 // The WAVEFORMATEX fields an xWMA file carries (without extradata: cbSize is always 0).
 struct XwmaFormat {
@@ -23,15 +26,26 @@ struct XwmaFormat {
 
 // Where the parts of an xWMA file lie. `dpds` holds the cumulative decoded byte counts
 // (empty when the file has no such table); the data chunk is file[dataOffset, +dataSize).
+// The file ends where its RIFF header says, at `riffEnd`, whatever follows.
 struct XwmaLayout {
     XwmaFormat format;
+    // The codec: the format tag, or the sub-format of an extensible format.
+    std::uint16_t codecTag = kFormatWmaV2;
     std::vector<std::uint32_t> dpds;
     std::size_t dataOffset = 0;
     std::size_t dataSize = 0;
+    std::size_t riffEnd = 0;
 };
 
-// Parses a whole RIFF/XWMA file held in memory; on failure returns the reason (no file name)
-// in `error`. Checks the structure only: any format tag is accepted.
+// Reads exactly `into.size()` bytes at `offset`; false when the source ends first.
+using ReadBytes = std::function<bool(std::uint64_t offset, std::span<std::uint8_t> into)>;
+
+// Parses a RIFF/XWMA file of `size` bytes, reading only its headers and the dpds table, never
+// the audio data; on failure returns the reason (no file name) in `error`. Checks the
+// structure only: any format tag is accepted.
+std::optional<XwmaLayout> parseXwma(std::uint64_t size, const ReadBytes& read, std::string& error);
+
+// The same for a whole file held in memory.
 std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::string& error);
 
 // Serialises a complete RIFF/XWMA file: "fmt " (WAVEFORMATEX, cbSize 0), "dpds", "data".

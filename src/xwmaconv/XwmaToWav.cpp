@@ -4,24 +4,32 @@
 #include <array>
 #include <bit>
 #include <cstdio>
+#include <optional>
+#include <span>
 #include <string>
-#include <vector>
 
 #include "platform/AtomicFileWriter.h"
 #include "xwmaconv/ConversionError.h"
+#include "xwmaconv/FileInput.h"
 #include "xwmaconv/Pcm16WavHeader.h"
-#include "xwmaconv/WmaV2Decoder.h"
 #include "xwmaconv/XwmaContainer.h"
+#include "xwmaconv/XwmaDecoder.h"
 
 namespace tembrix::xwmaconv {
 namespace {
 
 static_assert(std::endian::native == std::endian::little, "WAV samples are written as in memory");
 
-constexpr std::uint32_t kMaxWmaV2SampleRate = 50000;
-// A packet completes at most 15 frames of at most 2048 samples, so this bounds what a packet
-// can decode to with room to spare.
-constexpr std::uint64_t kMaxFramesPerPacket = 16 * 2048;
+// What each codec can carry, and a bound on what one packet can decode to with room to spare
+// (a v2 packet completes at most 15 frames of at most 2048 samples).
+struct CodecLimits {
+    const char* name;
+    std::uint16_t maxChannels;
+    std::uint32_t maxSampleRate;
+    std::uint64_t maxFramesPerPacket;
+};
+constexpr CodecLimits kWmaV2Limits{"WMA v2", 2, 50000, 16 * 2048};
+constexpr CodecLimits kWmaProLimits{"WMA Pro", 6, 96000, 16 * 8192};
 
 std::string hex4(std::uint16_t value) {
     char text[8];
@@ -29,26 +37,32 @@ std::string hex4(std::uint16_t value) {
     return text;
 }
 
+const CodecLimits& codecLimits(const std::filesystem::path& input, const xwma::XwmaLayout& layout) {
+    if (layout.codecTag == xwma::kFormatWmaV2) return kWmaV2Limits;
+    if (layout.codecTag == xwma::kFormatWmaPro) return kWmaProLimits;
+    throw ConversionError(input, "unsupported codec: format tag " + hex4(layout.codecTag) +
+                                     " (only WMA v2, 0x0161, and WMA Pro, 0x0162, are supported)");
+}
+
 void checkDecodable(const std::filesystem::path& input, const xwma::XwmaLayout& layout) {
     const xwma::XwmaFormat& format = layout.format;
-    if (format.formatTag != xwma::kFormatWmaV2) {
-        throw ConversionError(input, "unsupported codec: format tag " + hex4(format.formatTag) +
-                                         " (only WMA v2, 0x0161, is supported)");
-    }
-    if (format.channels > 2) {
+    const CodecLimits& limits = codecLimits(input, layout);
+    if (format.channels > limits.maxChannels) {
         throw ConversionError(input, "unsupported channel count " +
-                                         std::to_string(format.channels) +
-                                         " (WMA v2 has 1 or 2 channels)");
+                                         std::to_string(format.channels) + " (" + limits.name +
+                                         " is decoded with up to " +
+                                         std::to_string(limits.maxChannels) + " channels)");
     }
-    if (format.sampleRate > kMaxWmaV2SampleRate) {
+    if (format.sampleRate > limits.maxSampleRate) {
         throw ConversionError(input, "unsupported sample rate " +
-                                         std::to_string(format.sampleRate) +
-                                         " Hz (WMA v2 goes up to 50000 Hz)");
+                                         std::to_string(format.sampleRate) + " Hz (" + limits.name +
+                                         " goes up to " + std::to_string(limits.maxSampleRate) +
+                                         " Hz)");
     }
     // Without this bound a few bytes could announce gigabytes of silence to fill in.
     const std::uint64_t packets = layout.dataSize / format.blockAlign;
     if (!layout.dpds.empty() &&
-        layout.dpds.back() / (2u * format.channels) > packets * kMaxFramesPerPacket) {
+        layout.dpds.back() / (2u * format.channels) > packets * limits.maxFramesPerPacket) {
         throw ConversionError(input,
                               "the 'dpds' table announces " +
                                   std::to_string(layout.dpds.back() / (2u * format.channels)) +
@@ -66,45 +80,97 @@ void throwWriteError(const std::filesystem::path& output, std::error_code error)
     throw ConversionError(output, "cannot write the file: " + error.message());
 }
 
-void writeWav(const std::filesystem::path& output, const xwma::XwmaFormat& format,
-              std::size_t frames, const std::vector<std::int16_t>& samples) {
-    const std::size_t sampleCount = frames * format.channels;
-    const auto header = xwma::buildPcm16WavHeader(format.channels, format.sampleRate,
-                                                  static_cast<std::uint32_t>(frames));
-    const std::size_t decoded = std::min(sampleCount, samples.size());
-    platform::AtomicFileWriter writer(output);
-    std::error_code error = writer.open();
-    if (!error) error = writer.write(header.data(), header.size());
-    if (!error) error = writer.write(samples.data(), decoded * sizeof(std::int16_t));
-    // What the decoder fell short of the announced length is silence.
-    static constexpr std::array<std::int16_t, 4096> kSilence{};
-    for (std::size_t left = sampleCount - decoded; !error && left > 0;) {
-        const std::size_t count = std::min(left, kSilence.size());
-        error = writer.write(kSilence.data(), count * sizeof(std::int16_t));
-        left -= count;
+std::uint64_t wavDataBytes(std::size_t frames, const xwma::XwmaFormat& format) {
+    return std::uint64_t{frames} * format.channels * sizeof(std::int16_t);
+}
+
+// Writes the WAV as the decoder delivers it. The header is written first with the announced
+// length, or patched at the end when the file announces none.
+class WavWriter {
+  public:
+    WavWriter(const std::filesystem::path& input, const std::filesystem::path& output,
+              const xwma::XwmaFormat& format, std::optional<std::size_t> announcedFrames)
+        : input_(input), format_(format), writer_(output) {
+        check(writer_.open());
+        writeHeader(announcedFrames.value_or(0), [&](const auto& header) {
+            return writer_.write(header.data(), header.size());
+        });
     }
-    if (!error) error = writer.commit();
-    if (error) throwWriteError(output, error);
+
+    void append(std::span<const std::int16_t> samples) {
+        frames_ += samples.size() / format_.channels;
+        if (wavDataBytes(frames_, format_) > xwma::kMaxPcm16WavDataBytes) {
+            throw ConversionError(input_, "the decoded audio is too long for a WAV file");
+        }
+        check(writer_.write(samples.data(), samples.size_bytes()));
+    }
+
+    // What the decoder fell short of the announced length is silence.
+    void padTo(std::size_t frames) {
+        static constexpr std::array<std::int16_t, 4096> kSilence{};
+        std::uint64_t left = wavDataBytes(frames - std::min(frames, frames_), format_);
+        for (; left > 0; left -= std::min<std::uint64_t>(left, sizeof kSilence)) {
+            check(writer_.write(kSilence.data(), std::min<std::uint64_t>(left, sizeof kSilence)));
+        }
+        frames_ = std::max(frames_, frames);
+    }
+
+    void commit(bool patchHeader) {
+        if (patchHeader) {
+            writeHeader(frames_, [&](const auto& header) {
+                return writer_.writeAt(0, header.data(), header.size());
+            });
+        }
+        check(writer_.commit());
+    }
+
+  private:
+    template <class Write>
+    void writeHeader(std::size_t frames, Write write) {
+        check(write(xwma::buildPcm16WavHeader(format_.channels, format_.sampleRate,
+                                              static_cast<std::uint32_t>(frames))));
+    }
+
+    void check(std::error_code error) {
+        if (error) throwWriteError(writer_.target(), error);
+    }
+
+    const std::filesystem::path& input_;
+    const xwma::XwmaFormat& format_;
+    platform::AtomicFileWriter writer_;
+    std::size_t frames_ = 0;
+};
+
+xwma::XwmaLayout readLayout(const std::filesystem::path& input, FileInput& file) {
+    const xwma::ReadBytes read = [&file](std::uint64_t offset, std::span<std::uint8_t> into) {
+        return file.readAt(static_cast<std::int64_t>(offset), into.data(), into.size());
+    };
+    std::string error;
+    auto layout = xwma::parseXwma(static_cast<std::uint64_t>(file.size()), read, error);
+    if (!layout) throw ConversionError(input, error);
+    return std::move(*layout);
 }
 
 }  // namespace
 
-void convertXwmaToWav(const std::filesystem::path& input, std::span<const std::uint8_t> file,
-                      const std::filesystem::path& output) {
-    std::string error;
-    const auto layout = xwma::parseXwma(file, error);
-    if (!layout) throw ConversionError(input, error);
-    const xwma::XwmaFormat& format = layout->format;
-    checkDecodable(input, *layout);
+void convertXwmaToWav(const std::filesystem::path& input, const std::filesystem::path& output) {
+    FileInput file(input);
+    const xwma::XwmaLayout layout = readLayout(input, file);
+    checkDecodable(input, layout);
+    // Whatever follows the RIFF form is not part of the file.
+    file.limitTo(static_cast<std::int64_t>(layout.riffEnd));
+    const xwma::XwmaFormat& format = layout.format;
     std::optional<std::size_t> announcedFrames;
-    if (!layout->dpds.empty()) announcedFrames = layout->dpds.back() / (2u * format.channels);
-    const auto samples = decodeWmaV2(file, announcedFrames, error);
-    if (!samples) throw ConversionError(input, error);
-    const std::size_t frames = announcedFrames.value_or(samples->size() / format.channels);
-    if (std::uint64_t{frames} * format.channels * 2 > xwma::kMaxPcm16WavDataBytes) {
+    if (!layout.dpds.empty()) announcedFrames = layout.dpds.back() / (2u * format.channels);
+    if (announcedFrames && wavDataBytes(*announcedFrames, format) > xwma::kMaxPcm16WavDataBytes) {
         throw ConversionError(input, "the decoded audio is too long for a WAV file");
     }
-    writeWav(output, format, frames, *samples);
+    WavWriter wav(input, output, format, announcedFrames);
+    std::string error;
+    const PcmSink sink = [&wav](std::span<const std::int16_t> samples) { wav.append(samples); };
+    if (!decodeXwma(file, announcedFrames, sink, error)) throw ConversionError(input, error);
+    if (announcedFrames) wav.padTo(*announcedFrames);
+    wav.commit(!announcedFrames);
 }
 
 }  // namespace tembrix::xwmaconv

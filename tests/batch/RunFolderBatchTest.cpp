@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <sstream>
 #include <thread>
 
 #include "ScriptedUserInterface.h"
@@ -10,10 +14,12 @@
 #include "batch/BatchPool.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/ToolPayload.h"
+#include "platform/ProcessIdentity.h"
 
 namespace tembrix::batch {
 namespace {
 
+using testing::endedProcessId;
 using testing::fuzOf;
 using testing::readFile;
 using testing::ScriptedUserInterface;
@@ -229,6 +235,190 @@ TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowMan
     EXPECT_EQ(ui.reportedTotal, 6u);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"操作取消！已处理 2 / 6 个文件。"});
     EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+// A tool of the test's own: a shell script the run writes and starts like the real tools.
+PayloadSource scriptTool(const std::string& body) {
+    return [body](int) {
+        const std::string script = "#!/bin/sh\n" + body + "\n";
+        return std::optional(std::vector<unsigned char>(script.begin(), script.end()));
+    };
+}
+
+// The summary's line about one entry.
+std::string lineAbout(const std::string& message, const std::string& name) {
+    std::istringstream lines(message);
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind(name + "：", 0) == 0) return line;
+    return {};
+}
+
+TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
+    writeFile(folder / "a.xwm", "audio");
+    std::filesystem::create_symlink("a.xwm", folder / "link.xwm");
+    ASSERT_EQ(::mkfifo((folder / "pipe.xwm").c_str(), 0644), 0);
+    std::filesystem::create_symlink("pipe.xwm", folder / "to-pipe.xwm");
+    std::filesystem::create_directories(folder / "folder.xwm");
+    TempFolder logs;
+    const auto log = logs / "started";
+    ScriptedUserInterface ui(folder.path());
+    RunFolderBatch(
+        commandForButton(1001), ui,
+        {programDirectory.path(), 2, scriptTool("echo \"$3\" >> '" + log.string() + "'")});
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& message = ui.messages[0];
+    EXPECT_NE(message.find("3 个文件失败"), std::string::npos) << message;
+    EXPECT_NE(lineAbout(message, "pipe.xwm").find("不是普通文件"), std::string::npos) << message;
+    EXPECT_NE(lineAbout(message, "to-pipe.xwm").find("不是普通文件"), std::string::npos);
+    EXPECT_NE(lineAbout(message, "folder.xwm").find("是文件夹"), std::string::npos) << message;
+    std::istringstream started(readFile(log));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(started, line);)
+        names.push_back(std::filesystem::path(line).filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.xwm", "link.xwm"}));
+    EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+// The tools ignore the polite request to end and hang: cancelling must still end the run.
+TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
+    for (const char* name : {"a.xwm", "b.xwm", "c.xwm"}) writeFile(folder / name, "audio");
+    const auto startedTools = [&] {
+        std::vector<unsigned long> ids;
+        for (const char* name : {"a.xwm.pid", "b.xwm.pid", "c.xwm.pid"}) {
+            const std::string id = readFile(folder / name);
+            if (!id.empty() && id.back() == '\n') ids.push_back(std::stoul(id));
+        }
+        return ids;
+    };
+    ScriptedUserInterface ui(folder.path());
+    ui.cancelWhen = [&] { return startedTools().size() == 2; };
+    RunFolderBatch(commandForButton(1001), ui,
+                   {programDirectory.path(), 2,
+                    scriptTool("trap '' TERM\necho $$ > \"$3.pid\"\nexec sleep 600")});
+
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"操作取消！已处理 0 / 3 个文件。"});
+    const auto ids = startedTools();
+    EXPECT_EQ(ids.size(), 2u);
+    for (const unsigned long id : ids) EXPECT_FALSE(platform::processIsRunning(id)) << id;
+    EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+// A second copy of the program (another process) and a second run within one process both
+// start and end while the first run is at its prompt with its tool already written.
+TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
+    for (const bool otherProcess : {true, false}) {
+        TempFolder first, second;
+        for (int i = 0; i < 3; ++i) {
+            writeFile(first / (std::to_string(i) + ".fuz"), fuzOf("l", "x"));
+            writeFile(second / (std::to_string(i) + ".fuz"), fuzOf("l", "x"));
+        }
+        ScriptedUserInterface ui(first.path());
+        int secondOutcome = -1;
+        ui.onPrompt = [&] {
+            ScriptedUserInterface secondUi(second.path());
+            if (!otherProcess) {
+                run(1000, secondUi);
+                secondOutcome = secondUi.messages == std::vector<std::string>{"解包完成！"} ? 0 : 1;
+                return;
+            }
+            const pid_t child = ::fork();
+            if (child == 0) {
+                run(1000, secondUi);
+                ::_exit(secondUi.messages == std::vector<std::string>{"解包完成！"} ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            secondOutcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        };
+        run(1000, ui);
+        EXPECT_EQ(secondOutcome, 0) << otherProcess;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"}) << otherProcess;
+        EXPECT_EQ(readFile(first / "2.xwm"), "x");
+        EXPECT_TRUE(programDirectoryIsEmpty());
+    }
+}
+
+TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
+    const std::string ended = std::to_string(endedProcessId());
+    const std::vector<std::string> kept = {".fuztool", ".fuztool-1-2", ".fuztool-" + ended + "-x",
+                                           ".xwmaconv-" + ended + "-1", "fuztool-" + ended + "-1"};
+    for (const auto& name : kept) writeFile(programDirectory / name, "kept");
+    writeFile(programDirectory / (".fuztool-" + ended + "-1"), "stale");
+    writeFile(programDirectory / (".fuztool-" + ended + "-17"), "stale");
+
+    ScriptedUserInterface ui(folder.path());
+    run(1000, ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    auto expected = kept;
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(programDirectory.entries(), expected);
+}
+
+using RunFolderBatchDeathTest = RunFolderBatchTest;
+
+// The program is ended while the prompt is open, the tool written beside it or in the
+// private folder: either way the tool goes with it.
+TEST_F(RunFolderBatchDeathTest, ATerminatedProgramLeavesNoToolBehind) {
+    TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    for (const mode_t programDirectoryMode : {0700, 0777}) {
+        ::chmod(programDirectory.path().c_str(), programDirectoryMode);
+        ScriptedUserInterface ui(folder.path());
+        bool toolWritten = false;
+        ui.onPrompt = [&] {
+            toolWritten = !programDirectoryIsEmpty() || !std::filesystem::is_empty(runtime.path());
+            if (toolWritten) ::raise(SIGTERM);
+        };
+        EXPECT_EXIT(run(1000, ui), ::testing::KilledBySignal(SIGTERM), "");
+        EXPECT_TRUE(programDirectoryIsEmpty()) << std::oct << programDirectoryMode;
+        EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << std::oct << programDirectoryMode;
+    }
+    ::unsetenv("XDG_RUNTIME_DIR");
+}
+
+// Outputs that are not ours to replace, through both tools: the run finishes, reports them,
+// and replaces the rest as it should.
+TEST_F(RunFolderBatchTest, BothToolsRefuseOutputsThatAreNotTheirsToReplace) {
+    for (const char* stem : {"pipe", "locked", "private", "linked"})
+        writeFile(folder / (std::string(stem) + ".fuz"), fuzOf("new lip", "new xwm"));
+    ASSERT_EQ(::mkfifo((folder / "pipe.lip").c_str(), 0644), 0);
+    writeFile(folder / "locked.xwm", "old");
+    ::chmod((folder / "locked.xwm").c_str(), 0444);
+    writeFile(folder / "private.lip", "old");
+    ::chmod((folder / "private.lip").c_str(), 0600);
+    std::filesystem::create_directories(folder / "sub");
+    writeFile(folder / "sub" / "real.xwm", "old");
+    std::filesystem::create_symlink("sub/real.xwm", folder / "linked.xwm");
+
+    ScriptedUserInterface unpack(folder.path());
+    run(1000, unpack);
+    ASSERT_EQ(unpack.messages.size(), 1u);
+    const std::string& unpacked = unpack.messages[0];
+    EXPECT_NE(unpacked.find("2 个文件失败"), std::string::npos) << unpacked;
+    EXPECT_NE(lineAbout(unpacked, "pipe.fuz").find("not a regular file"), std::string::npos);
+    EXPECT_NE(lineAbout(unpacked, "locked.fuz").find("read-only"), std::string::npos) << unpacked;
+    EXPECT_EQ(readFile(folder / "locked.xwm"), "old");
+    EXPECT_EQ(readFile(folder / "private.lip"), "new lip");
+    EXPECT_EQ(std::filesystem::status(folder / "private.lip").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "linked.xwm"));
+    EXPECT_EQ(readFile(folder / "sub" / "real.xwm"), "new xwm");
+
+    TempFolder wavFolder;
+    writeFile(wavFolder / "pipe.wav", toneWav(1, 22050, 4000));
+    ASSERT_EQ(::mkfifo((wavFolder / "pipe.xwm").c_str(), 0644), 0);
+    writeFile(wavFolder / "dangling.wav", toneWav(1, 22050, 4000));
+    std::filesystem::create_symlink("gone/nothing.xwm", wavFolder / "dangling.xwm");
+    ScriptedUserInterface encode(wavFolder.path());
+    run(1003, encode);
+    ASSERT_EQ(encode.messages.size(), 1u);
+    const std::string& encoded = encode.messages[0];
+    EXPECT_NE(encoded.find("2 个文件失败"), std::string::npos) << encoded;
+    EXPECT_NE(lineAbout(encoded, "pipe.wav").find("not a regular file"), std::string::npos);
+    EXPECT_NE(lineAbout(encoded, "dangling.wav").find("does not exist"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(wavFolder / "gone"));
 }
 
 TEST(ToolPayload, IsTheBuiltToolByteForByteOwnerOnlyAndHidden) {

@@ -11,7 +11,8 @@
 namespace tembrix::testing {
 
 // Stands in for the dialogs: the prompt answers with a set folder (empty: cancel), messages
-// are recorded, and the batch work runs inline; it can ask to cancel after some files.
+// are recorded, and the batch work runs inline; it can ask to cancel after some files or once
+// a condition holds.
 class ScriptedUserInterface : public platform::UserInterface, private platform::BatchProgress {
   public:
     explicit ScriptedUserInterface(std::filesystem::path answer = {})
@@ -33,12 +34,15 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     std::vector<std::string> messages;
     int progressRuns = 0;
     std::size_t cancelAfter = static_cast<std::size_t>(-1);
+    std::function<bool()> cancelWhen;  // asked from the worker threads
     std::size_t reportedTotal = 0;
 
   private:
     void setTotal(std::size_t total) override { reportedTotal = total; }
     void setDone(std::size_t done) override { done_ = done; }
-    bool cancelRequested() const override { return done_ >= cancelAfter; }
+    bool cancelRequested() const override {
+        return done_ >= cancelAfter || (cancelWhen && cancelWhen());
+    }
 
     std::filesystem::path answer_;
     std::atomic<std::size_t> done_{0};

@@ -106,6 +106,26 @@ TEST(FaultTest, InputOfTwoGiBIsRefusedBeforeReading) {
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.lip", "a.xwm"}));
 }
 
+// Blocks that together would pass the limit are refused on their sizes alone: with less
+// address space than the blocks take, reading them first would fail differently.
+TEST(FaultTest, BlocksTooLargeTogetherAreRefusedBeforeReading) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+#endif
+    TempFolder folder;
+    writeFile(folder / "a.lip", "");
+    std::filesystem::resize_file(folder / "a.lip", kTwoGiB / 2);
+    writeFile(folder / "a.xwm", "");
+    std::filesystem::resize_file(folder / "a.xwm", kTwoGiB / 2);
+    const auto result = runFuzTool(folder.path(), {"-c", "a.fuz", "a.lip", "a.xwm"}, RLIM_INFINITY,
+                                   rlim_t{768} << 20);
+    EXPECT_EQ(result.output, "Error: FUZ-File '" + (folder / "a.fuz").string() +
+                                 "' would be 2147483660 bytes long; the format only holds files "
+                                 "smaller than 2 GiB.\nQuitting.\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.lip", "a.xwm"}));
+}
+
 struct WriteFailureCase {
     std::string name;
     std::vector<std::string> args;

@@ -12,10 +12,12 @@ namespace {
 
 [[noreturn]] void execTool(const std::filesystem::path& folder,
                            const std::vector<std::string>& args, rlim_t fileSizeLimit,
-                           int outputFd) {
+                           rlim_t addressSpaceLimit, int outputFd) {
     ::dup2(outputFd, STDOUT_FILENO);
     const rlimit limit{fileSizeLimit, fileSizeLimit};
     ::setrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit addressSpace{addressSpaceLimit, addressSpaceLimit};
+    ::setrlimit(RLIMIT_AS, &addressSpace);
     // Ignored, so that passing the limit fails the write instead of killing the tool.
     ::signal(SIGXFSZ, SIG_IGN);
     if (::chdir(folder.c_str()) != 0) ::_exit(127);
@@ -37,13 +39,13 @@ std::string readAll(int fd) {
 }  // namespace
 
 ToolResult runFuzTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                      rlim_t fileSizeLimit) {
+                      rlim_t fileSizeLimit, rlim_t addressSpaceLimit) {
     int pipeFds[2];
     if (::pipe(pipeFds) != 0) throw std::runtime_error("pipe failed");
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeFds[0]);
-        execTool(folder, args, fileSizeLimit, pipeFds[1]);
+        execTool(folder, args, fileSizeLimit, addressSpaceLimit, pipeFds[1]);
     }
     ::close(pipeFds[1]);
     ToolResult result;

@@ -16,9 +16,11 @@ struct ToolResult {
 };
 
 // Runs the built fuztool with `folder` as working directory and collects its standard output.
-// `fileSizeLimit` caps what it may write, which makes a write fail part-way.
+// `fileSizeLimit` caps what it may write, which makes a write fail part-way;
+// `addressSpaceLimit` caps the memory it may map.
 ToolResult runFuzTool(const std::filesystem::path& folder, const std::vector<std::string>& args,
-                      rlim_t fileSizeLimit = RLIM_INFINITY);
+                      rlim_t fileSizeLimit = RLIM_INFINITY,
+                      rlim_t addressSpaceLimit = RLIM_INFINITY);
 
 using tembrix::testing::fuzOf;
 using tembrix::testing::readFile;

@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "TestFiles.h"
 #include "platform/DirectorySearch.h"
 #include "platform/FileDeletion.h"
+#include "platform/PrivateDirectory.h"
+#include "platform/ProcessIdentity.h"
 #include "platform/ProcessRunner.h"
+#include "platform/RemovalOnSignal.h"
 
 namespace tembrix::platform {
 namespace {
 
+using testing::endedProcessId;
 using testing::TempFolder;
 using testing::writeFile;
 
@@ -83,6 +90,77 @@ TEST(ProcessRunner, ReportsWorkingDirectoryExitStatusAndFailedStarts) {
     const auto missing = runProcess(folder / "no-such-tool", {}, folder.path());
     EXPECT_FALSE(missing.started);
     EXPECT_FALSE(missing.startError.empty());
+}
+
+// A process that goes on after being asked to stop is ended anyway: politely where it listens,
+// by force where it ignores the request.
+TEST(ProcessRunner, AStopRequestEndsTheProcessEvenOneThatIgnoresTermination) {
+    const struct {
+        const char* script;
+        int checksBeforeStop;
+        bool stopped;
+    } cases[] = {
+        {"exec sleep 600", 2, true},
+        {"trap '' TERM; exec sleep 600", 2, true},
+        {"trap '' TERM; echo early; exec sleep 600", 0, true},
+        {"echo finished", 1000000, false},
+    };
+    TempFolder folder;
+    for (const auto& run : cases) {
+        std::atomic<int> checks{0};
+        const auto result = runProcess("/bin/sh", {"-c", run.script}, folder.path(),
+                                       [&] { return ++checks > run.checksBeforeStop; });
+        EXPECT_TRUE(result.started) << run.script;
+        EXPECT_EQ(result.stopped, run.stopped) << run.script;
+        if (!run.stopped) {
+            EXPECT_EQ(result.output, "finished\n");
+        }
+    }
+}
+
+TEST(PrivateDirectory, StaleOnesOfEndedProcessesGoAndAllOthersStay) {
+    TempFolder runtime;
+    ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    std::error_code error;
+    const auto own = createPrivateDirectory(error);
+    ASSERT_FALSE(error);
+    EXPECT_EQ(own.parent_path(), runtime.path());
+    const std::string ended = std::to_string(endedProcessId());
+    std::filesystem::create_directories(runtime / ("tembrix-" + ended + "-abcdef"));
+    writeFile(runtime / ("tembrix-" + ended + "-abcdef") / (".xwmaconv-" + ended + "-1"), "tool");
+    std::filesystem::create_directories(runtime / "tembrix-1-abcdef");  // init never ends
+    std::filesystem::create_directories(runtime / ("tembrix-" + ended + "-long-name"));
+    std::filesystem::create_directories(runtime / "tembrix-other");
+    writeFile(runtime / ("tembrix-" + ended + "-zzzzzz"), "not a directory");
+
+    removeStalePrivateDirectories();
+    ::unsetenv("XDG_RUNTIME_DIR");
+    std::vector<std::string> expected = {own.filename().string(), "tembrix-" + ended + "-long-name",
+                                         "tembrix-" + ended + "-zzzzzz", "tembrix-1-abcdef",
+                                         "tembrix-other"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(runtime.entries(), expected);
+    EXPECT_TRUE(processIsRunning(currentProcessId()));
+    EXPECT_FALSE(processIsRunning(std::stoul(ended)));
+}
+
+// Each signal that ends a process by default still ends it, after the file and its folder
+// are gone.
+TEST(RemovalOnSignalDeathTest, RemovesTheFileAndItsFolderThenEndsBySameSignal) {
+    for (const int signalNumber : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+        TempFolder folder;
+        std::filesystem::create_directories(folder / "private");
+        writeFile(folder / "private" / ".tool", "tool");
+        writeFile(folder / ".other", "kept");
+        EXPECT_EXIT(
+            {
+                RemovalOnSignal removal(folder / "private" / ".tool", folder / "private");
+                ::raise(signalNumber);
+            },
+            ::testing::KilledBySignal(signalNumber), "")
+            << signalNumber;
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{".other"}) << signalNumber;
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "TestFiles.h"
 
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -35,6 +37,14 @@ std::vector<std::string> TempFolder::entries() const {
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+unsigned long endedProcessId() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    if (child < 0 || ::waitpid(child, nullptr, 0) != child)
+        throw std::runtime_error("cannot start a short-lived process");
+    return static_cast<unsigned long>(child);
 }
 
 std::string readFile(const std::filesystem::path& file) {

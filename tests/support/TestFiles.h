@@ -23,6 +23,9 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// The id of a process that has ended and been reaped, for telling live ids from dead ones.
+unsigned long endedProcessId();
+
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 

@@ -107,6 +107,21 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     EXPECT_TRUE(std::equal(reference.begin(), reference.end(), wav.samples.begin()));
 }
 
+// A file ends where its RIFF header says: whatever follows is never read, however large (here
+// a sparse tail of 64 GiB, more than any machine can hold in memory).
+TEST(XwmaToWav, BytesPastTheRiffFormAreIgnored) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    const TempFolder folder;
+    writeFile(folder / "in.xwm", readFile(sampleXwma()) + std::string(4096, '\xff'));
+    std::filesystem::resize_file(folder / "in.xwm", std::uintmax_t{64} << 30);
+    const auto result = runXwmaconv({(folder / "in.xwm").string(), (folder / "out.wav").string()});
+    ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+    const auto reference = runXwmaconv({sampleXwma().string(), (folder / "ref.wav").string()});
+    ASSERT_EQ(reference.exitStatus, 0) << reference.standardError;
+    EXPECT_EQ(readFile(folder / "out.wav"), readFile(folder / "ref.wav"));
+}
+
 // The dpds table's last entry fixes the length: decoder output past it is cut, a shortfall is
 // silence, and without a table everything decoded is kept.
 struct LengthCase {

@@ -158,7 +158,12 @@ TEST(EncoderRoundTripSample, AlarmKeepsItsShape) {
         std::filesystem::path(TEMBRIX_TESTDATA_DIR) / "xwma" / "Alarm01.wav";
     if (!std::filesystem::exists(sample)) GTEST_SKIP() << "sample absent: " << sample;
     WavInput input(sample);
-    const PcmAudio audio = input.decode(input.sampleRate(), input.channels());
+    input.convertTo(input.sampleRate(), input.channels());
+    PcmAudio audio;
+    audio.sampleRate = input.sampleRate();
+    audio.channels.resize(static_cast<size_t>(input.channels()));
+    while (input.read(audio, 1 << 16) > 0) {
+    }
     const DecodedAudio decoded = encodeAndDecode(audio, 48000);
     ASSERT_EQ(decoded.channels.size(), 2u);
     for (size_t ch = 0; ch < 2; ++ch)

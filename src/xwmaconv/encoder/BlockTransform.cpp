@@ -39,7 +39,7 @@ void BlockTransform::forward(const PcmAudio& audio, size_t channel, int64_t star
     const auto& samples = audio.channels[channel];
     const auto total = static_cast<int64_t>(samples.size());
     for (int j = 0; j < 2 * blockLen; ++j) {
-        const int64_t at = start + j;
+        const int64_t at = start - audio.first + j;
         const auto i = static_cast<size_t>(j);
         windowed_[i] = at >= 0 && at < total ? window[i] * samples[static_cast<size_t>(at)] : 0.0;
     }

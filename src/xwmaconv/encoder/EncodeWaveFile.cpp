@@ -17,20 +17,30 @@ namespace {
 constexpr int kMinInputRate = 4000;
 constexpr int kMaxInputRate = 384000;
 
-PcmAudio readInput(const std::filesystem::path& input, uint32_t bitRate, const NoticeSink& notice,
-                   OutputFormat& format) {
+// Opens the input and chooses what the xWMA file will carry.
+OutputFormat openInput(WavInput& reader, uint32_t bitRate, const NoticeSink& notice) {
+    if (reader.sampleRate() < kMinInputRate || reader.sampleRate() > kMaxInputRate)
+        throw std::runtime_error("unsupported sample rate " + std::to_string(reader.sampleRate()) +
+                                 " Hz (" + std::to_string(kMinInputRate) + " to " +
+                                 std::to_string(kMaxInputRate) + " Hz are accepted)");
+    const FormatChoice choice = chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
+    for (const std::string& line : choice.notices) notice(line);
+    reader.convertTo(choice.format.sampleRate, choice.format.channels);
+    return choice.format;
+}
+
+// Reads and encodes the input a piece at a time.
+EncodedStream encodeInput(const std::filesystem::path& input, uint32_t bitRate,
+                          const NoticeSink& notice, OutputFormat& format) {
     try {
         WavInput reader(input);
-        if (reader.sampleRate() < kMinInputRate || reader.sampleRate() > kMaxInputRate)
-            throw std::runtime_error("unsupported sample rate " +
-                                     std::to_string(reader.sampleRate()) + " Hz (" +
-                                     std::to_string(kMinInputRate) + " to " +
-                                     std::to_string(kMaxInputRate) + " Hz are accepted)");
-        const FormatChoice choice =
-            chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
-        for (const std::string& line : choice.notices) notice(line);
-        format = choice.format;
-        return reader.decode(format.sampleRate, format.channels);
+        format = openInput(reader, bitRate, notice);
+        const StreamParameters params = deriveStreamParameters(format.sampleRate, format.channels,
+                                                               format.bitRate, format.blockAlign);
+        EncodedStream stream = encodeAudio(reader, params);
+        if (stream.inputFrames == 0)
+            throw std::runtime_error("the WAV file holds no audio samples");
+        return stream;
     } catch (const std::runtime_error& error) {
         throw EncodeError(input, error.what());
     }
@@ -55,11 +65,7 @@ NoticeSink noticesToStandardError(const std::filesystem::path& input) {
 void encodeWaveFile(const std::filesystem::path& input, const std::filesystem::path& output,
                     uint32_t bitRate, const NoticeSink& notice) {
     OutputFormat format;
-    const PcmAudio audio = readInput(input, bitRate, notice, format);
-    if (audio.frameCount() == 0) throw EncodeError(input, "the WAV file holds no audio samples");
-    const StreamParameters params = deriveStreamParameters(format.sampleRate, format.channels,
-                                                           format.bitRate, format.blockAlign);
-    const EncodedStream stream = encodeAudio(audio, params);
+    const EncodedStream stream = encodeInput(input, bitRate, notice, format);
     xwma::XwmaFormat header;
     header.channels = static_cast<uint16_t>(format.channels);
     header.sampleRate = static_cast<uint32_t>(format.sampleRate);

@@ -12,6 +12,7 @@ namespace tembrix::wma {
 struct EncodedStream {
     std::vector<uint8_t> data;   // whole packets
     std::vector<uint32_t> dpds;  // decoded bytes after each packet
+    int64_t inputFrames = 0;     // frames of input encoded
 };
 
 // Collects frames back to back in one bit string and cuts it into packets with headers.

@@ -14,19 +14,37 @@ namespace tembrix::wma {
 namespace {
 
 constexpr int kLeadInFrames = 2;
+// FFmpeg's command line misplaces the timestamps of a stream shorter than five frames; the
+// shortest inputs get a little more trailing silence instead.
 constexpr int64_t kMinFrames = 5;
 // Frames analysed ahead of the one being written, for the rate control.
 constexpr size_t kLookahead = 12;
+// Input held past the start of the next frame to analyse, in frames: its blocks reach two
+// frames on, the block plan for the frame after it half a frame further.
+constexpr int64_t kSignalAhead = 3;
 
-// Analyses frames in order into a window of reusable frame encoders.
+// Analyses frames in order into a window of reusable frame encoders. Only the few frames of
+// input around the next frame to analyse are held, read from the source as the frames advance.
 class FrameQueue {
   public:
-    FrameQueue(const PcmAudio& audio, const StreamParameters& params)
-        : audio_(audio),
+    FrameQueue(PcmSource& source, const StreamParameters& params)
+        : source_(source),
           params_(params),
           planner_(params),
           transform_(params.frameLen, params.blockLen(params.blockSizeCount - 1)) {
+        audio_.sampleRate = params.sampleRate;
+        audio_.channels.resize(static_cast<size_t>(params.channels));
+        readUpTo(frameStart(1) + kSignalAhead * params_.frameLen);
         planner_.plan(audio_, coreStart(0), nextSizes_);
+    }
+
+    // True while the input reaches into the next frame to push, and for the few frames every
+    // stream has at least. The output of frame f covers input [(f - 2) N, (f - 1) N).
+    bool inputLeft() {
+        readUpTo(frameStart(next_ + 1) + kSignalAhead * params_.frameLen);
+        if (!ended_) return true;
+        const int64_t n = params_.frameLen;
+        return next_ < std::max((audio_.end() + n - 1) / n + kLeadInFrames, kMinFrames);
     }
 
     void push() {
@@ -44,6 +62,8 @@ class FrameQueue {
         previousSize_ = sizes_.back();
         frames_.push_back(std::move(frame));
         ++next_;
+        // The next frame's blocks start half a block before it at the earliest.
+        audio_.discardBefore(frameStart(next_) - params_.frameLen);
     }
 
     void pop() {
@@ -53,7 +73,8 @@ class FrameQueue {
 
     bool empty() const { return frames_.empty(); }
     size_t size() const { return frames_.size(); }
-    int64_t pushed() const { return next_; }
+    // Frames read from the source.
+    int64_t inputFrames() const { return audio_.end(); }
     // The analysed frames, oldest first.
     std::span<const std::unique_ptr<FrameEncoder>> window() const { return frames_; }
 
@@ -62,7 +83,14 @@ class FrameQueue {
     int64_t frameStart(int64_t f) const { return (f - kLeadInFrames) * params_.frameLen; }
     int64_t coreStart(int64_t f) const { return frameStart(f) + params_.frameLen / 2; }
 
-    const PcmAudio& audio_;
+    void readUpTo(int64_t end) {
+        while (!ended_ && audio_.end() < end)
+            ended_ = source_.read(audio_, static_cast<size_t>(end - audio_.end())) == 0;
+    }
+
+    PcmSource& source_;
+    PcmAudio audio_;
+    bool ended_ = false;
     const StreamParameters& params_;
     BlockPlanner planner_;
     BlockTransform transform_;
@@ -75,18 +103,12 @@ class FrameQueue {
 
 }  // namespace
 
-EncodedStream encodeAudio(const PcmAudio& audio, const StreamParameters& params) {
-    const int64_t n = params.frameLen;
-    const auto inputFrames = static_cast<int64_t>(audio.frameCount());
-    // FFmpeg's command line misplaces the timestamps of a stream shorter than five frames;
-    // the shortest inputs get a little more trailing silence instead.
-    const int64_t frameCount = std::max((inputFrames + n - 1) / n + kLeadInFrames, kMinFrames);
-
-    FrameQueue queue(audio, params);
+EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params) {
+    FrameQueue queue(source, params);
     RateControl rate(params);
     PacketWriter packets(params);
     for (;;) {
-        while (queue.size() < kLookahead && queue.pushed() < frameCount) queue.push();
+        while (queue.size() < kLookahead && queue.inputLeft()) queue.push();
         // A last packet that would hold only the end of a frame gets one more frame.
         if (queue.empty() && !packets.lastFrameWhole()) queue.push();
         if (queue.empty()) break;
@@ -108,7 +130,9 @@ EncodedStream encodeAudio(const PcmAudio& audio, const StreamParameters& params)
         rate.frameWritten(startBit, written);
         queue.pop();
     }
-    return packets.finish();
+    EncodedStream stream = packets.finish();
+    stream.inputFrames = queue.inputFrames();
+    return stream;
 }
 
 }  // namespace tembrix::wma

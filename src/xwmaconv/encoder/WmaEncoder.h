@@ -6,8 +6,9 @@
 
 namespace tembrix::wma {
 
-// Encodes audio (at the stream's rate and channel count) into packets. The first two
-// frames lead in with silence so that a decoder's output starts at input sample 0.
-EncodedStream encodeAudio(const PcmAudio& audio, const StreamParameters& params);
+// Encodes the audio `source` hands out (at the stream's rate and channel count) into packets,
+// holding only a few frames of it at a time. The first two frames lead in with silence so
+// that a decoder's output starts at input sample 0.
+EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params);
 
 }  // namespace tembrix::wma

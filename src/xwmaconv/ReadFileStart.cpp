@@ -1,4 +1,4 @@
-#include "xwmaconv/ReadWholeFile.h"
+#include "xwmaconv/ReadFileStart.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -49,10 +49,6 @@ std::vector<std::uint8_t> readFileStart(const std::filesystem::path& file, std::
     }
     bytes.resize(filled);
     return bytes;
-}
-
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& file) {
-    return readFileStart(file, static_cast<std::size_t>(-1));
 }
 
 }  // namespace tembrix::xwmaconv

@@ -1,4 +1,4 @@
-#include "xwmaconv/WmaV2Decoder.h"
+#include "xwmaconv/XwmaDecoder.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -10,57 +10,11 @@ extern "C" {
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <vector>
 
 namespace tembrix::xwmaconv {
 namespace {
 
-constexpr int kIoBufferSize = 64 * 1024;
-
-// Serves the file already in memory to the demuxer, so it is read once and never probed.
-struct MemoryReader {
-    std::span<const std::uint8_t> bytes;
-    std::size_t position = 0;
-};
-
-int readFromMemory(void* opaque, std::uint8_t* buffer, int size) {
-    auto& reader = *static_cast<MemoryReader*>(opaque);
-    const std::size_t count =
-        std::min(static_cast<std::size_t>(size), reader.bytes.size() - reader.position);
-    if (count == 0) return AVERROR_EOF;
-    std::copy_n(reader.bytes.data() + reader.position, count, buffer);
-    reader.position += count;
-    return static_cast<int>(count);
-}
-
-std::int64_t seekInMemory(void* opaque, std::int64_t offset, int whence) {
-    auto& reader = *static_cast<MemoryReader*>(opaque);
-    const auto size = static_cast<std::int64_t>(reader.bytes.size());
-    if (whence == AVSEEK_SIZE) return size;
-    std::int64_t base = 0;
-    switch (whence & ~AVSEEK_FORCE) {
-        case SEEK_SET:
-            break;
-        case SEEK_CUR:
-            base = static_cast<std::int64_t>(reader.position);
-            break;
-        case SEEK_END:
-            base = size;
-            break;
-        default:
-            return AVERROR(EINVAL);
-    }
-    const std::int64_t target = base + offset;
-    if (target < 0 || target > size) return AVERROR(EINVAL);
-    reader.position = static_cast<std::size_t>(target);
-    return target;
-}
-
-struct IoContextDeleter {
-    void operator()(AVIOContext* io) const {
-        av_freep(&io->buffer);
-        avio_context_free(&io);
-    }
-};
 struct FormatContextDeleter {
     void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
 };
@@ -87,30 +41,24 @@ std::int16_t toInt16(float sample) {
 
 class Session {
   public:
-    Session(std::span<const std::uint8_t> file, std::optional<std::size_t> frameLimit)
-        : reader_{file}, frameLimit_(frameLimit) {}
+    Session(FileInput& input, std::optional<std::size_t> frameLimit, const PcmSink& sink)
+        : input_(input),
+          frameLimit_(frameLimit.value_or(std::numeric_limits<std::size_t>::max())),
+          sink_(sink) {}
 
-    std::optional<std::vector<std::int16_t>> run(std::string& error) {
+    std::optional<std::size_t> run(std::string& error) {
         error = openDemuxer();
         if (error.empty()) error = openDecoder();
         if (error.empty()) error = decodeAll();
         if (!error.empty()) return std::nullopt;
-        return std::move(samples_);
+        return framesOut_;
     }
 
   private:
     std::string openDemuxer() {
-        auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferSize));
-        if (buffer == nullptr) return "out of memory";
-        io_.reset(avio_alloc_context(buffer, kIoBufferSize, 0, &reader_, readFromMemory, nullptr,
-                                     seekInMemory));
-        if (!io_) {
-            av_free(buffer);
-            return "out of memory";
-        }
         AVFormatContext* format = avformat_alloc_context();
         if (format == nullptr) return "out of memory";
-        format->pb = io_.get();
+        format->pb = input_.io();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         const int status =
             avformat_open_input(&format, nullptr, av_find_input_format("xwma"), nullptr);
@@ -131,9 +79,7 @@ class Session {
         int status = avcodec_parameters_to_context(codec_.get(), parameters);
         if (status >= 0) status = avcodec_open2(codec_.get(), codec, nullptr);
         if (status < 0) return describe("the decoder rejects the stream's parameters", status);
-        if (frameLimit_) {
-            sampleLimit_ = *frameLimit_ * static_cast<std::size_t>(codec_->ch_layout.nb_channels);
-        }
+        codecName_ = codec->id == AV_CODEC_ID_WMAPRO ? "WMA Pro" : "WMA v2";
         return {};
     }
 
@@ -164,48 +110,55 @@ class Session {
         return {};
     }
 
+    // Interleaves the frame into one reused buffer and hands it on: memory stays flat however
+    // long the stream is.
     bool appendFrame() {
         const int channels = frame_->ch_layout.nb_channels;
         if (frame_->format != AV_SAMPLE_FMT_FLTP || channels != codec_->ch_layout.nb_channels) {
             return false;
         }
+        const auto frames =
+            std::min(static_cast<std::size_t>(frame_->nb_samples), frameLimit_ - framesOut_);
         const auto planes = reinterpret_cast<const float* const*>(frame_->extended_data);
-        for (int i = 0; i < frame_->nb_samples; ++i) {
-            for (int channel = 0; channel < channels; ++channel) {
-                samples_.push_back(toInt16(planes[channel][i]));
-            }
+        interleaved_.resize(frames * static_cast<std::size_t>(channels));
+        std::int16_t* out = interleaved_.data();
+        for (std::size_t i = 0; i < frames; ++i) {
+            for (int channel = 0; channel < channels; ++channel)
+                *out++ = toInt16(planes[channel][i]);
         }
+        framesOut_ += frames;
+        sink_(interleaved_);
         return true;
     }
 
     // The decoder's codes say little (it answers damage with EPERM), so name the packet.
     std::string decodeFailure(int status) const {
         if (status == AVERROR(ENOMEM)) return "out of memory";
-        return "the WMA v2 data is damaged: decoding packet " + std::to_string(packetsSent_) +
-               " failed";
+        return std::string("the ") + codecName_ + " data is damaged: decoding packet " +
+               std::to_string(packetsSent_) + " failed";
     }
 
-    bool limitReached() const { return samples_.size() >= sampleLimit_; }
+    bool limitReached() const { return framesOut_ >= frameLimit_; }
 
-    MemoryReader reader_;
-    std::optional<std::size_t> frameLimit_;
-    std::size_t sampleLimit_ = std::numeric_limits<std::size_t>::max();
-    std::unique_ptr<AVIOContext, IoContextDeleter> io_;
+    FileInput& input_;
+    std::size_t frameLimit_;
+    const PcmSink& sink_;
     std::unique_ptr<AVFormatContext, FormatContextDeleter> format_;
     std::unique_ptr<AVCodecContext, CodecContextDeleter> codec_;
     std::unique_ptr<AVPacket, PacketDeleter> packet_;
     std::unique_ptr<AVFrame, FrameDeleter> frame_;
-    std::vector<std::int16_t> samples_;
+    std::vector<std::int16_t> interleaved_;
+    std::size_t framesOut_ = 0;
     std::size_t packetsSent_ = 0;
+    const char* codecName_ = "WMA v2";
 };
 
 }  // namespace
 
-std::optional<std::vector<std::int16_t>> decodeWmaV2(std::span<const std::uint8_t> file,
-                                                     std::optional<std::size_t> frameLimit,
-                                                     std::string& error) {
+std::optional<std::size_t> decodeXwma(FileInput& input, std::optional<std::size_t> frameLimit,
+                                      const PcmSink& sink, std::string& error) {
     av_log_set_level(AV_LOG_QUIET);
-    Session session(file, frameLimit);
+    Session session(input, frameLimit, sink);
     return session.run(error);
 }
 

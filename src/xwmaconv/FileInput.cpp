@@ -1,0 +1,103 @@
+#include "xwmaconv/FileInput.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+extern "C" {
+#include <libavformat/avio.h>
+#include <libavutil/error.h>
+#include <libavutil/mem.h>
+}
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace tembrix::xwmaconv {
+namespace {
+
+constexpr int kIoBufferSize = 64 * 1024;
+
+[[noreturn]] void throwSystemError(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+}  // namespace
+
+FileInput::FileInput(const std::filesystem::path& file) {
+    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat status {};
+    if (fd_ < 0 || ::fstat(fd_, &status) != 0) throwSystemError("cannot read the file");
+    if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
+    size_ = status.st_size;
+}
+
+FileInput::~FileInput() {
+    if (io_ != nullptr) av_freep(&io_->buffer);
+    avio_context_free(&io_);
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void FileInput::limitTo(std::int64_t end) {
+    size_ = std::clamp<std::int64_t>(end, 0, size_);
+}
+
+bool FileInput::readAt(std::int64_t offset, void* buffer, std::size_t count) const {
+    if (offset < 0 || offset > size_ || count > static_cast<std::uint64_t>(size_ - offset))
+        return false;
+    auto* bytes = static_cast<char*>(buffer);
+    while (count > 0) {
+        const ssize_t got = ::pread(fd_, bytes, count, offset);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throwSystemError("cannot read");
+        if (got == 0) return false;
+        bytes += got;
+        offset += got;
+        count -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+AVIOContext* FileInput::io() {
+    if (io_ != nullptr) return io_;
+    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kIoBufferSize));
+    if (buffer == nullptr) throw std::bad_alloc();
+    io_ = avio_alloc_context(buffer, kIoBufferSize, 0, this, read, nullptr, seek);
+    if (io_ == nullptr) {
+        av_free(buffer);
+        throw std::bad_alloc();
+    }
+    return io_;
+}
+
+int FileInput::read(void* opaque, std::uint8_t* buffer, int size) {
+    auto& input = *static_cast<FileInput*>(opaque);
+    const auto count =
+        static_cast<std::size_t>(std::min<std::int64_t>(size, input.size_ - input.position_));
+    try {
+        if (count == 0 || !input.readAt(input.position_, buffer, count)) return AVERROR_EOF;
+    } catch (const std::runtime_error&) {
+        return AVERROR(EIO);  // an exception must not unwind through FFmpeg
+    }
+    input.position_ += static_cast<std::int64_t>(count);
+    return static_cast<int>(count);
+}
+
+std::int64_t FileInput::seek(void* opaque, std::int64_t offset, int whence) {
+    auto& input = *static_cast<FileInput*>(opaque);
+    if (whence == AVSEEK_SIZE) return input.size_;
+    const int mode = whence & ~AVSEEK_FORCE;
+    const std::int64_t base = mode == SEEK_CUR   ? input.position_
+                              : mode == SEEK_END ? input.size_
+                                                 : 0;
+    const std::int64_t target = base + offset;
+    if (target < 0 || target > input.size_) return AVERROR(EINVAL);
+    input.position_ = target;
+    return target;
+}
+
+}  // namespace tembrix::xwmaconv

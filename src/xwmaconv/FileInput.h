@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+
+struct AVIOContext;
+
+namespace tembrix::xwmaconv {
+
+// A regular file read in place, a piece at a time, never loaded whole: memory does not grow
+// with its length. FFmpeg's demuxers read it through io(). Throws std::runtime_error with the
+// reason when the file cannot be opened or read.
+class FileInput {
+  public:
+    explicit FileInput(const std::filesystem::path& file);
+    ~FileInput();
+    FileInput(const FileInput&) = delete;
+    FileInput& operator=(const FileInput&) = delete;
+
+    // Bytes that can be read: the file's size, or less after limitTo().
+    std::int64_t size() const { return size_; }
+    // Stops reading at `end`: bytes past what a header announces are never read.
+    void limitTo(std::int64_t end);
+
+    // Reads exactly `count` bytes at `offset`; false when the input ends first.
+    bool readAt(std::int64_t offset, void* buffer, std::size_t count) const;
+
+    // An I/O context for a demuxer that reads from the start of the input.
+    AVIOContext* io();
+
+  private:
+    static int read(void* opaque, std::uint8_t* buffer, int size);
+    static std::int64_t seek(void* opaque, std::int64_t offset, int whence);
+
+    int fd_ = -1;
+    std::int64_t size_ = 0;
+    std::int64_t position_ = 0;
+    AVIOContext* io_ = nullptr;
+};
+
+}  // namespace tembrix::xwmaconv
