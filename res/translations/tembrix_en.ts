@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>BatchRun</name>
+    <message>
+        <source>%1 个文件失败：</source>
+        <translation>%1 file(s) failed:</translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>……另有 %1 个</source>
+        <translation>... and %1 more</translation>
+    </message>
+    <message>
+        <source>已处理 %1 / %2 个文件。</source>
+        <translation> %1 of %2 files processed.</translation>
+    </message>
+    <message>
+        <source>程序中缺少工具 %1。</source>
+        <translation>The tool %1 is missing from the program.</translation>
+    </message>
+    <message>
+        <source>无法写出工具文件 %1：%2</source>
+        <translation>Cannot write the tool file %1: %2</translation>
+    </message>
+    <message>
+        <source>选择源文件目录</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>选择文件目录</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <source>删除完成！</source>
+        <translation>Deleting finished!</translation>
+    </message>
+    <message>
+        <source>解包完成！</source>
+        <translation>Unpacking finished!</translation>
+    </message>
+    <message>
+        <source>目录下所有xwm已全部转换成wav格式！</source>
+        <translation>All xwm files of the folder have been converted to wav!</translation>
+    </message>
+    <message>
+        <source>压包完成！</source>
+        <translation>Packing finished!</translation>
+    </message>
+    <message>
+        <source>目录下所有wav已全部转换成xwm格式！</source>
+        <translation>All wav files of the folder have been converted to xwm!</translation>
+    </message>
+    <message>
+        <source>操作取消！</source>
+        <translation>Operation cancelled!</translation>
+    </message>
+    <message>
+        <source>工具无法启动：%1</source>
+        <translation>The tool could not be started: %1</translation>
+    </message>
+    <message>
+        <source>工具异常终止</source>
+        <translation>The tool ended abnormally</translation>
+    </message>
+    <message>
+        <source>工具退出状态 %1</source>
+        <translation>The tool ended with exit status %1</translation>
+    </message>
+    <message>
+        <source>是文件夹，未处理</source>
+        <translation>a folder, passed over</translation>
+    </message>
+    <message>
+        <source>不是普通文件（管道、套接字或设备），未处理</source>
+        <translation>not a regular file (pipe, socket or device), passed over</translation>
+    </message>
+    <message>
+        <source>无法读取文件夹 %1：%2</source>
+        <translation>Cannot read the folder %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>app</name>
     <message>
         <source>关于 Tembrix</source>
@@ -62,89 +145,6 @@
     <message>
         <source>删除目录下所有lip文件</source>
         <translation>Delete all lip files</translation>
-    </message>
-</context>
-<context>
-    <name>batch</name>
-    <message>
-        <source>选择源文件目录</source>
-        <translation>Choose the source folder</translation>
-    </message>
-    <message>
-        <source>选择文件目录</source>
-        <translation>Choose the folder</translation>
-    </message>
-    <message>
-        <source>删除完成！</source>
-        <translation>Deleting finished!</translation>
-    </message>
-    <message>
-        <source>解包完成！</source>
-        <translation>Unpacking finished!</translation>
-    </message>
-    <message>
-        <source>目录下所有xwm已全部转换成wav格式！</source>
-        <translation>All xwm files of the folder have been converted to wav!</translation>
-    </message>
-    <message>
-        <source>压包完成！</source>
-        <translation>Packing finished!</translation>
-    </message>
-    <message>
-        <source>目录下所有wav已全部转换成xwm格式！</source>
-        <translation>All wav files of the folder have been converted to xwm!</translation>
-    </message>
-    <message>
-        <source>操作取消！</source>
-        <translation>Operation cancelled!</translation>
-    </message>
-    <message>
-        <source>工具异常终止</source>
-        <translation>The tool ended abnormally</translation>
-    </message>
-    <message>
-        <source>%1 个文件失败：</source>
-        <translation>%1 file(s) failed:</translation>
-    </message>
-    <message>
-        <source>%1：%2</source>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>……另有 %1 个</source>
-        <translation>... and %1 more</translation>
-    </message>
-    <message>
-        <source>已处理 %1 / %2 个文件。</source>
-        <translation> %1 of %2 files processed.</translation>
-    </message>
-    <message>
-        <source>程序中缺少工具 %1。</source>
-        <translation>The tool %1 is missing from the program.</translation>
-    </message>
-    <message>
-        <source>无法写出工具文件 %1：%2</source>
-        <translation>Cannot write the tool file %1: %2</translation>
-    </message>
-    <message>
-        <source>工具无法启动：%1</source>
-        <translation>The tool could not be started: %1</translation>
-    </message>
-    <message>
-        <source>工具退出状态 %1</source>
-        <translation>The tool ended with exit status %1</translation>
-    </message>
-    <message>
-        <source>无法读取文件夹 %1：%2</source>
-        <translation>Cannot read the folder %1: %2</translation>
-    </message>
-    <message>
-        <source>是文件夹，未处理</source>
-        <translation>a folder, passed over</translation>
-    </message>
-    <message>
-        <source>不是普通文件（管道、套接字或设备），未处理</source>
-        <translation>not a regular file (pipe, socket or device), passed over</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
-#include "platform/UserText.h"
+#include "batch/TextLookup.h"
 
 namespace tembrix::app {
 namespace {
@@ -23,11 +23,11 @@ InterfaceLanguage::InterfaceLanguage(const QLocale& locale) {
     } else if (programTranslator_.load(QStringLiteral(":/i18n/tembrix_en.qm"))) {
         QCoreApplication::installTranslator(&programTranslator_);
     }
-    platform::UserText::setLookup(&translate);
+    batch::setTextLookup(&translate);
 }
 
 InterfaceLanguage::~InterfaceLanguage() {
-    platform::UserText::setLookup(nullptr);
+    batch::setTextLookup(nullptr);
 }
 
 bool InterfaceLanguage::keepsChinese(const QLocale& locale) {

@@ -1,8 +1,8 @@
 #include "ExtractedTool.h"
 
+#include "batch/TextLookup.h"
 #include "batch/ToolFileName.h"
 #include "platform/PrivateDirectory.h"
-#include "platform/UserText.h"
 
 namespace tembrix::batch {
 
@@ -11,9 +11,7 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
                                                     const PayloadSource& source,
                                                     std::string& error) {
     auto missing = [&] {
-        error =
-            platform::UserText::fill(platform::UserText::translate("batch", "程序中缺少工具 %1。"),
-                                     {payload.hiddenFileName + 1});
+        error = fillIn(translate("BatchRun", "程序中缺少工具 %1。"), {payload.hiddenFileName + 1});
         return std::nullopt;
     };
     const std::string name = toolFileNameForRun(payload);
@@ -37,9 +35,8 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
         std::filesystem::remove_all(privateDirectory, directoryError);
         if (found == 0) return missing();
     }
-    error =
-        platform::UserText::fill(platform::UserText::translate("batch", "无法写出工具文件 %1：%2"),
-                                 {beside.string(), writeError.message()});
+    error = fillIn(translate("BatchRun", "无法写出工具文件 %1：%2"),
+                   {beside.string(), writeError.message()});
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/UserText.h"
+#include "batch/TextLookup.h"
 
 namespace tembrix::batch {
 namespace {
@@ -10,20 +10,20 @@ namespace {
 constexpr ToolPayload kXwmaConv{132, "\\xwmaconv.exe", ".xwmaconv"};
 constexpr ToolPayload kFuzTool{133, "\\fuztool.exe", ".fuztool"};
 
-constexpr const char* kSourceFolderTitle = TEMBRIX_TRANSLATE_NOOP("batch", "选择源文件目录");
-constexpr const char* kFolderTitle = TEMBRIX_TRANSLATE_NOOP("batch", "选择文件目录");
-constexpr const char* kDeletedText = TEMBRIX_TRANSLATE_NOOP("batch", "删除完成！");
+constexpr const char* kSourceFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择源文件目录");
+constexpr const char* kFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择文件目录");
+constexpr const char* kDeletedText = TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除完成！");
 
 const std::array<FolderBatchCommand, 8> kCommands{{
     {1000, "IDC_UNPACK_FUZ", "OnUnpackFuz", kFuzTool, kSourceFolderTitle, "\\*.fuz",
-     TEMBRIX_TRANSLATE_NOOP("batch", "解包完成！"), PerFileAction::UnpackFuz},
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "解包完成！"), PerFileAction::UnpackFuz},
     {1001, "IDC_XWM_TO_WAV", "OnXwmToWav", kXwmaConv, kSourceFolderTitle, "\\*.xwm",
-     TEMBRIX_TRANSLATE_NOOP("batch", "目录下所有xwm已全部转换成wav格式！"),
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有xwm已全部转换成wav格式！"),
      PerFileAction::XwmToWav},
     {1002, "IDC_PACK_FUZ", "OnPackFuz", kFuzTool, kSourceFolderTitle, "\\*.xwm",
-     TEMBRIX_TRANSLATE_NOOP("batch", "压包完成！"), PerFileAction::PackFuz},
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "压包完成！"), PerFileAction::PackFuz},
     {1003, "IDC_WAV_TO_XWM", "OnWavToXwm", kXwmaConv, kSourceFolderTitle, "\\*.wav",
-     TEMBRIX_TRANSLATE_NOOP("batch", "目录下所有wav已全部转换成xwm格式！"),
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有wav已全部转换成xwm格式！"),
      PerFileAction::WavToXwm},
     {1004, "IDC_DELETE_FUZ", "OnDeleteFuz", std::nullopt, kFolderTitle, "\\*.fuz", kDeletedText,
      PerFileAction::Delete},

@@ -4,7 +4,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/UserText.h"
+#include "batch/TextLookup.h"
+
+// Marks a text of the table for the translation tools; it stands for the text itself and is
+// shown through `translate` with the same context.
+#define TEMBRIX_TRANSLATE_NOOP(context, source) source
 
 namespace tembrix::batch {
 
@@ -18,7 +22,7 @@ struct ToolPayload {
 };
 
 // The constant description of one of the eight buttons' commands. Texts are UTF-8 source
-// texts of the context "batch", shown through `platform::UserText::translate`.
+// texts of the context "BatchRun", shown through `translate`.
 struct FolderBatchCommand {
     std::uint16_t buttonId;
     const char* symbol;
@@ -30,7 +34,7 @@ struct FolderBatchCommand {
     PerFileAction action;
 };
 
-inline constexpr const char* kCancelText = TEMBRIX_TRANSLATE_NOOP("batch", "操作取消！");
+inline constexpr const char* kCancelText = TEMBRIX_TRANSLATE_NOOP("BatchRun", "操作取消！");
 
 const std::array<FolderBatchCommand, 8>& folderBatchCommands();
 const FolderBatchCommand& commandForButton(std::uint16_t buttonId);

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
+#include "batch/TextLookup.h"
 #include "platform/ProcessRunner.h"
-#include "platform/UserText.h"
 
 namespace tembrix::batch {
 
@@ -25,15 +25,13 @@ FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& a
     const auto result =
         platform::runProcess(tool, arguments.argumentList(), programDirectory, stopRequested);
     if (!result.started)
-        return {platform::UserText::fill(platform::UserText::translate("batch", "工具无法启动：%1"),
-                                         {result.startError})};
+        return {fillIn(translate("BatchRun", "工具无法启动：%1"), {result.startError})};
     if (result.stopped) return {.error = {}, .stopped = true};
     if (result.exitStatus == 0) return {};
     const std::string line = errorLineOf(result.output);
     if (!line.empty()) return {line};
-    if (result.exitStatus < 0) return {platform::UserText::translate("batch", "工具异常终止")};
-    return {platform::UserText::fill(platform::UserText::translate("batch", "工具退出状态 %1"),
-                                     {std::to_string(result.exitStatus)})};
+    if (result.exitStatus < 0) return {translate("BatchRun", "工具异常终止")};
+    return {fillIn(translate("BatchRun", "工具退出状态 %1"), {std::to_string(result.exitStatus)})};
 }
 
 }  // namespace tembrix::batch

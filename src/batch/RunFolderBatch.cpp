@@ -7,10 +7,10 @@
 #include "batch/BatchSummary.h"
 #include "batch/ExtractedTool.h"
 #include "batch/PerFileAction.h"
+#include "batch/TextLookup.h"
 #include "batch/ToolPayload.h"
 #include "platform/DirectorySearch.h"
 #include "platform/FileDeletion.h"
-#include "platform/UserText.h"
 
 namespace tembrix::batch {
 namespace {
@@ -27,10 +27,8 @@ std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entr
     const auto type = std::filesystem::status(entry, error).type();
     using std::filesystem::file_type;
     if (type == file_type::regular || type == file_type::not_found) return std::nullopt;
-    if (type == file_type::directory)
-        return FileOutcome{platform::UserText::translate("batch", "是文件夹，未处理")};
-    return FileOutcome{
-        platform::UserText::translate("batch", "不是普通文件（管道、套接字或设备），未处理")};
+    if (type == file_type::directory) return FileOutcome{translate("BatchRun", "是文件夹，未处理")};
+    return FileOutcome{translate("BatchRun", "不是普通文件（管道、套接字或设备），未处理")};
 }
 
 FileOutcome launchOne(const FolderBatchCommand& command, const std::filesystem::path& entry,
@@ -78,10 +76,9 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
         ui.showMessage(toolError);
         return;
     }
-    const auto folder =
-        ui.chooseFolder(platform::UserText::translate("batch", command.promptTitle));
+    const auto folder = ui.chooseFolder(translate("BatchRun", command.promptTitle));
     if (folder.empty()) {
-        ui.showMessage(platform::UserText::translate("batch", kCancelText));
+        ui.showMessage(translate("BatchRun", kCancelText));
         return;
     }
     std::error_code searchError;
@@ -89,9 +86,8 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
     const auto entries =
         platform::findEntriesWithExtension(folder, command.searchSuffix + 2, searchError);
     if (searchError) {
-        ui.showMessage(platform::UserText::fill(
-            platform::UserText::translate("batch", "无法读取文件夹 %1：%2"),
-            {folder.string(), searchError.message()}));
+        ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
+                              {folder.string(), searchError.message()}));
         return;
     }
     PoolResult result;

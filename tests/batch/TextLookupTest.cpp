@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/UserText.h"
+#include "batch/TextLookup.h"
 
-namespace tembrix::platform {
+namespace tembrix::batch {
 namespace {
 
 struct FillCase {
@@ -11,7 +11,7 @@ struct FillCase {
     const char* expected;
 };
 
-TEST(UserTextTest, FillReplacesEachPlaceholderOnceInOnePass) {
+TEST(TextLookupTest, FillInReplacesEachPlaceholderOnceInOnePass) {
     const FillCase cases[] = {
         {"无法读取文件夹 %1：%2", {"/a", "denied"}, "无法读取文件夹 /a：denied"},
         {"%2 before %1", {"one", "two"}, "two before one"},
@@ -21,19 +21,18 @@ TEST(UserTextTest, FillReplacesEachPlaceholderOnceInOnePass) {
         {"100% done, 50%", {"x"}, "100% done, 50%"},
         {"ends in %", {}, "ends in %"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(UserText::fill(c.text, c.arguments), c.expected) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(fillIn(c.text, c.arguments), c.expected) << c.text;
 }
 
-TEST(UserTextTest, TextsStandAsWrittenUntilALookupIsInstalled) {
-    EXPECT_EQ(UserText::translate("batch", "解包完成！"), "解包完成！");
-    UserText::setLookup([](const char* context, const char* source) {
+TEST(TextLookupTest, TextsStandAsWrittenUntilALookupIsInstalled) {
+    EXPECT_EQ(translate("BatchRun", "解包完成！"), "解包完成！");
+    setTextLookup([](const char* context, const char* source) {
         return std::string(context) + "/" + source;
     });
-    EXPECT_EQ(UserText::translate("batch", "解包完成！"), "batch/解包完成！");
-    UserText::setLookup(nullptr);
-    EXPECT_EQ(UserText::translate("batch", "解包完成！"), "解包完成！");
+    EXPECT_EQ(translate("BatchRun", "解包完成！"), "BatchRun/解包完成！");
+    setTextLookup(nullptr);
+    EXPECT_EQ(translate("BatchRun", "解包完成！"), "解包完成！");
 }
 
 }  // namespace
-}  // namespace tembrix::platform
+}  // namespace tembrix::batch
