@@ -9,13 +9,19 @@
 
 namespace {
 
+// Answers every question with yes and prints the messages.
 class HeadlessUserInterface : public tembrix::platform::UserInterface,
                               private tembrix::platform::BatchProgress {
   public:
-    explicit HeadlessUserInterface(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    std::filesystem::path chooseFolder(const std::string&) override { return folder_; }
-    void showMessage(const std::string& text) override { std::printf("%s\n", text.c_str()); }
+    std::filesystem::path chooseFolder(const std::string&, const std::filesystem::path&) override {
+        return {};
+    }
+    void showMessage(const tembrix::platform::Message& message) override {
+        std::printf("%s\n%s\n", message.text.c_str(), message.details.c_str());
+    }
+    bool confirm(const std::string&) override { return true; }
     void runWithProgress(
+        const std::string&,
         const std::function<void(tembrix::platform::BatchProgress&)>& work) override {
         work(*this);
     }
@@ -23,9 +29,8 @@ class HeadlessUserInterface : public tembrix::platform::UserInterface,
   private:
     void setTotal(std::size_t) override {}
     void setDone(std::size_t) override {}
+    void setCurrentFile(const std::string&) override {}
     bool cancelRequested() const override { return false; }
-
-    std::filesystem::path folder_;
 };
 
 }  // namespace
@@ -35,8 +40,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: batch_driver <button id 1000-1007> <folder>\n");
         return 2;
     }
-    HeadlessUserInterface ui(argv[2]);
+    HeadlessUserInterface ui;
     const auto button = static_cast<std::uint16_t>(std::atoi(argv[1]));
-    tembrix::batch::RunFolderBatch(tembrix::batch::commandForButton(button), ui);
+    tembrix::batch::RunFolderBatch(tembrix::batch::commandForButton(button), ui,
+                                   tembrix::batch::defaultBatchEnvironment(), argv[2]);
     return 0;
 }

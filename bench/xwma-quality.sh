@@ -30,7 +30,7 @@ text="Sound files for games are converted in batches; this sentence checks how c
 encoder keeps speech, with plosives, hisses and pauses."
 for item in $items; do
     case $item in
-    alarm) [ -f "$alarm" ] && cp "$alarm" "$work/alarm.wav" ;;
+    alarm) [ -f "$alarm" ] && ln -s "$(realpath "$alarm")" "$work/alarm.wav" ;;
     speech-a) to44k "$sounds/Front_Center.wav" "$sounds/Front_Left.wav" "$sounds/Front_Right.wav" ;;
     speech-b) to44k "$sounds/Rear_Center.wav" "$sounds/Rear_Left.wav" "$sounds/Rear_Right.wav" \
         "$sounds/Side_Left.wav" "$sounds/Side_Right.wav" ;;

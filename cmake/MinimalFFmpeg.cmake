@@ -53,7 +53,7 @@ function(tembrix_build_ffmpeg source install options)
     endif()
     set(work "${install}.work")
     set(log "${install}.log")
-    file(REMOVE_RECURSE "${work}")
+    file(REMOVE_RECURSE "${work}" "${log}")
     file(MAKE_DIRECTORY "${work}/build")
     cmake_host_system_information(RESULT jobs QUERY NUMBER_OF_LOGICAL_CORES)
     message(STATUS "Building the minimal FFmpeg once into ${install} (log: ${log})")
@@ -62,14 +62,12 @@ function(tembrix_build_ffmpeg source install options)
             "make;-j${jobs}"
             "make;install;DESTDIR=${work}/stage")
         execute_process(COMMAND ${step} WORKING_DIRECTORY "${work}/build"
-                        OUTPUT_FILE "${log}.step" ERROR_FILE "${log}.step" RESULT_VARIABLE failed)
-        file(READ "${log}.step" output)
+                        OUTPUT_VARIABLE output ERROR_VARIABLE output RESULT_VARIABLE failed)
         file(APPEND "${log}" "${output}")
         if(failed)
             message(FATAL_ERROR "Building the minimal FFmpeg failed; see ${log}")
         endif()
     endforeach()
-    file(REMOVE "${log}.step")
     file(RENAME "${work}/stage${install}" "${install}")
     file(REMOVE_RECURSE "${work}")
 endfunction()
@@ -95,6 +93,9 @@ function(tembrix_ffmpeg_static_target install)
 endfunction()
 
 function(tembrix_ffmpeg_shared_target why)
+    if(CMAKE_CROSSCOMPILING)
+        message(FATAL_ERROR "FFmpeg: ${why}; a cross build has no system FFmpeg to fall back on")
+    endif()
     message(STATUS "FFmpeg: ${why}; linking Debian's shared FFmpeg libraries instead")
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(SYSTEM_FFMPEG REQUIRED QUIET IMPORTED_TARGET
@@ -108,7 +109,7 @@ function(tembrix_add_ffmpeg)
         tembrix_ffmpeg_shared_target("TEMBRIX_SYSTEM_FFMPEG is set")
         return()
     endif()
-    execute_process(COMMAND "${CMAKE_SOURCE_DIR}/scripts/fetch-ffmpeg-source.sh"
+    execute_process(COMMAND "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../scripts/fetch-ffmpeg-source.sh"
                     OUTPUT_VARIABLE source OUTPUT_STRIP_TRAILING_WHITESPACE
                     ERROR_VARIABLE complaint ERROR_STRIP_TRAILING_WHITESPACE
                     RESULT_VARIABLE failed)

@@ -31,7 +31,7 @@ const FileReference& containerFile() {
 
 // The format's own rule, restated independently of the reader.
 bool isValidContainer(const std::uint8_t* data, std::size_t size) {
-    if (size < kHeaderSize) return false;
+    if (size < kHeaderSize || std::memcmp(data, "FUZE\1\0\0\0", 8) != 0) return false;
     std::uint32_t bits = 0;
     std::memcpy(&bits, data + 8, 4);
     const auto lipSize = static_cast<std::int32_t>(bits);

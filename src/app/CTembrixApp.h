@@ -19,7 +19,7 @@ class CTembrixApp : public QApplication {
     InterfaceLanguage language_;
 };
 
-// Where the desktop would keep the program's settings; nothing is stored there.
+// Where the desktop keeps the program's settings: the last folder and the dialog's choices.
 inline constexpr const char* kSettingsKey = "应用程序向导生成的本地应用程序";
 
 }  // namespace tembrix::app

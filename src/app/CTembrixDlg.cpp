@@ -1,5 +1,7 @@
 #include "app/CTembrixDlg.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
@@ -9,6 +11,7 @@
 #include "app/ApplicationIcon.h"
 #include "app/CAboutDlg.h"
 #include "app/DialogUnits.h"
+#include "app/FolderDropTarget.h"
 #include "app/MainDialogTemplate.h"
 #include "app/TemplateControls.h"
 #include "batch/FolderBatchCommand.h"
@@ -35,11 +38,16 @@ constexpr std::array<ButtonBinding, 8> kMessageMap{{
     {IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
 }};
 
-QPushButton* buttonWithId(const QWidget& dialog, std::uint16_t buttonId) {
-    for (auto* button : dialog.findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
-        if (button->property(kControlIdProperty).toInt() == buttonId) return button;
+template <typename Control>
+Control* controlWithId(const QWidget& dialog, std::uint16_t controlId) {
+    for (auto* control : dialog.findChildren<Control*>(Qt::FindDirectChildrenOnly)) {
+        if (control->property(kControlIdProperty).toInt() == controlId) return control;
     }
     return nullptr;
+}
+
+QString bitRateText(int bitRate) {
+    return QCoreApplication::translate("MainDialog", "%1 kbps").arg(bitRate / 1000);
 }
 
 }  // namespace
@@ -65,15 +73,34 @@ void CTembrixDlg::setUp() {
     setFont(dialogFont());
     QWidget* firstTabStop = createTemplateControls(kMainDialogControls, *this);
     resize(DialogUnits(font()).toPixels(kMainDialogWidth, kMainDialogHeight));
+    // The controls keep their places, so a smaller window would hide some of them.
+    setMinimumSize(size());
     bindButtons();
+    bindChoices();
     firstTabStop->setFocus();
 }
 
 void CTembrixDlg::bindButtons() {
     for (const auto& binding : kMessageMap) {
-        connect(buttonWithId(*this, binding.buttonId), &QPushButton::clicked, this,
+        auto* button = controlWithId<QPushButton>(*this, binding.buttonId);
+        connect(button, &QPushButton::clicked, this,
                 [this, handler = binding.handler] { (this->*handler)(); });
+        new FolderDropTarget(
+            *button, [this, id = binding.buttonId](const auto& folder) { runCommand(id, folder); });
     }
+}
+
+void CTembrixDlg::bindChoices() {
+    auto* subfolders = controlWithId<QCheckBox>(*this, IDC_INCLUDE_SUBFOLDERS);
+    subfolders->setChecked(choices_.includeSubfolders());
+    connect(subfolders, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setIncludeSubfolders(checked); });
+
+    auto* bitRate = controlWithId<QComboBox>(*this, IDC_BIT_RATE);
+    for (const int rate : batch::UserChoices::kBitRates) bitRate->addItem(bitRateText(rate), rate);
+    bitRate->setCurrentIndex(bitRate->findData(choices_.bitRate()));
+    connect(bitRate, &QComboBox::currentIndexChanged, this,
+            [this, bitRate] { choices_.setBitRate(bitRate->currentData().toInt()); });
 }
 
 void CTembrixDlg::OnSysCommand(unsigned commandId) {
@@ -95,8 +122,11 @@ void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-void CTembrixDlg::runCommand(std::uint16_t buttonId) {
-    batch::RunFolderBatch(batch::commandForButton(buttonId), *ui_);
+void CTembrixDlg::runCommand(std::uint16_t buttonId, const std::filesystem::path& folder) {
+    batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
+    environment.settings = &settings_;
+    environment.trash = &trash_;
+    batch::RunFolderBatch(batch::commandForButton(buttonId), *ui_, environment, folder);
 }
 
 void CTembrixDlg::OnUnpackFuz() {

@@ -2,14 +2,20 @@
 
 #include <QDialog>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
+#include "batch/UserChoices.h"
 #include "platform/UserInterface.h"
+#include "platform/qt/QtFileTrash.h"
+#include "platform/qt/QtSettingsStore.h"
 
 namespace tembrix::app {
 
-// The main dialog: eight buttons, each running one folder batch command, and a credit line.
-// Its context menu stands in for the window's system menu and carries the About item.
+// The main dialog: eight buttons, each running one folder batch command on the folder the
+// user picks or drops onto it, the choices that apply to every run (sub-folders, bit rate),
+// kept in the user's settings, and a credit line. Its context menu stands in for the
+// window's system menu and carries the About item.
 class CTembrixDlg : public QDialog {
   public:
     // Runs the commands with the dialog's own folder prompt, message boxes and progress.
@@ -35,10 +41,14 @@ class CTembrixDlg : public QDialog {
   private:
     void setUp();
     void bindButtons();
-    void runCommand(std::uint16_t buttonId);
+    void bindChoices();
+    void runCommand(std::uint16_t buttonId, const std::filesystem::path& folder = {});
 
     std::unique_ptr<platform::UserInterface> ownUi_;
     platform::UserInterface* ui_;
+    platform::QtSettingsStore settings_;
+    platform::QtFileTrash trash_;
+    batch::UserChoices choices_{settings_};
 };
 
 // Command id of the About item.

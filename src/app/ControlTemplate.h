@@ -4,7 +4,7 @@
 
 namespace tembrix::app {
 
-enum class ControlKind { ElidingButton, PushButton, Label, Icon };
+enum class ControlKind { ElidingButton, PushButton, Label, Icon, CheckBox, ComboBox };
 
 // One control of a dialog template; templates list them in tab order.
 struct ControlTemplate {

@@ -16,13 +16,15 @@ inline constexpr std::uint16_t IDC_DELETE_FUZ = 1004;
 inline constexpr std::uint16_t IDC_DELETE_WAV = 1005;
 inline constexpr std::uint16_t IDC_DELETE_XWM = 1006;
 inline constexpr std::uint16_t IDC_DELETE_LIP = 1007;
+inline constexpr std::uint16_t IDC_INCLUDE_SUBFOLDERS = 1008;
+inline constexpr std::uint16_t IDC_BIT_RATE = 1009;
 
 inline constexpr const char* kMainDialogCaption = "Tembrixv1.0";
 inline constexpr int kMainDialogWidth = 297;
-inline constexpr int kMainDialogHeight = 143;
+inline constexpr int kMainDialogHeight = 158;
 
-// The main dialog's controls in tab order.
-inline constexpr std::array<ControlTemplate, 9> kMainDialogControls{{
+// The main dialog's controls in tab order; the choices below the buttons come after them.
+inline constexpr std::array<ControlTemplate, 12> kMainDialogControls{{
     {IDC_UNPACK_FUZ,
      ControlKind::ElidingButton,
      QT_TRANSLATE_NOOP("app", "文件夹内所有fuz文件解压"),
@@ -56,6 +58,12 @@ inline constexpr std::array<ControlTemplate, 9> kMainDialogControls{{
      ControlKind::ElidingButton,
      QT_TRANSLATE_NOOP("app", "删除目录下所有lip文件"),
      {105, 115, 83, 18}},
+    {IDC_INCLUDE_SUBFOLDERS,
+     ControlKind::CheckBox,
+     QT_TRANSLATE_NOOP("app", "包括子文件夹"),
+     {15, 140, 83, 12}},
+    {-1, ControlKind::Label, QT_TRANSLATE_NOOP("app", "wav转xwm比特率："), {105, 142, 62, 8}},
+    {IDC_BIT_RATE, ControlKind::ComboBox, "", {167, 139, 58, 14}},
 }};
 
 }  // namespace tembrix::app

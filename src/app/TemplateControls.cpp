@@ -1,5 +1,7 @@
 #include "app/TemplateControls.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +26,10 @@ QWidget* createControl(const ControlTemplate& control, QWidget& dialog) {
         }
         case ControlKind::Icon:
             return new IconView(&dialog);
+        case ControlKind::CheckBox:
+            return new QCheckBox(caption, &dialog);
+        case ControlKind::ComboBox:
+            return new QComboBox(&dialog);
     }
     return nullptr;
 }

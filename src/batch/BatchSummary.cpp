@@ -1,41 +1,88 @@
 #include "BatchSummary.h"
 
-#include "batch/FolderBatchCommand.h"
 #include "batch/TextLookup.h"
 
 namespace tembrix::batch {
 namespace {
 
-std::string failureLines(const PoolResult& result,
-                         const std::vector<std::filesystem::path>& entries) {
-    std::string text = "\n\n" + fillIn(translate("BatchRun", "%1 个文件失败："),
-                                       {std::to_string(result.failures.size())});
-    const std::size_t named = std::min(result.failures.size(), kFailuresNamed);
-    for (std::size_t i = 0; i < named; ++i) {
-        const auto& failure = result.failures[i];
-        text += "\n" + fillIn(translate("BatchRun", "%1：%2"),
-                              {entries[failure.index].filename().string(), failure.error});
+std::string counted(std::size_t count) {
+    return std::to_string(count);
+}
+
+std::string nothingFoundLines(const RunFacts& facts) {
+    const std::string folder = facts.folder.string();
+    if (facts.includeSubfolders)
+        return fillIn(translate("BatchRun", "文件夹“%1”及其子文件夹中都没有 %2 文件。"),
+                      {folder, facts.command.extension()});
+    std::string lines = fillIn(translate("BatchRun", "文件夹“%1”中没有 %2 文件。"),
+                               {folder, facts.command.extension()});
+    if (facts.inSubfolders > 0)
+        lines +=
+            "\n" +
+            fillIn(translate("BatchRun",
+                             "它的子文件夹中有 %1 个 %2 文件，勾选“包括子文件夹”即可包括它们。"),
+                   {counted(facts.inSubfolders), facts.command.extension()});
+    return lines;
+}
+
+std::string countsLine(const RunFacts& facts) {
+    const PoolResult& result = facts.result;
+    const std::string found = counted(result.total);
+    const std::string succeeded = counted(result.done - result.failures.size());
+    const std::string failed = counted(result.failures.size());
+    if (result.cancelled)
+        return fillIn(
+            translate("BatchRun", "找到 %1 个 %2 文件：成功 %3 个，失败 %4 个，未开始 %5 个。"),
+            {found, facts.command.extension(), succeeded, failed,
+             counted(result.total - result.done)});
+    return fillIn(translate("BatchRun", "找到 %1 个 %2 文件：成功 %3 个，失败 %4 个。"),
+                  {found, facts.command.extension(), succeeded, failed});
+}
+
+std::string deletionLine(const RunFacts& facts) {
+    const std::string deleted = counted(facts.result.done - facts.result.failures.size());
+    if (facts.toTrash)
+        return fillIn(translate("BatchRun", "%1 个文件已移到回收站，可以从回收站还原。"),
+                      {deleted});
+    return fillIn(translate("BatchRun", "%1 个文件已永久删除。"), {deleted});
+}
+
+std::string failureDetails(const RunFacts& facts) {
+    std::string details;
+    for (const auto& failure : facts.result.failures) {
+        if (!details.empty()) details += "\n";
+        details += fillIn(translate("BatchRun", "%1：%2"),
+                          {shownPath(facts.entries[failure.index], facts.folder), failure.error});
     }
-    if (result.failures.size() > named)
-        text += "\n" + fillIn(translate("BatchRun", "……另有 %1 个"),
-                              {std::to_string(result.failures.size() - named)});
-    return text;
+    return details;
+}
+
+std::string outcomeLines(const RunFacts& facts) {
+    const bool failed = !facts.result.failures.empty();
+    std::string lines;
+    if (facts.result.cancelled)
+        lines = translate("BatchRun", kCancelText) + "\n" + countsLine(facts);
+    else if (failed)
+        lines = countsLine(facts) + "\n" + translate("BatchRun", facts.command.completionText);
+    else
+        lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
+    if (facts.command.deletes()) lines += "\n" + deletionLine(facts);
+    if (failed) lines += "\n" + translate("BatchRun", "每个失败的文件及其原因见“显示详情”。");
+    return lines;
 }
 
 }  // namespace
 
-std::string batchSummary(const char* completionText, const PoolResult& result,
-                         const std::vector<std::filesystem::path>& entries) {
-    std::string text;
-    if (result.cancelled) {
-        text = translate("BatchRun", kCancelText) +
-               fillIn(translate("BatchRun", "已处理 %1 / %2 个文件。"),
-                      {std::to_string(result.done), std::to_string(result.total)});
-    } else {
-        text = translate("BatchRun", completionText);
-    }
-    if (!result.failures.empty()) text += failureLines(result, entries);
-    return text;
+platform::Message batchSummary(const RunFacts& facts) {
+    if (facts.entries.empty())
+        return translate("BatchRun", facts.command.completionText) + "\n" +
+               nothingFoundLines(facts);
+    return {outcomeLines(facts), failureDetails(facts), !facts.result.failures.empty()};
+}
+
+std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder) {
+    const auto relative = entry.lexically_relative(folder);
+    return relative.empty() ? entry.string() : relative.string();
 }
 
 }  // namespace tembrix::batch

@@ -1,20 +1,35 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "batch/BatchPool.h"
+#include "batch/FolderBatchCommand.h"
+#include "platform/UserInterface.h"
 
 namespace tembrix::batch {
 
-// How many failed files the message names; the rest are only counted.
-inline constexpr std::size_t kFailuresNamed = 5;
+// What the closing message of a run reports.
+struct RunFacts {
+    const FolderBatchCommand& command;
+    std::filesystem::path folder;
+    bool includeSubfolders = false;
+    std::vector<std::filesystem::path> entries;  // in search order
+    PoolResult result;
+    std::size_t inSubfolders = 0;  // matches in sub-folders that were left out of the search
+    bool toTrash = false;          // deleted files went to the trash
+};
 
-// The message at the end of a run: the completion text alone when every file succeeded;
-// otherwise also how many failed and the first few names with their error lines; for a
-// cancelled run the cancel text and how many files were done.
-std::string batchSummary(const char* completionText, const PoolResult& result,
-                         const std::vector<std::filesystem::path>& entries);
+// The message at the end of a run: the command's completion text (the cancel text for a
+// cancelled run) with how many files were found, done, failed and not started; for a delete,
+// whether they went to the trash or for good; when nothing matched, which extension and
+// folder were searched and how many matches sub-folders hold. Failures make it a warning,
+// with every failed file and its reason in the details; the counts then come first.
+platform::Message batchSummary(const RunFacts& facts);
+
+// The entry's path as the user reads it: relative to the chosen folder.
+std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder);
 
 }  // namespace tembrix::batch

@@ -27,11 +27,16 @@ struct FolderBatchCommand {
     std::uint16_t buttonId;
     const char* symbol;
     const char* handler;
+    const char* caption;  // the button's caption, which names the command to the user
     std::optional<ToolPayload> payload;
     const char* promptTitle;
     const char* searchSuffix;  // "\\*.fuz" and the like
     const char* completionText;
     PerFileAction action;
+
+    // The extension the command searches for, such as ".fuz".
+    const char* extension() const { return searchSuffix + 2; }
+    bool deletes() const { return action == PerFileAction::Delete; }
 };
 
 inline constexpr const char* kCancelText = TEMBRIX_TRANSLATE_NOOP("BatchRun", "操作取消！");

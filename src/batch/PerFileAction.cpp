@@ -8,7 +8,7 @@ std::string derivedPath(const std::string& entryPath, const char* extension) {
     return entryPath.substr(0, entryPath.size() - 3) + extension;
 }
 
-ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPath) {
+ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPath, int bitRate) {
     switch (action) {
         case PerFileAction::UnpackFuz:
             return {{"-e"}, {entryPath}};
@@ -18,7 +18,7 @@ ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPat
         case PerFileAction::XwmToWav:
             return {{"-b", "32000"}, {entryPath, derivedPath(entryPath, "wav")}};
         case PerFileAction::WavToXwm:
-            return {{"-b", "32000"}, {entryPath, derivedPath(entryPath, "xwm")}};
+            return {{"-b", std::to_string(bitRate)}, {entryPath, derivedPath(entryPath, "xwm")}};
         case PerFileAction::Delete:
             break;
     }

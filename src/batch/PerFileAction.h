@@ -12,7 +12,9 @@ namespace tembrix::batch {
 // letters): "line1.XWM" with "wav" gives "line1.wav".
 std::string derivedPath(const std::string& entryPath, const char* extension);
 
-// The tool arguments of a tool command's per-file action on entry F.
-ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPath);
+// The tool arguments of a tool command's per-file action on entry F; `bitRate` is what WAV to
+// XWM encodes at.
+ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPath,
+                               int bitRate = 32000);
 
 }  // namespace tembrix::batch

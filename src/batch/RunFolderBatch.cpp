@@ -9,13 +9,24 @@
 #include "batch/PerFileAction.h"
 #include "batch/TextLookup.h"
 #include "batch/ToolPayload.h"
+#include "batch/UserChoices.h"
 #include "platform/DirectorySearch.h"
 #include "platform/FileDeletion.h"
+#include "platform/MemorySettingsStore.h"
 
 namespace tembrix::batch {
 namespace {
 
-FileOutcome deleteOne(const std::filesystem::path& entry) {
+// What every file of one run needs besides its own path.
+struct FileWork {
+    const FolderBatchCommand& command;
+    const ExtractedTool* tool;
+    int bitRate;
+    platform::FileTrash* trash;  // set when deletions go to the trash
+};
+
+FileOutcome deleteOne(const std::filesystem::path& entry, platform::FileTrash* trash) {
+    if (trash) return {trash->moveToTrash(entry)};
     if (const auto error = platform::deleteEntry(entry)) return {error.message()};
     return {};
 }
@@ -31,28 +42,80 @@ std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entr
     return FileOutcome{translate("BatchRun", "不是普通文件（管道、套接字或设备），未处理")};
 }
 
-FileOutcome launchOne(const FolderBatchCommand& command, const std::filesystem::path& entry,
-                      const ExtractedTool& tool, const platform::BatchProgress& progress) {
+FileOutcome processOne(const FileWork& work, const std::filesystem::path& entry,
+                       const platform::BatchProgress& progress) {
+    if (!work.tool) return deleteOne(entry, work.trash);
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
-    return LaunchTool(tool.path(), toolArgumentsFor(command.action, entry.string()),
-                      tool.path().parent_path(), [&] { return progress.cancelRequested(); });
+    return LaunchTool(work.tool->path(),
+                      toolArgumentsFor(work.command.action, entry.string(), work.bitRate),
+                      work.tool->path().parent_path(), [&] { return progress.cancelRequested(); });
 }
 
-PoolResult processEntries(const FolderBatchCommand& command,
-                          const std::vector<std::filesystem::path>& entries,
-                          const ExtractedTool* tool, const BatchEnvironment& environment,
-                          platform::UserInterface& ui) {
+PoolResult processEntries(const FileWork& work, const RunFacts& facts,
+                          const BatchEnvironment& environment, platform::UserInterface& ui) {
     // Deletions go one after the other, in search order; tools run side by side.
-    const unsigned workers = tool ? environment.maxProcesses : 1;
+    const unsigned workers = work.tool ? environment.maxProcesses : 1;
     PoolResult result;
-    ui.runWithProgress([&](platform::BatchProgress& progress) {
-        auto perFile = [&](std::size_t index) {
-            if (!tool) return deleteOne(entries[index]);
-            return launchOne(command, entries[index], *tool, progress);
-        };
-        result = runPool(entries.size(), workers, perFile, progress);
-    });
+    ui.runWithProgress(
+        translate("BatchRun", work.command.caption), [&](platform::BatchProgress& progress) {
+            auto perFile = [&](std::size_t index) {
+                progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
+                return processOne(work, facts.entries[index], progress);
+            };
+            result = runPool(facts.entries.size(), workers, perFile, progress);
+        });
     return result;
+}
+
+std::vector<std::filesystem::path> search(const RunFacts& facts, platform::UserInterface& ui,
+                                          bool& failed) {
+    std::error_code error;
+    std::filesystem::path failedFolder = facts.folder;
+    const auto entries =
+        facts.includeSubfolders
+            ? platform::findEntriesInTree(facts.folder, facts.command.extension(), error,
+                                          failedFolder)
+            : platform::findEntriesWithExtension(facts.folder, facts.command.extension(), error);
+    failed = static_cast<bool>(error);
+    if (failed)
+        ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
+                              {failedFolder.string(), error.message()}));
+    return entries;
+}
+
+// How many matches the sub-folders hold, for a search that left them out.
+std::size_t countInSubfolders(const RunFacts& facts) {
+    std::error_code error;
+    std::filesystem::path failedFolder;
+    return platform::findEntriesInTree(facts.folder, facts.command.extension(), error, failedFolder)
+        .size();
+}
+
+std::string deletionQuestion(const RunFacts& facts) {
+    std::string question;
+    if (facts.toTrash && facts.includeSubfolders)
+        question =
+            translate("BatchRun", "要把文件夹“%1”及其子文件夹中的 %2 个 %3 文件移到回收站吗？");
+    else if (facts.toTrash)
+        question = translate("BatchRun", "要把文件夹“%1”中的 %2 个 %3 文件移到回收站吗？");
+    else if (facts.includeSubfolders)
+        question = translate("BatchRun",
+                             "要永久删除文件夹“%1”及其子文件夹中的 %2 个 %3 文件吗？\n"
+                             "这里没有回收站，删除后无法恢复。");
+    else
+        question = translate("BatchRun",
+                             "要永久删除文件夹“%1”中的 %2 个 %3 文件吗？\n"
+                             "这里没有回收站，删除后无法恢复。");
+    return fillIn(question, {facts.folder.string(), std::to_string(facts.entries.size()),
+                             facts.command.extension()});
+}
+
+// Asks before a delete command removes anything; true when the run may go on.
+bool confirmDeletion(RunFacts& facts, const BatchEnvironment& environment,
+                     platform::UserInterface& ui) {
+    if (!facts.command.deletes() || facts.entries.empty()) return true;
+    facts.toTrash = environment.trash && environment.trash->available(facts.folder);
+    return ui.confirm(deletionQuestion(facts));
 }
 
 }  // namespace
@@ -61,12 +124,8 @@ BatchEnvironment defaultBatchEnvironment() {
     return {GetProgramDirectory(), std::max(1u, std::thread::hardware_concurrency())};
 }
 
-void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui) {
-    RunFolderBatch(command, ui, defaultBatchEnvironment());
-}
-
 void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui,
-                    const BatchEnvironment& environment) {
+                    const BatchEnvironment& environment, std::filesystem::path folder) {
     std::string toolError;
     std::optional<ExtractedTool> tool =
         command.payload ? ExtractedTool::extract(*command.payload, environment.programDirectory,
@@ -76,25 +135,33 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
         ui.showMessage(toolError);
         return;
     }
-    const auto folder = ui.chooseFolder(translate("BatchRun", command.promptTitle));
+    platform::MemorySettingsStore defaults;
+    UserChoices choices(environment.settings ? *environment.settings : defaults);
+    if (folder.empty())
+        folder =
+            ui.chooseFolder(translate("BatchRun", command.promptTitle), choices.promptFolder());
     if (folder.empty()) {
         ui.showMessage(translate("BatchRun", kCancelText));
         return;
     }
-    std::error_code searchError;
-    // The suffix is "\*.ext"; the search wants ".ext".
-    const auto entries =
-        platform::findEntriesWithExtension(folder, command.searchSuffix + 2, searchError);
-    if (searchError) {
-        ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
-                              {folder.string(), searchError.message()}));
+    choices.setLastFolder(folder);
+    RunFacts facts{command, folder, choices.includeSubfolders(), {}, {}};
+    bool searchFailed = false;
+    facts.entries = search(facts, ui, searchFailed);
+    if (searchFailed) return;
+    if (facts.entries.empty() && !facts.includeSubfolders)
+        facts.inSubfolders = countInSubfolders(facts);
+    if (!confirmDeletion(facts, environment, ui)) {
+        ui.showMessage(translate("BatchRun", kCancelText));
         return;
     }
-    PoolResult result;
-    if (!entries.empty())
-        result = processEntries(command, entries, tool ? &*tool : nullptr, environment, ui);
+    if (!facts.entries.empty()) {
+        const FileWork work{command, tool ? &*tool : nullptr, choices.bitRate(),
+                            facts.toTrash ? environment.trash : nullptr};
+        facts.result = processEntries(work, facts, environment, ui);
+    }
     tool.reset();
-    ui.showMessage(batchSummary(command.completionText, result, entries));
+    ui.showMessage(batchSummary(facts));
 }
 
 }  // namespace tembrix::batch

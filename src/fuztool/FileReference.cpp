@@ -29,4 +29,9 @@ bool FileReference::exists() const {
     return ::stat(fullName_.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
+bool FileReference::isDirectory() const {
+    struct stat status {};
+    return ::stat(fullName_.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
 }  // namespace tembrix::fuztool

@@ -18,6 +18,7 @@ class FileReference {
     std::string description() const;
     // A folder of that name does not count as the file.
     bool exists() const;
+    bool isDirectory() const;
 
   private:
     std::string argument_;

@@ -1,9 +1,13 @@
 #include "fuztool/FuzLayout.h"
 
+#include <algorithm>
+
 namespace tembrix::fuztool {
 namespace {
 
+constexpr std::array<unsigned char, 4> kMagic{'F', 'U', 'Z', 'E'};
 constexpr std::int32_t kHeaderWord = 1;
+constexpr std::size_t kHeaderWordOffset = 4;
 constexpr std::size_t kLipLengthOffset = 8;
 
 void putLittleEndian(std::int32_t value, unsigned char* out) {
@@ -24,8 +28,9 @@ FuzLayout fault(std::string reason) {
 }  // namespace
 
 FuzHeader encodeHeader(std::int32_t lipSize) {
-    FuzHeader header{'F', 'U', 'Z', 'E'};
-    putLittleEndian(kHeaderWord, header.data() + 4);
+    FuzHeader header{};
+    std::copy(kMagic.begin(), kMagic.end(), header.begin());
+    putLittleEndian(kHeaderWord, header.data() + kHeaderWordOffset);
     putLittleEndian(lipSize, header.data() + kLipLengthOffset);
     return header;
 }
@@ -34,6 +39,11 @@ FuzLayout locateBlocks(std::span<const unsigned char> leadingBytes, std::int64_t
     if (fileSize < static_cast<std::int64_t>(kHeaderSize) || leadingBytes.size() < kHeaderSize)
         return fault("it is " + std::to_string(fileSize) +
                      " bytes long, shorter than the 12-byte header");
+    if (!std::equal(kMagic.begin(), kMagic.end(), leadingBytes.begin()))
+        return fault("it does not start with 'FUZE'");
+    const std::int32_t headerWord = getLittleEndian(leadingBytes.data() + kHeaderWordOffset);
+    if (headerWord != kHeaderWord)
+        return fault("its header word is " + std::to_string(headerWord) + ", not 1");
     const std::int64_t lipSize = getLittleEndian(leadingBytes.data() + kLipLengthOffset);
     if (lipSize < 0) return fault("its LIP length " + std::to_string(lipSize) + " is negative");
     const std::int64_t room = fileSize - static_cast<std::int64_t>(kHeaderSize);

@@ -29,7 +29,7 @@ struct FuzLayout {
 };
 
 // `leadingBytes` are the container's first bytes: the whole header, or the whole file when it
-// is shorter than that. The magic and the header word are not looked at.
+// is shorter than that.
 FuzLayout locateBlocks(std::span<const unsigned char> leadingBytes, std::int64_t fileSize);
 
 }  // namespace tembrix::fuztool

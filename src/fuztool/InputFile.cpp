@@ -19,10 +19,12 @@ constexpr std::int64_t kMappedSize = 256 * 1024;
 }  // namespace
 
 InputFile::InputFile(const FileReference& file) : file_(file) {
-    fd_ = ::open(file.fullName().c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or a device is refused below instead of waited on.
+    fd_ = ::open(file.fullName().c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd_ < 0) fail(std::strerror(errno));
     struct stat status {};
     if (::fstat(fd_, &status) != 0) fail(std::strerror(errno));
+    if (!S_ISREG(status.st_mode)) fail("it is not a regular file");
     size_ = status.st_size;
     if (size_ >= kSizeLimit)
         throw FuzToolError("Error: " + file.description() + " is " + std::to_string(size_) +

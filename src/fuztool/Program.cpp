@@ -67,6 +67,10 @@ std::optional<Roles> assignRoles(const std::vector<std::string>& args) {
 }
 
 int reportMissing(const FileReference& file) {
+    if (file.isDirectory())
+        return failWith("Error: Specified " + file.kind() + "-File '" + file.fullName() +
+                            "' is a directory, not a file.",
+                        "Quitting.");
     Program::fileMissing(file.kind(), file.fullName());
     return kFailed;
 }
@@ -155,11 +159,12 @@ void Program::extractFUZ(const FileReference& fuzFile) {
     const auto extension = extensionOf(name);
     refuseOutputNamedLikeContainer(fuzFile, extension);
     const std::string stem = name.substr(0, name.size() - extension.size());
-    // Both blocks are read, and so the container checked whole, before either output is written.
+    // Both blocks are read, and so the container checked whole, before either output is written;
+    // both outputs are written whole before either replaces an earlier file.
     const auto lip = getLIP(fuzFile);
     const auto xwm = getXWM(fuzFile);
-    putALL(FileReference(stem + ".lip", "LIP"), lip);
-    putALL(FileReference(stem + ".xwm", "XWM"), xwm);
+    writeWholeFiles(FileReference(stem + ".lip", "LIP"), {lip.bytes()},
+                    FileReference(stem + ".xwm", "XWM"), {xwm.bytes()});
 }
 
 // Sizes are checked before any block is read: a container that cannot be made costs no reading.

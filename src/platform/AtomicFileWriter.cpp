@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/OutputRefusal.h"
+#include "platform/WriteFully.h"
 
 namespace tembrix::platform {
 namespace {
@@ -117,34 +118,13 @@ std::error_code AtomicFileWriter::openNamedTemporary() {
 
 std::error_code AtomicFileWriter::write(const void* data, std::size_t size) {
     if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(fd_, bytes, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return lastError();
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return {};
+    return writeFully(fd_, data, size);
 }
 
 std::error_code AtomicFileWriter::writeAt(std::uint64_t offset, const void* data,
                                           std::size_t size) {
     if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
-    const auto* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = ::pwrite(fd_, bytes, size, static_cast<off_t>(offset));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return lastError();
-        }
-        bytes += written;
-        offset += static_cast<std::uint64_t>(written);
-        size -= static_cast<std::size_t>(written);
-    }
-    return {};
+    return writeFully(fd_, data, size, offset);
 }
 
 std::error_code AtomicFileWriter::commit() {

@@ -14,4 +14,13 @@ std::vector<std::filesystem::path> findEntriesWithExtension(const std::filesyste
                                                             std::string_view extension,
                                                             std::error_code& error);
 
+// The same over `folder` and all its sub-folders: first the folder's own entries, then each
+// sub-folder's, depth first. Symbolic links to folders are not followed and no folder is
+// searched twice, so the search never leaves the folder's tree. A sub-folder that cannot be
+// read fails the whole search; `failedFolder` then names it.
+std::vector<std::filesystem::path> findEntriesInTree(const std::filesystem::path& folder,
+                                                     std::string_view extension,
+                                                     std::error_code& error,
+                                                     std::filesystem::path& failedFolder);
+
 }  // namespace tembrix::platform

@@ -43,6 +43,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                 return failWith(error, "invalid bit rate '" + std::string(args[i]) + "'");
             }
             line.bitRate = *bitRate;
+            line.bitRateGiven = true;
         } else {
             return failWith(error, "unknown option '" + std::string(arg) + "'");
         }

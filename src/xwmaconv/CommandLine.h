@@ -15,13 +15,14 @@ inline constexpr const char* kUsage =
     "Converts an xWMA file to a 16-bit PCM WAV file, or a WAV file to xWMA;\n"
     "the direction follows the input's content, not its extension.\n"
     "  -b <bitrate>  bit rate of the xWMA file written, in bit/s (default 48000;\n"
-    "                ignored when decoding)\n"
+    "                a note says so when it has no effect because the input is decoded)\n"
     "  <output>      default: the input's path with the extension .wav or .xwm\n"
     "  -h            print this help\n";
 
 struct CommandLine {
     bool showHelp = false;
     std::uint32_t bitRate = kDefaultBitRate;
+    bool bitRateGiven = false;
     std::filesystem::path input;
     std::optional<std::filesystem::path> output;
 };

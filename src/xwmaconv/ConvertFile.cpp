@@ -40,6 +40,10 @@ void convert(const CommandLine& line) {
         const auto output = outputPath(line, ".wav");
         refuseOverwritingInput(line.input, output);
         convertXwmaToWav(line.input, output);
+        if (line.bitRateGiven) {
+            std::fprintf(stderr, "Note: %s: decoded; the bit rate (-b) applies to encoding only\n",
+                         line.input.c_str());
+        }
     } else if (form == "WAVE") {
         const auto output = outputPath(line, ".xwm");
         refuseOverwritingInput(line.input, output);

@@ -29,7 +29,8 @@ constexpr int kIoBufferSize = 64 * 1024;
 }  // namespace
 
 FileInput::FileInput(const std::filesystem::path& file) {
-    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a FIFO or a device is refused below instead of waited on.
+    fd_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat status {};
     if (fd_ < 0 || ::fstat(fd_, &status) != 0) throwSystemError("cannot read the file");
     if (!S_ISREG(status.st_mode)) throw std::runtime_error("not a regular file");
@@ -44,6 +45,28 @@ FileInput::~FileInput() {
 
 void FileInput::limitTo(std::int64_t end) {
     size_ = std::clamp<std::int64_t>(end, 0, size_);
+}
+
+void FileInput::replaceStart(std::vector<std::uint8_t> header, std::int64_t replaced) {
+    header_ = std::move(header);
+    replaced_ = std::clamp<std::int64_t>(replaced, 0, size_);
+}
+
+std::int64_t FileInput::viewSize() const {
+    return static_cast<std::int64_t>(header_.size()) + size_ - replaced_;
+}
+
+bool FileInput::readView(std::int64_t offset, std::uint8_t* buffer, std::size_t count) const {
+    const auto headerSize = static_cast<std::int64_t>(header_.size());
+    if (offset < headerSize) {
+        const auto fromHeader =
+            std::min<std::size_t>(count, static_cast<std::size_t>(headerSize - offset));
+        std::copy_n(header_.begin() + offset, fromHeader, buffer);
+        offset += static_cast<std::int64_t>(fromHeader);
+        buffer += fromHeader;
+        count -= fromHeader;
+    }
+    return count == 0 || readAt(replaced_ + offset - headerSize, buffer, count);
 }
 
 bool FileInput::readAt(std::int64_t offset, void* buffer, std::size_t count) const {
@@ -77,9 +100,9 @@ AVIOContext* FileInput::io() {
 int FileInput::read(void* opaque, std::uint8_t* buffer, int size) {
     auto& input = *static_cast<FileInput*>(opaque);
     const auto count =
-        static_cast<std::size_t>(std::min<std::int64_t>(size, input.size_ - input.position_));
+        static_cast<std::size_t>(std::min<std::int64_t>(size, input.viewSize() - input.position_));
     try {
-        if (count == 0 || !input.readAt(input.position_, buffer, count)) return AVERROR_EOF;
+        if (count == 0 || !input.readView(input.position_, buffer, count)) return AVERROR_EOF;
     } catch (const std::runtime_error&) {
         return AVERROR(EIO);  // an exception must not unwind through FFmpeg
     }
@@ -89,13 +112,12 @@ int FileInput::read(void* opaque, std::uint8_t* buffer, int size) {
 
 std::int64_t FileInput::seek(void* opaque, std::int64_t offset, int whence) {
     auto& input = *static_cast<FileInput*>(opaque);
-    if (whence == AVSEEK_SIZE) return input.size_;
+    const std::int64_t size = input.viewSize();
+    if (whence == AVSEEK_SIZE) return size;
     const int mode = whence & ~AVSEEK_FORCE;
-    const std::int64_t base = mode == SEEK_CUR   ? input.position_
-                              : mode == SEEK_END ? input.size_
-                                                 : 0;
+    const std::int64_t base = mode == SEEK_CUR ? input.position_ : mode == SEEK_END ? size : 0;
     const std::int64_t target = base + offset;
-    if (target < 0 || target > input.size_) return AVERROR(EINVAL);
+    if (target < 0 || target > size) return AVERROR(EINVAL);
     input.position_ = target;
     return target;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 struct AVIOContext;
 
@@ -23,6 +24,10 @@ class FileInput {
     // Stops reading at `end`: bytes past what a header announces are never read.
     void limitTo(std::int64_t end);
 
+    // Demuxers read `header` in place of the input's first `replaced` bytes, then the input
+    // from there on. readAt() still reads the input itself.
+    void replaceStart(std::vector<std::uint8_t> header, std::int64_t replaced);
+
     // Reads exactly `count` bytes at `offset`; false when the input ends first.
     bool readAt(std::int64_t offset, void* buffer, std::size_t count) const;
 
@@ -32,10 +37,15 @@ class FileInput {
   private:
     static int read(void* opaque, std::uint8_t* buffer, int size);
     static std::int64_t seek(void* opaque, std::int64_t offset, int whence);
+    // The size of what demuxers read.
+    std::int64_t viewSize() const;
+    bool readView(std::int64_t offset, std::uint8_t* buffer, std::size_t count) const;
 
     int fd_ = -1;
     std::int64_t size_ = 0;
     std::int64_t position_ = 0;
+    std::vector<std::uint8_t> header_;
+    std::int64_t replaced_ = 0;
     AVIOContext* io_ = nullptr;
 };
 

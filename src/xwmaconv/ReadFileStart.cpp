@@ -34,7 +34,8 @@ class FileDescriptor {
 }  // namespace
 
 std::vector<std::uint8_t> readFileStart(const std::filesystem::path& file, std::size_t count) {
-    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that a FIFO or a device is refused below instead of waited on.
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
     if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0) throwReadError(file);
     if (!S_ISREG(status.st_mode)) throw ConversionError(file, "not a regular file");

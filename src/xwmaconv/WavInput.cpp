@@ -13,13 +13,16 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 
+#include "xwmaconv/DownmixMatrix.h"
 #include "xwmaconv/FileInput.h"
+#include "xwmaconv/FiniteSamples.h"
 #include "xwmaconv/RiffBytes.h"
 
 namespace tembrix::wma {
 namespace {
 
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
+constexpr uint32_t kMinFormatSize = 16;            // up to and with the bits per sample
 
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
 // as the whole, so the chunk structure is checked first.
@@ -36,7 +39,13 @@ void checkRiffStructure(const xwmaconv::FileInput& file) {
                                                : "malformed: no fmt chunk");
         }
         const uint32_t size = xwma::readU32(chunk, 4);
-        if (xwma::hasTag(chunk, 0, "fmt ")) hasFormat = true;
+        if (xwma::hasTag(chunk, 0, "fmt ")) {
+            // Without its sample size a format would be read as 8-bit audio.
+            if (size < kMinFormatSize)
+                throw std::runtime_error("malformed: the fmt chunk has " + std::to_string(size) +
+                                         " bytes, too few to give the sample size");
+            hasFormat = true;
+        }
         if (xwma::hasTag(chunk, 0, "data")) {
             if (!hasFormat) throw std::runtime_error("malformed: data chunk before the fmt chunk");
             const int64_t held = file.size() - pos - 8;
@@ -47,6 +56,15 @@ void checkRiffStructure(const xwmaconv::FileInput& file) {
         }
         pos += 8 + static_cast<int64_t>(size) + (size & 1);
     }
+}
+
+// The WAVE form carries no packet table for WMA, so such a stream would decode only in part.
+void refuseWma(AVCodecID codec) {
+    if (codec == AV_CODEC_ID_WMAV1 || codec == AV_CODEC_ID_WMAV2 || codec == AV_CODEC_ID_WMAPRO ||
+        codec == AV_CODEC_ID_WMALOSSLESS || codec == AV_CODEC_ID_WMAVOICE)
+        throw std::runtime_error(
+            "holds WMA audio in a WAVE file, which is not converted (xWMA files have the RIFF "
+            "form XWMA)");
 }
 
 std::string describe(const char* what, int status) {
@@ -96,6 +114,7 @@ struct WavInput::Session {
         stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         check(stream, "no audio stream");
         const AVCodecParameters* parameters = format->streams[stream]->codecpar;
+        refuseWma(parameters->codec_id);
         const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
         if (decoder == nullptr) throw std::runtime_error("unsupported WAV sample format");
         codec = avcodec_alloc_context3(decoder);
@@ -118,6 +137,12 @@ struct WavInput::Session {
         check(swr_alloc_set_opts2(&resampler, &outputLayout, AV_SAMPLE_FMT_FLTP, outputRate,
                                   &inputLayout, codec->sample_fmt, codec->sample_rate, 0, nullptr),
               "cannot set up the sample conversion");
+        // FFmpeg only mixes channel counts it knows a layout for; the others get our matrix.
+        if (inputLayout.order != AV_CHANNEL_ORDER_NATIVE) {
+            const auto matrix = downmixMatrix(inputLayout.nb_channels, outputChannels);
+            check(swr_set_matrix(resampler, matrix.data(), inputLayout.nb_channels),
+                  "cannot set up the sample conversion");
+        }
         check(swr_init(resampler), "cannot set up the sample conversion");
     }
 
@@ -158,6 +183,7 @@ struct WavInput::Session {
             return made;
         }
         check(status, "the audio data cannot be decoded");
+        makeSamplesFinite(*frame);
         const int made =
             append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
         av_frame_unref(frame);

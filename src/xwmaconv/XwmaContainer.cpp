@@ -178,16 +178,14 @@ std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::str
     return parseXwma(file.size(), read, error);
 }
 
-std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
-                                        std::span<const std::uint32_t> dpds,
-                                        std::span<const std::uint8_t> data) {
+std::vector<std::uint8_t> buildXwmaHeader(const XwmaFormat& format,
+                                          std::span<const std::uint32_t> dpds,
+                                          std::size_t dataSize) {
     const std::size_t dpdsSize = 4 * dpds.size();
     const std::size_t dpdsChunkSize = dpds.empty() ? 0 : kChunkHeaderSize + dpdsSize;
-    const std::size_t pad = data.size() & 1;
     const std::size_t riffSize = 4 + (kChunkHeaderSize + kFmtChunkSize) + dpdsChunkSize +
-                                 (kChunkHeaderSize + data.size() + pad);
+                                 (kChunkHeaderSize + dataSize + (dataSize & 1));
     std::vector<std::uint8_t> file;
-    file.reserve(riffSize + 8);
     appendTag(file, "RIFF");
     appendU32(file, static_cast<std::uint32_t>(riffSize));
     appendTag(file, "XWMA");
@@ -207,9 +205,16 @@ std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
         for (const std::uint32_t entry : dpds) appendU32(file, entry);
     }
     appendTag(file, "data");
-    appendU32(file, static_cast<std::uint32_t>(data.size()));
+    appendU32(file, static_cast<std::uint32_t>(dataSize));
+    return file;
+}
+
+std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
+                                        std::span<const std::uint32_t> dpds,
+                                        std::span<const std::uint8_t> data) {
+    std::vector<std::uint8_t> file = buildXwmaHeader(format, dpds, data.size());
     file.insert(file.end(), data.begin(), data.end());
-    if (pad != 0) file.push_back(0);
+    if (data.size() % 2 != 0) file.push_back(0);
     return file;
 }
 

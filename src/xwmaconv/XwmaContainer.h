@@ -48,8 +48,14 @@ std::optional<XwmaLayout> parseXwma(std::uint64_t size, const ReadBytes& read, s
 // The same for a whole file held in memory.
 std::optional<XwmaLayout> parseXwma(std::span<const std::uint8_t> file, std::string& error);
 
-// Serialises a complete RIFF/XWMA file: "fmt " (WAVEFORMATEX, cbSize 0), "dpds", "data".
-// An empty `dpds` leaves the "dpds" chunk out.
+// Serialises the start of a RIFF/XWMA file up to the "data" chunk's header, for `dataSize`
+// bytes of data: "fmt " (WAVEFORMATEX, cbSize 0), "dpds", "data". An empty `dpds` leaves the
+// "dpds" chunk out.
+std::vector<std::uint8_t> buildXwmaHeader(const XwmaFormat& format,
+                                          std::span<const std::uint32_t> dpds,
+                                          std::size_t dataSize);
+
+// Serialises a complete RIFF/XWMA file: the header above, the data and its pad byte.
 std::vector<std::uint8_t> buildXwmaFile(const XwmaFormat& format,
                                         std::span<const std::uint32_t> dpds,
                                         std::span<const std::uint8_t> data);

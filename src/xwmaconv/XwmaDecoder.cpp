@@ -4,10 +4,10 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/log.h>
+#include <libswresample/swresample.h>
 }
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -27,16 +27,14 @@ struct PacketDeleter {
 struct FrameDeleter {
     void operator()(AVFrame* frame) const { av_frame_free(&frame); }
 };
+struct ConverterDeleter {
+    void operator()(SwrContext* converter) const { swr_free(&converter); }
+};
 
 std::string describe(const char* what, int status) {
     char text[AV_ERROR_MAX_STRING_SIZE] = {};
     av_strerror(status, text, sizeof text);
     return std::string(what) + ": " + text;
-}
-
-std::int16_t toInt16(float sample) {
-    // Scaled and rounded as FFmpeg's own float to 16-bit conversion does.
-    return static_cast<std::int16_t>(std::clamp(std::lrintf(sample * 32768.0f), -32768L, 32767L));
 }
 
 class Session {
@@ -79,7 +77,20 @@ class Session {
         int status = avcodec_parameters_to_context(codec_.get(), parameters);
         if (status >= 0) status = avcodec_open2(codec_.get(), codec, nullptr);
         if (status < 0) return describe("the decoder rejects the stream's parameters", status);
+        if (auto error = openConverter(); !error.empty()) return error;
         codecName_ = codec->id == AV_CODEC_ID_WMAPRO ? "WMA Pro" : "WMA v2";
+        return {};
+    }
+
+    // To interleaved 16-bit samples, rounded as FFmpeg's own command line does.
+    std::string openConverter() {
+        SwrContext* converter = nullptr;
+        int status = swr_alloc_set_opts2(&converter, &codec_->ch_layout, AV_SAMPLE_FMT_S16,
+                                         codec_->sample_rate, &codec_->ch_layout,
+                                         codec_->sample_fmt, codec_->sample_rate, 0, nullptr);
+        converter_.reset(converter);
+        if (status >= 0) status = swr_init(converter);
+        if (status < 0) return describe("cannot set up the sample conversion", status);
         return {};
     }
 
@@ -113,19 +124,19 @@ class Session {
     // Interleaves the frame into one reused buffer and hands it on: memory stays flat however
     // long the stream is.
     bool appendFrame() {
-        const int channels = frame_->ch_layout.nb_channels;
-        if (frame_->format != AV_SAMPLE_FMT_FLTP || channels != codec_->ch_layout.nb_channels) {
+        const auto channels = static_cast<std::size_t>(frame_->ch_layout.nb_channels);
+        if (frame_->format != codec_->sample_fmt ||
+            channels != static_cast<std::size_t>(codec_->ch_layout.nb_channels)) {
             return false;
         }
-        const auto frames =
-            std::min(static_cast<std::size_t>(frame_->nb_samples), frameLimit_ - framesOut_);
-        const auto planes = reinterpret_cast<const float* const*>(frame_->extended_data);
-        interleaved_.resize(frames * static_cast<std::size_t>(channels));
-        std::int16_t* out = interleaved_.data();
-        for (std::size_t i = 0; i < frames; ++i) {
-            for (int channel = 0; channel < channels; ++channel)
-                *out++ = toInt16(planes[channel][i]);
-        }
+        interleaved_.resize(static_cast<std::size_t>(frame_->nb_samples) * channels);
+        auto* out = reinterpret_cast<std::uint8_t*>(interleaved_.data());
+        const int made = swr_convert(converter_.get(), &out, frame_->nb_samples,
+                                     const_cast<const std::uint8_t**>(frame_->extended_data),
+                                     frame_->nb_samples);
+        if (made < 0) return false;
+        const auto frames = std::min(static_cast<std::size_t>(made), frameLimit_ - framesOut_);
+        interleaved_.resize(frames * channels);
         framesOut_ += frames;
         sink_(interleaved_);
         return true;
@@ -147,6 +158,7 @@ class Session {
     std::unique_ptr<AVCodecContext, CodecContextDeleter> codec_;
     std::unique_ptr<AVPacket, PacketDeleter> packet_;
     std::unique_ptr<AVFrame, FrameDeleter> frame_;
+    std::unique_ptr<SwrContext, ConverterDeleter> converter_;
     std::vector<std::int16_t> interleaved_;
     std::size_t framesOut_ = 0;
     std::size_t packetsSent_ = 0;

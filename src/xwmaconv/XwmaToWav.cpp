@@ -10,6 +10,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "xwmaconv/ConversionError.h"
+#include "xwmaconv/DpdsTable.h"
 #include "xwmaconv/FileInput.h"
 #include "xwmaconv/Pcm16WavHeader.h"
 #include "xwmaconv/XwmaContainer.h"
@@ -59,21 +60,25 @@ void checkDecodable(const std::filesystem::path& input, const xwma::XwmaLayout& 
                                          " goes up to " + std::to_string(limits.maxSampleRate) +
                                          " Hz)");
     }
-    // Without this bound a few bytes could announce gigabytes of silence to fill in.
-    const std::uint64_t packets = layout.dataSize / format.blockAlign;
-    if (!layout.dpds.empty() &&
-        layout.dpds.back() / (2u * format.channels) > packets * limits.maxFramesPerPacket) {
-        throw ConversionError(input,
-                              "the 'dpds' table announces " +
-                                  std::to_string(layout.dpds.back() / (2u * format.channels)) +
-                                  " sample frames, more than its " + std::to_string(packets) +
-                                  " packets can hold");
-    }
+    if (layout.dataSize == 0) throw ConversionError(input, "the file holds no audio data");
     if (layout.dataSize % format.blockAlign != 0) {
         throw ConversionError(input, "the data (" + std::to_string(layout.dataSize) +
                                          " bytes) is not a whole number of " +
                                          std::to_string(format.blockAlign) + "-byte packets");
     }
+    if (auto fault = xwma::dpdsTableFault(layout, limits.maxFramesPerPacket); !fault.empty())
+        throw ConversionError(input, fault);
+}
+
+// The decoder reads a header of our own and then the data: chunks its demuxer would trip over
+// (an odd size with its pad byte, kinds it does not know) never reach it.
+void showDecoderOnlyWhatItNeeds(FileInput& file, const xwma::XwmaLayout& layout) {
+    xwma::XwmaFormat format = layout.format;
+    format.formatTag = layout.codecTag;
+    file.limitTo(static_cast<std::int64_t>(layout.dataOffset + layout.dataSize));
+    file.replaceStart(
+        xwma::buildXwmaHeader(format, layout.dpds, static_cast<std::uint32_t>(layout.dataSize)),
+        static_cast<std::int64_t>(layout.dataOffset));
 }
 
 void throwWriteError(const std::filesystem::path& output, std::error_code error) {
@@ -157,8 +162,7 @@ void convertXwmaToWav(const std::filesystem::path& input, const std::filesystem:
     FileInput file(input);
     const xwma::XwmaLayout layout = readLayout(input, file);
     checkDecodable(input, layout);
-    // Whatever follows the RIFF form is not part of the file.
-    file.limitTo(static_cast<std::int64_t>(layout.riffEnd));
+    showDecoderOnlyWhatItNeeds(file, layout);
     const xwma::XwmaFormat& format = layout.format;
     std::optional<std::size_t> announcedFrames;
     if (!layout.dpds.empty()) announcedFrames = layout.dpds.back() / (2u * format.channels);

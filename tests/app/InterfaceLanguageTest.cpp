@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,9 @@ void addWidgetTexts(const QWidget& window, QStringList& texts) {
     for (const auto* button : window.findChildren<QAbstractButton*>())
         texts << button->text() << button->toolTip();
     for (const auto* label : window.findChildren<QLabel*>()) texts << label->text();
+    for (const auto* box : window.findChildren<QComboBox*>()) {
+        for (int i = 0; i < box->count(); ++i) texts << box->itemText(i);
+    }
 }
 
 void addContextMenuTexts(CTembrixDlg& dialog, QStringList& texts) {
@@ -60,11 +64,12 @@ void addProgressTexts(QStringList& texts) {
         cancel->click();
         texts << progress->labelText();
     });
-    tembrix::platform::runWithProgressDialog(owner, [](tembrix::platform::BatchProgress& work) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!work.cancelRequested() && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    });
+    tembrix::platform::runWithProgressDialog(
+        owner, QStringLiteral("title"), [](tembrix::platform::BatchProgress& work) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!work.cancelRequested() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
 }
 
 void writeJunk(const QString& path) {
@@ -73,9 +78,9 @@ void writeJunk(const QString& path) {
     file.write("not a sound file");
 }
 
-// Every command over a folder of damaged files (more than the summary names), a cancelled
-// prompt, a cancelled run and a folder that cannot be read. The folders are made afresh under
-// `root` each time, at the same paths, so two sessions show the same texts.
+// Every command over a folder of damaged files, a folder whose files lie only in a sub-folder,
+// a cancelled prompt, a cancelled run and a folder that cannot be read. The folders are made afresh
+// under `root` each time, at the same paths, so two sessions show the same texts.
 void addBatchTexts(const QDir& root, QStringList& texts) {
     QDir(root.filePath(QStringLiteral("files"))).removeRecursively();
     QVERIFY(root.mkpath(QStringLiteral("files")) && root.mkpath(QStringLiteral("program")));
@@ -86,8 +91,10 @@ void addBatchTexts(const QDir& root, QStringList& texts) {
         root.filePath(QStringLiteral("program")).toStdString(), 2};
     auto run = [&](const tembrix::batch::FolderBatchCommand& command, ScriptedUserInterface& ui) {
         tembrix::batch::RunFolderBatch(command, ui, environment);
-        for (const auto& text : ui.titles) texts << QString::fromStdString(text);
-        for (const auto& text : ui.messages) texts << QString::fromStdString(text);
+        for (const auto* shown :
+             {&ui.titles, &ui.messages, &ui.details, &ui.questions, &ui.progressTitles}) {
+            for (const auto& text : *shown) texts << QString::fromStdString(text);
+        }
     };
     const auto& commands = tembrix::batch::folderBatchCommands();
     for (const auto& command : commands) {
@@ -99,6 +106,10 @@ void addBatchTexts(const QDir& root, QStringList& texts) {
     ScriptedUserInterface cancelledRun(folder.path().toStdString());
     cancelledRun.cancelAfter = 0;
     run(commands[0], cancelledRun);
+    QVERIFY(root.mkpath(QStringLiteral("files/nested/deeper")));
+    writeJunk(folder.filePath(QStringLiteral("nested/deeper/only.fuz")));
+    ScriptedUserInterface nested(folder.filePath(QStringLiteral("nested")).toStdString());
+    run(commands[0], nested);
     ScriptedUserInterface missingFolder(folder.filePath(QStringLiteral("gone")).toStdString());
     run(commands[0], missingFolder);
 }

@@ -1,14 +1,17 @@
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "platform/qt/QtUserInterface.h"
+#include "platform/qt/RemainingTime.h"
 
 using tembrix::platform::BatchProgress;
 using tembrix::platform::QtUserInterface;
@@ -31,14 +34,27 @@ class QtUserInterfaceTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The prompt opens in the folder it is given, or in the home folder, never in the
+    // working directory.
+    void cancelledFolderPromptGivesEmptyPath_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("opensIn");
+        QTest::newRow("first time") << QString() << QDir::homePath();
+        QTest::newRow("last folder") << QDir::tempPath() << QDir::tempPath();
+    }
+
     void cancelledFolderPromptGivesEmptyPath() {
-        QString title;
+        QFETCH(QString, start);
+        QFETCH(QString, opensIn);
+        QString title, directory;
         whenModalOpens<QFileDialog>([&](QFileDialog& prompt) {
             title = prompt.windowTitle();
+            directory = prompt.directory().absolutePath();
             prompt.reject();
         });
-        QVERIFY(ui_.chooseFolder("选择源文件目录").empty());
+        QVERIFY(ui_.chooseFolder("选择源文件目录", start.toStdString()).empty());
         QCOMPARE(title, QStringLiteral("选择源文件目录"));
+        QCOMPARE(directory, opensIn);
     }
 
     void messageBoxIsOkOnlyWithoutIconCaptionedWithTheApplicationName() {
@@ -57,6 +73,98 @@ class QtUserInterfaceTest : public QObject {
         QVERIFY(checked);
     }
 
+    void failuresWarnAndListEveryFileInSelectableDetails() {
+        QString details;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            icon = box.icon();
+            details = box.detailedText();
+            box.accept();
+        });
+        ui_.showMessage(
+            {"找到 3000 个 .fuz 文件：成功 2997 个，失败 3 个。", "a.fuz：x\nb.fuz：y", true});
+        QCOMPARE(icon, QMessageBox::Warning);
+        QCOMPARE(details, QStringLiteral("a.fuz：x\nb.fuz：y"));
+    }
+
+    // Enter takes the default answer, which is No.
+    void aQuestionSaysNoUnlessTheUserSaysYes_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Y") << int(Qt::Key_Y) << true;
+    }
+
+    void aQuestionSaysNoUnlessTheUserSaysYes() {
+        QFETCH(int, key);
+        QFETCH(bool, yes);
+        whenModalOpens<QMessageBox>([key](QMessageBox& box) {
+            QCOMPARE(box.defaultButton(), box.button(QMessageBox::No));
+            if (key == Qt::Key_Y)
+                box.button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(&box, Qt::Key(key));
+        });
+        QCOMPARE(ui_.confirm("要把文件夹“/v”中的 10 个 .wav 文件移到回收站吗？"), yes);
+    }
+
+    // The window names the command and the current file; Enter leaves the run going, Escape
+    // cancels it.
+    void onlyEscapeOrCancelEndsARun() {
+        QCoreApplication::setApplicationName(QStringLiteral("Tembrix"));
+        QString title, label;
+        bool cancelledByEnter = true;
+        std::atomic<bool> fileSet{false};
+        QTimer::singleShot(100, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            title = dialog->windowTitle();
+            QTRY_VERIFY(fileSet && dialog->labelText().contains(QStringLiteral("voice/a.fuz")));
+            label = dialog->labelText();
+            QTest::keyClick(dialog, Qt::Key_Return);
+            QTest::keyClick(dialog, Qt::Key_Enter);
+            QTest::keyClick(dialog->findChild<QPushButton*>(), Qt::Key_Return);
+            QTest::qWait(150);
+            cancelledByEnter = dialog->wasCanceled();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        bool sawCancel = false;
+        ui_.runWithProgress("文件夹内所有fuz文件解压", [&](BatchProgress& progress) {
+            progress.setTotal(10);
+            progress.setCurrentFile("voice/a.fuz");
+            fileSet = true;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!progress.cancelRequested() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            sawCancel = progress.cancelRequested();
+        });
+        QCOMPARE(title, QStringLiteral("文件夹内所有fuz文件解压 - Tembrix"));
+        QCOMPARE(label, QStringLiteral("正在处理：voice/a.fuz\n剩余时间：正在估算"));
+        QVERIFY(!cancelledByEnter);
+        QVERIFY(sawCancel);
+    }
+
+    void remainingTimeFollowsThePaceSoFar_data() {
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none done") << qint64(5000) << 0 << 10 << QStringLiteral("正在估算");
+        QTest::newRow("seconds") << qint64(1000) << 10 << 30 << QStringLiteral("约 2 秒");
+        QTest::newRow("minutes") << qint64(10000) << 100 << 3000 << QStringLiteral("约 4 分 50 秒");
+        QTest::newRow("hours") << qint64(60000) << 10 << 1000 << QStringLiteral("约 1 小时 39 分");
+        QTest::newRow("all done") << qint64(60000) << 10 << 10 << QStringLiteral("约 0 秒");
+    }
+
+    void remainingTimeFollowsThePaceSoFar() {
+        QFETCH(qint64, elapsed);
+        QFETCH(int, done);
+        QFETCH(int, total);
+        QFETCH(QString, text);
+        QCOMPARE(tembrix::platform::remainingTimeText(elapsed, done, total), text);
+    }
+
     void progressCancelReachesTheWorkerAndWaitsForIt() {
         whenModalOpens<QProgressDialog>([this](QProgressDialog& dialog) {
             QCOMPARE(dialog.parentWidget(), &owner_);
@@ -64,7 +172,7 @@ class QtUserInterfaceTest : public QObject {
         });
         bool sawCancel = false;
         bool returnedLast = false;
-        ui_.runWithProgress([&](BatchProgress& progress) {
+        ui_.runWithProgress("删除目录下所有fuz文件", [&](BatchProgress& progress) {
             progress.setTotal(10);
             progress.setDone(3);
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);

@@ -1,28 +1,75 @@
 #include <gtest/gtest.h>
 
 #include "batch/BatchSummary.h"
+#include "batch/TextLookup.h"
 
 namespace tembrix::batch {
 namespace {
 
-TEST(BatchSummary, NamesTheFirstFailuresInSearchOrderAndCountsTheRest) {
-    std::vector<std::filesystem::path> entries;
-    PoolResult result;
-    for (std::size_t i = 0; i < 8; ++i) {
-        entries.push_back("/f/" + std::to_string(i) + ".fuz");
-        result.failures.push_back({i, "Error " + std::to_string(i)});
+struct SummaryCase {
+    const char* name;
+    std::uint16_t button;
+    std::size_t found, done, failed;
+    bool cancelled;
+    std::string text;
+};
+
+// 3,000 files with 3 failures, a cancelled run, a clean delete and a delete with a failure.
+TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
+    const SummaryCase cases[] = {
+        {"all done", 1000, 3000, 3000, 0, false,
+         "解包完成！\n找到 3000 个 .fuz 文件：成功 3000 个，失败 0 个。"},
+        {"three failed", 1001, 3000, 3000, 3, false,
+         "找到 3000 个 .xwm 文件：成功 2997 个，失败 3 个。\n目录下所有xwm已全部转换成wav格式！\n"
+         "每个失败的文件及其原因见“显示详情”。"},
+        {"cancelled", 1003, 43, 12, 2, true,
+         "操作取消！\n找到 43 个 .wav 文件：成功 10 个，失败 2 个，未开始 31 个。\n"
+         "每个失败的文件及其原因见“显示详情”。"},
+        {"deleted", 1004, 10, 10, 0, false,
+         "删除完成！\n找到 10 个 .fuz 文件：成功 10 个，失败 0 个。\n"
+         "10 个文件已移到回收站，可以从回收站还原。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunFacts facts{commandForButton(c.button), "/voice", false, {}, {}};
+        for (std::size_t i = 0; i < c.found; ++i)
+            facts.entries.push_back("/voice/sub/" + std::to_string(i) + ".x");
+        facts.result = {c.found, c.done, c.cancelled, {}};
+        for (std::size_t i = 0; i < c.failed; ++i)
+            facts.result.failures.push_back({i * 7, "Error " + std::to_string(i)});
+        facts.toTrash = true;
+
+        const platform::Message message = batchSummary(facts);
+        EXPECT_EQ(message.text, c.text);
+        EXPECT_EQ(message.warning, c.failed > 0);
+        std::string details;
+        for (std::size_t i = 0; i < c.failed; ++i)
+            details += (i ? "\n" : "") + ("sub/" + std::to_string(i * 7) + ".x：Error ") +
+                       std::to_string(i);
+        EXPECT_EQ(message.details, details);
     }
-    result.total = result.done = 8;
-    EXPECT_EQ(batchSummary("解包完成！", result, entries),
-              "解包完成！\n\n8 个文件失败：\n0.fuz：Error 0\n1.fuz：Error 1\n2.fuz：Error 2"
-              "\n3.fuz：Error 3\n4.fuz：Error 4\n……另有 3 个");
+}
 
-    result.failures.clear();
-    EXPECT_EQ(batchSummary("解包完成！", result, entries), "解包完成！");
+TEST(BatchSummary, NothingFoundNamesTheExtensionTheFolderAndWhatSubfoldersHold) {
+    RunFacts facts{commandForButton(1002), "/mods/voice", false, {}, {}};
+    EXPECT_EQ(batchSummary(facts).text, "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。");
+    facts.inSubfolders = 2400;
+    EXPECT_EQ(batchSummary(facts).text,
+              "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。\n"
+              "它的子文件夹中有 2400 个 .xwm 文件，勾选“包括子文件夹”即可包括它们。");
+    facts.includeSubfolders = true;
+    EXPECT_EQ(batchSummary(facts).text,
+              "压包完成！\n文件夹“/mods/voice”及其子文件夹中都没有 .xwm 文件。");
+    EXPECT_FALSE(batchSummary(facts).warning);
+}
 
-    result.cancelled = true;
-    result.done = 3;
-    EXPECT_EQ(batchSummary("解包完成！", result, entries), "操作取消！已处理 3 / 8 个文件。");
+TEST(TextLookup, FillsNumberedPlacesOnceAndGoesThroughTheInstalledLookup) {
+    EXPECT_EQ(fillIn("%2 of %1, %10%", {"a", "b"}), "b of a, %10%");
+    EXPECT_EQ(fillIn("%1 / %2", {"%2", "x"}), "%2 / x");
+    setTextLookup([](const char*, const char* source) { return std::string("<") + source + ">"; });
+    EXPECT_EQ(translate("BatchRun", "删除完成！"), "<删除完成！>");
+    setTextLookup(nullptr);
+    EXPECT_EQ(translate("BatchRun", "删除完成！"), "删除完成！");
 }
 
 }  // namespace

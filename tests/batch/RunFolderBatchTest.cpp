@@ -14,6 +14,9 @@
 #include "batch/BatchPool.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/ToolPayload.h"
+#include "batch/UserChoices.h"
+#include "platform/FileTrash.h"
+#include "platform/MemorySettingsStore.h"
 #include "platform/ProcessIdentity.h"
 
 namespace tembrix::batch {
@@ -26,11 +29,19 @@ using testing::ScriptedUserInterface;
 using testing::TempFolder;
 using testing::writeFile;
 
+// The closing message of a run in which every one of `count` files succeeded.
+std::string allDone(const char* completionText, int count, const char* extension) {
+    const std::string n = std::to_string(count);
+    return std::string(completionText) + "\n找到 " + n + " 个 " + extension + " 文件：成功 " + n +
+           " 个，失败 0 个。";
+}
+
 // A run whose program directory is a folder of the test's own, so runs never share a tool.
 class RunFolderBatchTest : public ::testing::Test {
   protected:
     void run(std::uint16_t button, ScriptedUserInterface& ui) {
-        RunFolderBatch(commandForButton(button), ui, {programDirectory.path(), 2});
+        RunFolderBatch(commandForButton(button), ui,
+                       {programDirectory.path(), 2, platform::findToolPayload, &settings});
     }
     bool programDirectoryIsEmpty() const {
         return std::filesystem::is_empty(programDirectory.path());
@@ -38,6 +49,7 @@ class RunFolderBatchTest : public ::testing::Test {
 
     TempFolder programDirectory;
     TempFolder folder;
+    platform::MemorySettingsStore settings;
 };
 
 TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
@@ -50,7 +62,8 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
     ScriptedUserInterface ui(folder.path());
     run(1000, ui);
     EXPECT_EQ(ui.titles, std::vector<std::string>{"选择源文件目录"});
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 7, ".fuz")});
+    EXPECT_EQ(ui.progressTitles, std::vector<std::string>{"文件夹内所有fuz文件解压"});
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string stem = names[i].substr(0, names[i].size() - 3);
         EXPECT_EQ(readFile(folder / (stem + "lip")), "lip" + std::to_string(i)) << names[i];
@@ -59,7 +72,7 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
 
     ScriptedUserInterface packUi(folder.path());
     run(1002, packUi);
-    EXPECT_EQ(packUi.messages, std::vector<std::string>{"压包完成！"});
+    EXPECT_EQ(packUi.messages, std::vector<std::string>{allDone("压包完成！", 7, ".xwm")});
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string stem = names[i].substr(0, names[i].size() - 3);
         EXPECT_EQ(readFile(folder / (stem + "fuz")),
@@ -79,7 +92,7 @@ TEST_F(RunFolderBatchTest, PathsLongerThanTheOldWindowsLimitsWork) {
 
     ScriptedUserInterface ui(deep);
     run(1000, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 1, ".fuz")});
     EXPECT_EQ(readFile(deep / (stem + ".xwm")), "xwm");
 }
 
@@ -91,10 +104,11 @@ TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
     ScriptedUserInterface ui(folder.path());
     run(1002, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
-    const std::string& message = ui.messages[0];
-    EXPECT_EQ(message.rfind("压包完成！", 0), 0u) << message;
-    EXPECT_NE(message.find("1 个文件失败"), std::string::npos) << message;
-    EXPECT_NE(message.find("lonely.xwm：Error: Specified LIP-File"), std::string::npos) << message;
+    EXPECT_EQ(ui.messages[0],
+              "找到 2 个 .xwm 文件：成功 1 个，失败 1 "
+              "个。\n压包完成！\n每个失败的文件及其原因见“显示详情”。");
+    EXPECT_EQ(ui.details[0].rfind("lonely.xwm：Error: Specified LIP-File", 0), 0u) << ui.details[0];
+    EXPECT_TRUE(ui.warnings[0]);
     EXPECT_EQ(readFile(folder / "good.fuz"), fuzOf("lips", "audio"));
     EXPECT_FALSE(std::filesystem::exists(folder / "lonely.fuz"));
 }
@@ -107,8 +121,10 @@ TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
 
     ScriptedUserInterface nothingThere(folder.path());
     run(1002, nothingThere);
-    EXPECT_EQ(nothingThere.messages, std::vector<std::string>{"压包完成！"});
-    EXPECT_EQ(nothingThere.progressRuns, 0);
+    EXPECT_EQ(nothingThere.messages,
+              std::vector<std::string>{"压包完成！\n文件夹“" + folder.path().string() +
+                                       "”中没有 .xwm 文件。"});
+    EXPECT_TRUE(nothingThere.progressTitles.empty());
     EXPECT_TRUE(programDirectoryIsEmpty());
 
     ScriptedUserInterface cancellingDelete;
@@ -132,9 +148,9 @@ TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
         EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
     for (const char* kept : {"a.xwm", "keep.lip", "locked.wav", "old.wav", "sub/deep.wav"})
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].rfind("删除完成！", 0), 0u);
-    EXPECT_NE(ui.messages[0].find("2 个文件失败"), std::string::npos) << ui.messages[0];
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"找到 5 个 .wav 文件：成功 3 个，失败 2 个。\n"
+                                                    "删除完成！\n3 个文件已永久删除。\n"
+                                                    "每个失败的文件及其原因见“显示详情”。"});
 }
 
 TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder) {
@@ -146,7 +162,7 @@ TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder
     ScriptedUserInterface ui(folder.path());
     RunFolderBatch(commandForButton(1000), ui, {programDirectory / "file" / "bin", 2});
     ::unsetenv("XDG_RUNTIME_DIR");
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 1, ".fuz")});
     EXPECT_EQ(readFile(folder / "a.xwm"), "x");
     EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
 }
@@ -178,10 +194,11 @@ TEST_F(RunFolderBatchTest, WavToXwmThenPackGivesAContainerPerVoiceLine) {
 
     ScriptedUserInterface convert(folder.path());
     run(1003, convert);
-    EXPECT_EQ(convert.messages, std::vector<std::string>{"目录下所有wav已全部转换成xwm格式！"});
+    EXPECT_EQ(convert.messages,
+              std::vector<std::string>{allDone("目录下所有wav已全部转换成xwm格式！", 3, ".wav")});
     ScriptedUserInterface pack(folder.path());
     run(1002, pack);
-    EXPECT_EQ(pack.messages, std::vector<std::string>{"压包完成！"});
+    EXPECT_EQ(pack.messages, std::vector<std::string>{allDone("压包完成！", 3, ".xwm")});
     for (const auto& stem : stems) {
         const std::string xwm = readFile(folder / (stem + ".xwm"));
         EXPECT_EQ(xwm.substr(8, 4), "XWMA") << stem;
@@ -200,7 +217,8 @@ TEST_F(RunFolderBatchTest, XwmToWavConvertsEveryCopyOfTheSample) {
 
     ScriptedUserInterface ui(folder.path());
     run(1001, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"目录下所有xwm已全部转换成wav格式！"});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{allDone("目录下所有xwm已全部转换成wav格式！", 4, ".xwm")});
     for (const auto& name : names) {
         const std::string wav = readFile(folder / (name.substr(0, name.size() - 3) + "wav"));
         EXPECT_EQ(wav.size(), 44u + 180224u * 4u) << name;
@@ -222,7 +240,7 @@ TEST_F(RunFolderBatchTest, AProgramDirectoryOthersCanWriteToIsNotUsedForTheTool)
     ::unsetenv("XDG_RUNTIME_DIR");
     EXPECT_FALSE(toolInProgramDirectory);
     EXPECT_TRUE(toolInPrivateFolder);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 1, ".fuz")});
     EXPECT_EQ(readFile(folder / "a.xwm"), "x");
     EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
 }
@@ -233,8 +251,145 @@ TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowMan
     ui.cancelAfter = 2;
     RunFolderBatch(commandForButton(1000), ui, {programDirectory.path(), 1});
     EXPECT_EQ(ui.reportedTotal, 6u);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"操作取消！已处理 2 / 6 个文件。"});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{
+                  "操作取消！\n找到 6 个 .fuz 文件：成功 2 个，失败 0 个，未开始 4 个。"});
     EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+TEST_F(RunFolderBatchTest, SubfolderSearchReachesEveryLevelOnceAndStaysInsideTheFolder) {
+    writeFile(folder / "a.fuz", fuzOf("a", "A"));
+    std::filesystem::create_directories(folder / "sub" / "deeper");
+    writeFile(folder / "sub" / "b.fuz", fuzOf("b", "B"));
+    writeFile(folder / "sub" / "deeper" / "c.FUZ", fuzOf("c", "C"));
+    TempFolder outside;
+    writeFile(outside / "d.fuz", fuzOf("d", "D"));
+    std::filesystem::create_directory_symlink(folder.path(), folder / "sub" / "loop");
+    std::filesystem::create_directory_symlink(outside.path(), folder / "outside");
+    UserChoices(settings).setIncludeSubfolders(true);
+
+    ScriptedUserInterface ui(folder.path());
+    run(1000, ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 3, ".fuz")});
+    EXPECT_EQ(readFile(folder / "a.xwm"), "A");
+    EXPECT_EQ(readFile(folder / "sub" / "b.xwm"), "B");
+    EXPECT_EQ(readFile(folder / "sub" / "deeper" / "c.xwm"), "C");
+    EXPECT_EQ(outside.entries(), std::vector<std::string>{"d.fuz"});
+    std::sort(ui.currentFiles.begin(), ui.currentFiles.end());
+    EXPECT_EQ(ui.currentFiles,
+              (std::vector<std::string>{"a.fuz", "sub/b.fuz", "sub/deeper/c.FUZ"}));
+}
+
+TEST_F(RunFolderBatchTest, AFolderWithoutMatchesSaysHowManyItsSubfoldersHold) {
+    std::filesystem::create_directories(folder / "sub" / "deeper");
+    writeFile(folder / "sub" / "x.wav", "x");
+    writeFile(folder / "sub" / "deeper" / "y.wav", "y");
+
+    ScriptedUserInterface ui(folder.path());
+    run(1005, ui);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"删除完成！\n文件夹“" + folder.path().string() +
+                                       "”中没有 .wav 文件。\n它的子文件夹中有 2 个 .wav "
+                                       "文件，勾选“包括子文件夹”即可包括它们。"});
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_TRUE(std::filesystem::exists(folder / "sub" / "deeper" / "y.wav"));
+}
+
+// A trash that keeps what it takes in a folder of the test's own.
+class FolderTrash : public platform::FileTrash {
+  public:
+    explicit FolderTrash(bool available) : available_(available) {}
+    bool available(const std::filesystem::path&) const override { return available_; }
+    std::string moveToTrash(const std::filesystem::path& entry) override {
+        std::filesystem::rename(entry, bin / entry.filename());
+        return {};
+    }
+    TempFolder bin;
+
+  private:
+    bool available_;
+};
+
+TEST_F(RunFolderBatchTest, DeletingAsksFirstAndSaysWhereTheFilesGo) {
+    struct Case {
+        bool trashAvailable;
+        bool agree;
+        std::string question;
+        std::string message;
+        std::vector<std::string> inTrash;
+    };
+    const std::string f = folder.path().string();
+    const Case cases[] = {
+        {true,
+         true,
+         "要把文件夹“" + f + "”中的 2 个 .lip 文件移到回收站吗？",
+         allDone("删除完成！", 2, ".lip") + "\n2 个文件已移到回收站，可以从回收站还原。",
+         {"a.lip", "b.LIP"}},
+        {false,
+         true,
+         "要永久删除文件夹“" + f + "”中的 2 个 .lip 文件吗？\n这里没有回收站，删除后无法恢复。",
+         allDone("删除完成！", 2, ".lip") + "\n2 个文件已永久删除。",
+         {}},
+        {true, false, "要把文件夹“" + f + "”中的 2 个 .lip 文件移到回收站吗？", "操作取消！", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question + (c.agree ? " yes" : " no"));
+        writeFile(folder / "a.lip", "a");
+        writeFile(folder / "b.LIP", "b");
+        FolderTrash trash(c.trashAvailable);
+        ScriptedUserInterface ui(folder.path());
+        ui.confirmAnswer = c.agree;
+        RunFolderBatch(commandForButton(1007), ui,
+                       {programDirectory.path(), 2, platform::findToolPayload, &settings, &trash});
+        EXPECT_EQ(ui.questions, std::vector<std::string>{c.question});
+        EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(trash.bin.entries(), c.inTrash);
+        EXPECT_EQ(folder.entries().size(), c.agree ? 0u : 2u);
+    }
+}
+
+TEST_F(RunFolderBatchTest, ThePromptOpensInTheLastFolderUsedWhileItExists) {
+    ScriptedUserInterface first(folder.path());
+    run(1004, first);
+    EXPECT_EQ(first.startFolders, std::vector<std::filesystem::path>{{}});
+
+    TempFolder dropped;
+    ScriptedUserInterface droppedRun;
+    RunFolderBatch(commandForButton(1004), droppedRun,
+                   {programDirectory.path(), 2, platform::findToolPayload, &settings},
+                   dropped.path());
+    EXPECT_TRUE(droppedRun.titles.empty());
+
+    ScriptedUserInterface second(folder.path());
+    run(1000, second);
+    EXPECT_EQ(second.startFolders, std::vector<std::filesystem::path>{dropped.path()});
+
+    std::filesystem::remove_all(folder / "gone");
+    settings.setValue("lastFolder", (folder / "gone").string());
+    ScriptedUserInterface third;
+    run(1000, third);
+    EXPECT_EQ(third.startFolders, std::vector<std::filesystem::path>{{}});
+}
+
+TEST_F(RunFolderBatchTest, WavToXwmEncodesAtTheChosenBitRate) {
+    struct Case {
+        const char* stored;
+        std::uint32_t bytesPerSecond;
+    };
+    for (const Case c :
+         {Case{nullptr, 4000}, Case{"48000", 6000}, Case{"192000", 24000}, Case{"12345", 4000}}) {
+        SCOPED_TRACE(c.stored ? c.stored : "default");
+        if (c.stored) settings.setValue("wavToXwmBitRate", c.stored);
+        writeFile(folder / "line.wav", toneWav(1, 44100, 4000));
+        ScriptedUserInterface ui(folder.path());
+        run(1003, ui);
+        const std::string xwm = readFile(folder / "line.xwm");
+        ASSERT_GE(xwm.size(), 32u);
+        std::uint32_t bytesPerSecond = 0;
+        for (int i = 3; i >= 0; --i)
+            bytesPerSecond = (bytesPerSecond << 8) | static_cast<unsigned char>(xwm[28 + i]);
+        EXPECT_EQ(bytesPerSecond, c.bytesPerSecond);
+    }
 }
 
 // A tool of the test's own: a shell script the run writes and starts like the real tools.
@@ -245,7 +400,7 @@ PayloadSource scriptTool(const std::string& body) {
     };
 }
 
-// The summary's line about one entry.
+// The line of a summary's details about one entry.
 std::string lineAbout(const std::string& message, const std::string& name) {
     std::istringstream lines(message);
     for (std::string line; std::getline(lines, line);)
@@ -267,8 +422,8 @@ TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
         {programDirectory.path(), 2, scriptTool("echo \"$3\" >> '" + log.string() + "'")});
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    const std::string& message = ui.messages[0];
-    EXPECT_NE(message.find("3 个文件失败"), std::string::npos) << message;
+    EXPECT_NE(ui.messages[0].find("失败 3 个"), std::string::npos) << ui.messages[0];
+    const std::string& message = ui.details[0];
     EXPECT_NE(lineAbout(message, "pipe.xwm").find("不是普通文件"), std::string::npos) << message;
     EXPECT_NE(lineAbout(message, "to-pipe.xwm").find("不是普通文件"), std::string::npos);
     EXPECT_NE(lineAbout(message, "folder.xwm").find("是文件夹"), std::string::npos) << message;
@@ -298,7 +453,9 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
                    {programDirectory.path(), 2,
                     scriptTool("trap '' TERM\necho $$ > \"$3.pid\"\nexec sleep 600")});
 
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"操作取消！已处理 0 / 3 个文件。"});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{
+                  "操作取消！\n找到 3 个 .xwm 文件：成功 0 个，失败 0 个，未开始 3 个。"});
     const auto ids = startedTools();
     EXPECT_EQ(ids.size(), 2u);
     for (const unsigned long id : ids) EXPECT_FALSE(platform::processIsRunning(id)) << id;
@@ -320,13 +477,19 @@ TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
             ScriptedUserInterface secondUi(second.path());
             if (!otherProcess) {
                 run(1000, secondUi);
-                secondOutcome = secondUi.messages == std::vector<std::string>{"解包完成！"} ? 0 : 1;
+                secondOutcome =
+                    secondUi.messages == std::vector<std::string>{allDone("解包完成！", 3, ".fuz")}
+                        ? 0
+                        : 1;
                 return;
             }
             const pid_t child = ::fork();
             if (child == 0) {
                 run(1000, secondUi);
-                ::_exit(secondUi.messages == std::vector<std::string>{"解包完成！"} ? 0 : 1);
+                ::_exit(secondUi.messages ==
+                                std::vector<std::string>{allDone("解包完成！", 3, ".fuz")}
+                            ? 0
+                            : 1);
             }
             int status = 0;
             ::waitpid(child, &status, 0);
@@ -334,7 +497,8 @@ TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
         };
         run(1000, ui);
         EXPECT_EQ(secondOutcome, 0) << otherProcess;
-        EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"}) << otherProcess;
+        EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 3, ".fuz")})
+            << otherProcess;
         EXPECT_EQ(readFile(first / "2.xwm"), "x");
         EXPECT_TRUE(programDirectoryIsEmpty());
     }
@@ -350,7 +514,8 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
 
     ScriptedUserInterface ui(folder.path());
     run(1000, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！\n文件夹“" + folder.path().string() +
+                                                    "”中没有 .fuz 文件。"});
     auto expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(programDirectory.entries(), expected);
@@ -395,8 +560,8 @@ TEST_F(RunFolderBatchTest, BothToolsRefuseOutputsThatAreNotTheirsToReplace) {
     ScriptedUserInterface unpack(folder.path());
     run(1000, unpack);
     ASSERT_EQ(unpack.messages.size(), 1u);
-    const std::string& unpacked = unpack.messages[0];
-    EXPECT_NE(unpacked.find("2 个文件失败"), std::string::npos) << unpacked;
+    EXPECT_NE(unpack.messages[0].find("失败 2 个"), std::string::npos) << unpack.messages[0];
+    const std::string& unpacked = unpack.details[0];
     EXPECT_NE(lineAbout(unpacked, "pipe.fuz").find("not a regular file"), std::string::npos);
     EXPECT_NE(lineAbout(unpacked, "locked.fuz").find("read-only"), std::string::npos) << unpacked;
     EXPECT_EQ(readFile(folder / "locked.xwm"), "old");
@@ -414,8 +579,8 @@ TEST_F(RunFolderBatchTest, BothToolsRefuseOutputsThatAreNotTheirsToReplace) {
     ScriptedUserInterface encode(wavFolder.path());
     run(1003, encode);
     ASSERT_EQ(encode.messages.size(), 1u);
-    const std::string& encoded = encode.messages[0];
-    EXPECT_NE(encoded.find("2 个文件失败"), std::string::npos) << encoded;
+    EXPECT_NE(encode.messages[0].find("失败 2 个"), std::string::npos) << encode.messages[0];
+    const std::string& encoded = encode.details[0];
     EXPECT_NE(lineAbout(encoded, "pipe.wav").find("not a regular file"), std::string::npos);
     EXPECT_NE(lineAbout(encoded, "dangling.wav").find("does not exist"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(wavFolder / "gone"));
@@ -443,7 +608,7 @@ TEST(BatchPool, NeverRunsMoreFilesAtOnceThanItHasWorkers) {
     std::atomic<int> running{0}, peak{0};
     ScriptedUserInterface ui;
     PoolResult result;
-    ui.runWithProgress([&](platform::BatchProgress& progress) {
+    ui.runWithProgress("pool", [&](platform::BatchProgress& progress) {
         result = runPool(
             40, 3,
             [&](std::size_t index) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -10,29 +11,46 @@
 
 namespace tembrix::testing {
 
-// Stands in for the dialogs: the prompt answers with a set folder (empty: cancel), messages
-// are recorded, and the batch work runs inline; it can ask to cancel after some files or once
-// a condition holds.
+// Stands in for the dialogs: the prompt answers with a set folder (empty: cancel), questions
+// with a set answer, messages are recorded, and the batch work runs inline; it can ask to
+// cancel after some files or once a condition holds.
 class ScriptedUserInterface : public platform::UserInterface, private platform::BatchProgress {
   public:
     explicit ScriptedUserInterface(std::filesystem::path answer = {})
         : answer_(std::move(answer)) {}
 
-    std::filesystem::path chooseFolder(const std::string& title) override {
+    std::filesystem::path chooseFolder(const std::string& title,
+                                       const std::filesystem::path& startFolder) override {
         titles.push_back(title);
+        startFolders.push_back(startFolder);
         if (onPrompt) onPrompt();
         return answer_;
     }
-    void showMessage(const std::string& text) override { messages.push_back(text); }
-    void runWithProgress(const std::function<void(platform::BatchProgress&)>& work) override {
-        ++progressRuns;
+    void showMessage(const platform::Message& message) override {
+        messages.push_back(message.text);
+        details.push_back(message.details);
+        warnings.push_back(message.warning);
+    }
+    bool confirm(const std::string& text) override {
+        questions.push_back(text);
+        return confirmAnswer;
+    }
+    void runWithProgress(const std::string& title,
+                         const std::function<void(platform::BatchProgress&)>& work) override {
+        progressTitles.push_back(title);
         work(*this);
     }
 
     std::function<void()> onPrompt;  // runs while the prompt is open
+    bool confirmAnswer = true;
     std::vector<std::string> titles;
+    std::vector<std::filesystem::path> startFolders;
     std::vector<std::string> messages;
-    int progressRuns = 0;
+    std::vector<std::string> details;
+    std::vector<bool> warnings;
+    std::vector<std::string> questions;
+    std::vector<std::string> progressTitles;
+    std::vector<std::string> currentFiles;
     std::size_t cancelAfter = static_cast<std::size_t>(-1);
     std::function<bool()> cancelWhen;  // asked from the worker threads
     std::size_t reportedTotal = 0;
@@ -40,12 +58,17 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
   private:
     void setTotal(std::size_t total) override { reportedTotal = total; }
     void setDone(std::size_t done) override { done_ = done; }
+    void setCurrentFile(const std::string& name) override {
+        std::lock_guard lock(currentFilesMutex_);
+        currentFiles.push_back(name);
+    }
     bool cancelRequested() const override {
         return done_ >= cancelAfter || (cancelWhen && cancelWhen());
     }
 
     std::filesystem::path answer_;
     std::atomic<std::size_t> done_{0};
+    std::mutex currentFilesMutex_;
 };
 
 }  // namespace tembrix::testing

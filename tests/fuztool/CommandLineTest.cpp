@@ -24,6 +24,11 @@ std::string missing(const std::string& kind, const std::string& name) {
            "' does not exist. This file is required for the selected operation.\nQuitting.\n";
 }
 
+std::string folderGiven(const std::string& kind, const std::string& name) {
+    return "Error: Specified " + kind + "-File '" + name +
+           "' is a directory, not a file.\nQuitting.\n";
+}
+
 struct MessageCase {
     std::string name;
     std::vector<std::string> existing;  // files made before the run; a trailing '/' makes a folder
@@ -84,10 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-e", "sub/../gone.fuz"},
                     missing("FUZ", "@/sub/../gone.fuz"),
                     1},
-        MessageCase{"FolderCountsAsMissing",
+        MessageCase{"FolderIsNamedAsAFolder",
                     {"box.fuz/"},
                     {"-e", "box.fuz"},
-                    missing("FUZ", "@/box.fuz"),
+                    folderGiven("FUZ", "@/box.fuz"),
                     1},
         MessageCase{"ExtensionErrorShowsArgumentAsTyped",
                     {},
@@ -117,10 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {"-c", "a.fuz", "b.xwm", "c.lip"},
                     missing("LIP", "@/c.lip"),
                     1},
-        MessageCase{"FolderAsLipCountsAsMissing",
+        MessageCase{"FolderAsLipIsNamedAsAFolder",
                     {"b.xwm", "c.lip/"},
                     {"-c", "a.fuz", "b.xwm", "c.lip"},
-                    missing("LIP", "@/c.lip"),
+                    folderGiven("LIP", "@/c.lip"),
                     1},
         MessageCase{"InsertNeedsTheContainer",
                     {"x.lip"},

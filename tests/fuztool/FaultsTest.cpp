@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "FuzToolRun.h"
+
+// GCC and clang announce the address sanitizer each in their own way.
+#if defined(__SANITIZE_ADDRESS__)
+#define TEMBRIX_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TEMBRIX_ADDRESS_SANITIZER
+#endif
+#endif
 
 namespace tembrix::fuztool::testing {
 namespace {
@@ -62,6 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string("FUZE\1\0\0\0\0\0\0", 11),
                   {"-e", "a.fuz"},
                   kInvalid + "it is 11 bytes long, shorter than the 12-byte header."},
+        FaultCase{"NotFuze",
+                  "a.fuz",
+                  std::string("FUZX\1\0\0\0\3\0\0\0lipxwm", 18),
+                  {"-e", "a.fuz"},
+                  kInvalid + "it does not start with 'FUZE'."},
+        FaultCase{"HeaderWordNotOne",
+                  "a.fuz",
+                  std::string("FUZE\2\0\0\0\3\0\0\0lipxwm", 18),
+                  {"-c", "a.fuz", "new.lip"},
+                  kInvalid + "its header word is 2, not 1."},
         FaultCase{"NegativeLipLength",
                   "a.fuz",
                   std::string("FUZE\1\0\0\0\xFF\xFF\xFF\xFFxwm", 15),
@@ -109,7 +129,7 @@ TEST(FaultTest, InputOfTwoGiBIsRefusedBeforeReading) {
 // Blocks that together would pass the limit are refused on their sizes alone: with less
 // address space than the blocks take, reading them first would fail differently.
 TEST(FaultTest, BlocksTooLargeTogetherAreRefusedBeforeReading) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(TEMBRIX_ADDRESS_SANITIZER)
     GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
 #endif
     TempFolder folder;
@@ -185,11 +205,12 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, WriteFailureTest,
                                                             "out.fuz': Is a directory"}),
                          caseName<::testing::TestParamInfo<WriteFailureCase>>);
 
-// Both blocks are read first, but each output is replaced on its own: a failure on the XWM
-// output leaves the new LIP output complete and the earlier XWM output as it was.
-TEST(WriteFailureTest, DiskFullOnExtractLeavesEveryOutputWhole) {
+// Both outputs are written whole before either is renamed: a failure on the XWM output leaves
+// both earlier outputs as they were.
+TEST(WriteFailureTest, DiskFullOnExtractLeavesBothEarlierOutputs) {
     TempFolder folder;
     writeFile(folder / "a.fuz", fuzOf("lip", std::string(5000, 'x')));
+    writeFile(folder / "a.lip", "earlier lip");
     writeFile(folder / "a.xwm", "earlier xwm");
 
     const auto result = runFuzTool(folder.path(), {"-e", "a.fuz"}, 4096);
@@ -198,8 +219,35 @@ TEST(WriteFailureTest, DiskFullOnExtractLeavesEveryOutputWhole) {
                                  "': File too large.\nQuitting.\n");
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.fuz", "a.lip", "a.xwm"}));
-    EXPECT_EQ(readFile(folder / "a.lip"), "lip");
+    EXPECT_EQ(readFile(folder / "a.lip"), "earlier lip");
     EXPECT_EQ(readFile(folder / "a.xwm"), "earlier xwm");
+}
+
+// An input that is no regular file is named as such at once; a FIFO is not waited on.
+TEST(FaultTest, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "folder.fuz");
+    ASSERT_EQ(::mkfifo((folder / "pipe.fuz").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((folder / "pipe.xwm").c_str(), 0600), 0);
+    writeFile(folder / "a.lip", "lip");
+    const auto before = folder.entries();
+    const std::string at = folder.path().string();
+    for (const auto& [args, error] : std::vector<Case>{
+             {{"-e", "folder.fuz"},
+              "Error: Specified FUZ-File '" + at + "/folder.fuz' is a directory, not a file."},
+             {{"-e", "pipe.fuz"},
+              "Error: Cannot read FUZ-File '" + at + "/pipe.fuz': it is not a regular file."},
+             {{"-c", "new.fuz", "a.lip", "pipe.xwm"},
+              "Error: Cannot read XWM-File '" + at + "/pipe.xwm': it is not a regular file."}}) {
+        const auto result = runFuzTool(folder.path(), args);
+        EXPECT_EQ(result.output, error + "\nQuitting.\n");
+        EXPECT_EQ(result.status, 1);
+    }
+    EXPECT_EQ(folder.entries(), before);
 }
 
 }  // namespace

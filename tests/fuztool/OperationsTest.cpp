@@ -52,9 +52,7 @@ class ExtractTest : public ::testing::TestWithParam<ExtractCase> {};
 TEST_P(ExtractTest, WritesLipAndXwmBesideTheContainerOverEarlierOnes) {
     TempFolder folder;
     std::filesystem::create_directories((folder / GetParam().container).parent_path());
-    // Another magic and header word: the readers look only at the LIP length.
-    auto fuz = fuzOf("lip block", awkwardBytes(5000));
-    fuz.replace(0, 8, "RIFF\7\7\7\7");
+    const auto fuz = fuzOf("lip block", awkwardBytes(5000));
     writeFile(folder / GetParam().container, fuz);
     writeFile(folder / (GetParam().stem + ".xwm"), std::string(9000, 'o'));
 
@@ -94,9 +92,7 @@ TEST(ExtractTest, LargeBlocksAtAnUnalignedOffsetComeBackWhole) {
 
 TEST(InsertTest, LipReplacesOnlyTheLipBlockAndLaterArgumentWins) {
     TempFolder folder;
-    auto fuz = fuzOf("old lip", "kept xwm");
-    fuz.replace(0, 8, "XXXXYYYY");
-    writeFile(folder / "a.fuz", fuz);
+    writeFile(folder / "a.fuz", fuzOf("old lip", "kept xwm"));
     writeFile(folder / "b.lip", "not this");
     writeFile(folder / "c.lip", "new lip");
     expectRun(folder, {"-c", "a.fuz", "b.lip", "c.lip"});

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 
 #include "TestFiles.h"
 #include "platform/DirectorySearch.h"
+#include "platform/DroppedPath.h"
 #include "platform/FileDeletion.h"
 #include "platform/PrivateDirectory.h"
 #include "platform/ProcessIdentity.h"
@@ -41,6 +44,43 @@ TEST(DirectorySearch, MatchesTheExtensionInAnyCaseIncludingHiddenEntriesAndFolde
     EXPECT_EQ(names(found),
               (std::vector<std::string>{".hidden.fuz", "B.FUZ", "a.fuz", "c.Fuz", "old.fuz"}));
     EXPECT_EQ(found.front().parent_path(), folder.path());
+}
+
+TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
+    TempFolder folder, outside;
+    writeFile(folder / "a.lip", "x");
+    std::filesystem::create_directories(folder / "s1" / "s2");
+    writeFile(folder / "s1" / "b.LIP", "x");
+    writeFile(folder / "s1" / "s2" / "c.lip", "x");
+    writeFile(outside / "d.lip", "x");
+    std::filesystem::create_directory_symlink(folder.path(), folder / "s1" / "back.lip");
+    std::filesystem::create_directory_symlink(outside.path(), folder / "out");
+
+    std::error_code error;
+    std::filesystem::path failedFolder;
+    const auto found = findEntriesInTree(folder.path(), ".lip", error, failedFolder);
+    EXPECT_FALSE(error);
+    std::vector<std::string> relative;
+    for (const auto& entry : found) relative.push_back(entry.lexically_relative(folder.path()));
+    // The folder's own entries first; a link whose name matches is an entry, never a folder.
+    EXPECT_EQ(relative.front(), "a.lip");
+    std::sort(relative.begin(), relative.end());
+    EXPECT_EQ(relative,
+              (std::vector<std::string>{"a.lip", "s1/b.LIP", "s1/back.lip", "s1/s2/c.lip"}));
+
+    ::chmod((folder / "s1" / "s2").c_str(), 0);
+    if (::geteuid() == 0) return;  // root reads any folder
+    findEntriesInTree(folder.path(), ".lip", error, failedFolder);
+    EXPECT_EQ(error, std::errc::permission_denied);
+    EXPECT_EQ(failedFolder, folder / "s1" / "s2");
+}
+
+TEST(DroppedPath, AFileStandsForItsFolderAndAFolderForItself) {
+    TempFolder folder;
+    writeFile(folder / "a.fuz", "x");
+    EXPECT_EQ(folderOfDroppedPath(folder / "a.fuz"), folder.path());
+    EXPECT_EQ(folderOfDroppedPath(folder.path()), folder.path());
+    EXPECT_EQ(folderOfDroppedPath(folder / "missing.fuz"), std::filesystem::path());
 }
 
 TEST(DirectorySearch, AMissingFolderIsAnError) {

@@ -1,6 +1,7 @@
 // The command line as people type it; the full form the main program uses is run by the
 // decoding tests.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "ToolRun.h"
 
@@ -49,6 +50,21 @@ TEST(XwmaconvCommandLine, MissingOutputFolderIsAnError) {
     EXPECT_EQ(result.standardError.rfind("Error: " + output.string() + ": cannot write", 0), 0u)
         << result.standardError;
     EXPECT_TRUE(folder.entries().empty());
+}
+
+// An input that is no regular file is refused at once, not waited on: a FIFO nobody writes
+// to would otherwise hold the tool in open() for good.
+TEST(XwmaconvCommandLine, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
+    const TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "pipe.xwm").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.wav");
+    for (const std::string& input : {(folder / "pipe.xwm").string(),
+                                    (folder / "folder.wav").string(), std::string("/dev/zero")}) {
+        const auto result = runXwmaconv({input, (folder / "out").string()});
+        EXPECT_EQ(result.exitStatus, 1) << input;
+        EXPECT_EQ(result.standardError, "Error: " + input + ": not a regular file\n");
+    }
+    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"folder.wav", "pipe.xwm"}));
 }
 
 struct RejectedLine {

@@ -62,6 +62,27 @@ Damage formatField32(std::size_t offset, std::uint32_t value) {
     return [offset, value](std::string& file) { putU32(file, 20 + offset, value); };
 }
 
+Damage extensibleFormat(std::uint16_t codec, std::uint16_t channels) {
+    return [codec, channels](std::string& file) { makeFormatExtensible(file, codec, channels); };
+}
+
+// Offsets into the sample's 15-entry 'dpds' table, which starts at byte 46.
+Damage dpdsEntries(std::function<std::uint32_t(std::size_t, std::uint32_t)> change) {
+    return [change](std::string& file) {
+        for (std::size_t i = 0; i < 15; ++i)
+            putU32(file, 46 + 4 * i, change(i, getU32(file, 46 + 4 * i)));
+    };
+}
+
+// Keeps the first `count` entries of the table, shrinking its chunk and the RIFF size.
+Damage dpdsKeep(std::size_t count) {
+    return [count](std::string& file) {
+        file.erase(46 + 4 * count, 4 * (15 - count));
+        putU32(file, 42, static_cast<std::uint32_t>(4 * count));
+        putU32(file, 4, static_cast<std::uint32_t>(file.size() - 8));
+    };
+}
+
 Damage damagePackets() {
     return [](std::string& file) {
         std::fill(file.begin() + static_cast<std::ptrdiff_t>(file.find("data") + 8), file.end(),
@@ -125,6 +146,25 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"DpdsPastItsPackets",
                       [](std::string& file) { putU32(file, 102, 0xF0000000u); },
                       "more than its 15 packets can hold"},
+        MalformedCase{"DpdsReversed",
+                      dpdsEntries([](std::size_t i, std::uint32_t) { return 720896u - 4u * i; }),
+                      "the 'dpds' table does not grow at entry 1"},
+        MalformedCase{"DpdsAllZero", dpdsEntries([](std::size_t, std::uint32_t) { return 0u; }),
+                      "the 'dpds' table does not grow at entry 1"},
+        MalformedCase{"DpdsFewerEntriesThanPackets", dpdsKeep(7),
+                      "the 'dpds' table has 7 entries for 15 packets"},
+        MalformedCase{"DpdsStepNotWholeFrames", dpdsEntries([](std::size_t i, std::uint32_t entry) {
+                          return i == 3 ? entry + 2 : entry;
+                      }),
+                      "entry 3 is not a whole number of 4-byte sample frames"},
+        MalformedCase{"NoAudioData",
+                      [](std::string& file) {
+                          file.resize(114);
+                          putU32(file, 110, 0);
+                          putU32(file, 4, 106);
+                      },
+                      "the file holds no audio data"},
+        MalformedCase{"WmaInWaveForm", replace(8, "WAVE"), "holds WMA audio in a WAVE file"},
         MalformedCase{"NoFormatChunk", replace(12, "fmx "), "'fmt ' is not the first chunk"},
         MalformedCase{"NoDataChunk", replace(106, "junk"), "no 'data' chunk"},
         MalformedCase{"NotRiff", replace(0, "RIFX"), "not an xWMA or WAV file"},
@@ -132,6 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"OtherCodec", formatField16(0, 0x0160),
                       "unsupported codec: format tag 0x0160"},
         MalformedCase{"WmaProHeaderOnV2Data", formatField16(0, 0x0162), "WMA Pro data is damaged"},
+        MalformedCase{"ExtensibleWmaProOnV2Data", extensibleFormat(0x0162, 2),
+                      "WMA Pro data is damaged"},
+        MalformedCase{"ExtensiblePcm", extensibleFormat(0x0001, 2),
+                      "unsupported codec: format tag 0x0001"},
+        MalformedCase{"WmaProSevenChannels",
+                      [](std::string& file) {
+                          formatField16(0, 0x0162)(file);
+                          formatField16(2, 7)(file);
+                      },
+                      "unsupported channel count 7"},
         MalformedCase{"NoChannels", formatField16(2, 0), "0 channels"},
         MalformedCase{"ThreeChannels", formatField16(2, 3), "unsupported channel count 3"},
         MalformedCase{"NoSampleRate", formatField32(4, 0), "sample rate of 0"},

@@ -95,7 +95,9 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     const auto output = folder / "Alarm01.wav";
     const auto result = runXwmaconv({"-b", "32000", sampleXwma().string(), output.string()});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-    EXPECT_EQ(result.standardError, "");
+    // The bit rate the main program always passes has no effect here, and the tool says so.
+    EXPECT_EQ(result.standardError, "Note: " + sampleXwma().string() +
+                                        ": decoded; the bit rate (-b) applies to encoding only\n");
 
     const Wav wav = readWav(output);
     EXPECT_EQ(wav.channels, 2);
@@ -122,8 +124,86 @@ TEST(XwmaToWav, BytesPastTheRiffFormAreIgnored) {
     EXPECT_EQ(readFile(folder / "out.wav"), readFile(folder / "ref.wav"));
 }
 
+// Appends bit fields most significant bit first.
+struct BitString {
+    std::vector<std::uint8_t> bytes;
+    int used = 8;  // bits of the last byte in use
+
+    void put(std::uint32_t value, int count) {
+        while (count-- > 0) {
+            if (used == 8) bytes.push_back(0), used = 0;
+            bytes.back() |= static_cast<std::uint8_t>(((value >> count) & 1) << (7 - used++));
+        }
+    }
+};
+
+constexpr int kProChannels = 6;
+constexpr int kProPacketSize = 64;
+constexpr std::uint32_t kProFrameLength = 2048;  // samples per frame at 48000 Hz
+
+// A 5.1 WMA Pro stream of silent frames, one per packet, written bit by bit: FFmpeg has no WMA
+// Pro encoder. FFmpeg's xWMA reader gives the decoder frames with a length prefix, up to 16
+// subframes and a gain field; a 64-byte packet makes each length field 10 bits.
+std::vector<std::uint8_t> silentWmaPro(int packets) {
+    std::vector<std::uint8_t> data;
+    for (int p = 0; p < packets; ++p) {
+        BitString bits;
+        bits.put(p & 15, 4);    // packet sequence number
+        bits.put(0, 2);         // unused
+        bits.put(0, 10);        // no bits that complete a frame of the packet before
+        bits.put(40, 10);       // the frame's length in bits
+        bits.put(0b10, 2);      // every channel the same tiling, one subframe of full length
+        bits.put(0, 1);         // no post-processing transform
+        bits.put(0, 8);         // dynamic range gain
+        bits.put(0, 1);         // nothing trimmed
+        bits.put(0, 3);         // subframe: no extended header, reserved bit, transform bit
+        bits.put(0b111111, 6);  // the channels form one group ...
+        bits.put(0, 1);         // ... without a transform
+        bits.put(0, 6);         // no channel carries coefficients: silence
+        bits.put(0, 2);         // padding bit; no further frame in this packet
+        bits.bytes.resize(kProPacketSize);
+        data.insert(data.end(), bits.bytes.begin(), bits.bytes.end());
+    }
+    return data;
+}
+
+std::string wmaProFile(int packets, bool extensible) {
+    xwma::XwmaFormat format;
+    format.formatTag = xwma::kFormatWmaPro;
+    format.channels = kProChannels;
+    format.sampleRate = 48000;
+    format.avgBytesPerSec = 12000;
+    format.blockAlign = kProPacketSize;
+    std::vector<std::uint32_t> dpds;
+    for (int p = 1; p <= packets; ++p) dpds.push_back(p * kProFrameLength * kProChannels * 2);
+    const auto bytes = xwma::buildXwmaFile(format, dpds, silentWmaPro(packets));
+    std::string file(bytes.begin(), bytes.end());
+    if (extensible) makeFormatExtensible(file, xwma::kFormatWmaPro, kProChannels);
+    return file;
+}
+
+// 5.1 WMA Pro, announced with its own format tag or as an extensible format.
+TEST(XwmaToWav, WmaProFiveOneDecodesToSixChannelsOfTheAnnouncedLength) {
+    for (const bool extensible : {false, true}) {
+        SCOPED_TRACE(extensible ? "extensible format" : "plain format");
+        const TempFolder folder;
+        constexpr int kPackets = 20;
+        writeFile(folder / "in.xwm", wmaProFile(kPackets, extensible));
+        const auto result =
+            runXwmaconv({(folder / "in.xwm").string(), (folder / "out.wav").string()});
+        ASSERT_EQ(result.exitStatus, 0) << result.standardError;
+        EXPECT_EQ(result.standardError, "");
+        const Wav wav = readWav(folder / "out.wav");
+        EXPECT_EQ(wav.channels, kProChannels);
+        EXPECT_EQ(wav.sampleRate, 48000u);
+        EXPECT_EQ(wav.samples.size(), std::size_t{kPackets} * kProFrameLength * kProChannels);
+        EXPECT_TRUE(std::all_of(wav.samples.begin(), wav.samples.end(),
+                                [](std::int16_t sample) { return sample == 0; }));
+    }
+}
+
 // The dpds table's last entry fixes the length: decoder output past it is cut, a shortfall is
-// silence, and without a table everything decoded is kept.
+// silence, and without a table everything decoded is kept. The table has one entry per packet.
 struct LengthCase {
     const char* name;
     std::optional<std::uint32_t> announcedFrames;
@@ -145,7 +225,10 @@ TEST_P(XwmaToWavLength, FollowsTheDpdsTable) {
     const auto layout = xwma::parseXwma(file, error);
     ASSERT_TRUE(layout) << error;
     std::vector<std::uint32_t> dpds;
-    if (GetParam().announcedFrames) dpds = {*GetParam().announcedFrames * 4};
+    if (GetParam().announcedFrames) {
+        for (std::uint32_t entry = 4; entry < 60; entry += 4) dpds.push_back(entry);
+        dpds.push_back(*GetParam().announcedFrames * 4);
+    }
     const auto changed = xwma::buildXwmaFile(
         layout->format, dpds, std::span(file).subspan(layout->dataOffset, layout->dataSize));
 
@@ -163,6 +246,24 @@ TEST_P(XwmaToWavLength, FollowsTheDpdsTable) {
         EXPECT_TRUE(std::all_of(wav.samples.begin() + kSampleFrames * 2, wav.samples.end(),
                                 [](std::int16_t sample) { return sample == 0; }));
     }
+}
+
+// Chunks the decoder does not need, an odd-sized one with its pad byte among them, change
+// nothing in what comes out.
+TEST(XwmaToWav, OddSizedChunkBeforeTheDataIsPassedOver) {
+    if (sampleXwma().empty())
+        GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
+    std::string file = readFile(sampleXwma());
+    const auto data = file.find("data");
+    file.insert(data, std::string("LIST\3\0\0\0abc\0", 12));
+    const auto riffSize = static_cast<std::uint32_t>(file.size() - 8);
+    std::memcpy(file.data() + 4, &riffSize, 4);
+    const TempFolder folder;
+    writeFile(folder / "odd.xwm", file);
+    const auto odd = runXwmaconv({(folder / "odd.xwm").string(), (folder / "odd.wav").string()});
+    ASSERT_EQ(odd.exitStatus, 0) << odd.standardError;
+    ASSERT_EQ(runXwmaconv({sampleXwma().string(), (folder / "plain.wav").string()}).exitStatus, 0);
+    EXPECT_EQ(readFile(folder / "odd.wav"), readFile(folder / "plain.wav"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XwmaToWavLength,

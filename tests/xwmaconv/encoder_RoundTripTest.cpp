@@ -12,13 +12,16 @@
 #include "encoder_TestAudio.h"
 #include "xwmaconv/WavInput.h"
 #include "xwmaconv/XwmaContainer.h"
+#include "xwmaconv/encoder/CodedBandwidth.h"
 #include "xwmaconv/encoder/EncodeWaveFile.h"
+#include "xwmaconv/encoder/OutputFormat.h"
 
 namespace tembrix::wma {
 namespace {
 
 using testing::DecodedAudio;
 using testing::decodeWithFfmpeg;
+using testing::lowPassed;
 using testing::snrDb;
 using testing::waveFile;
 using xwmaconv::testing::TempFolder;
@@ -105,13 +108,21 @@ DecodedAudio encodeAndDecode(const PcmAudio& audio, uint32_t bitRate) {
 
 class EncoderRoundTrip : public ::testing::TestWithParam<Case> {};
 
+// The SNR is measured below the band edge the encoder codes at this rate (with room for the
+// edge's slope): above it the signal is left out on purpose.
 TEST_P(EncoderRoundTrip, DecodesCleanlyAlignedAtSampleZero) {
     const Case& c = GetParam();
     const PcmAudio audio = makeAudio(c.rate, c.channels, 1.0, c.shape);
     const DecodedAudio decoded = encodeAndDecode(audio, c.bitRate);
     ASSERT_EQ(decoded.channels.size(), audio.channels.size());
+    const OutputFormat f = chooseOutputFormat(c.rate, c.channels, c.bitRate).format;
+    const double edge = 0.9 * codedBandwidth(deriveStreamParameters(f.sampleRate, f.channels,
+                                                                    f.bitRate, f.blockAlign));
     for (size_t ch = 0; ch < audio.channels.size(); ++ch)
-        EXPECT_GE(snrDb(audio.channels[ch], decoded.channels[ch]), c.minSnrDb) << "channel " << ch;
+        EXPECT_GE(snrDb(lowPassed(audio.channels[ch], c.rate, edge),
+                        lowPassed(decoded.channels[ch], c.rate, edge)),
+                  c.minSnrDb)
+            << "channel " << ch;
 }
 
 float sweepShape(size_t, double time) {

@@ -12,6 +12,7 @@ extern "C" {
 #include <cstdint>
 #include <cstdio>
 #include <mutex>
+#include <numbers>
 #include <stdexcept>
 
 namespace tembrix::wma::testing {
@@ -117,6 +118,30 @@ double snrDb(const std::vector<float>& source, const std::vector<float>& decoded
         noise += (source[i] - d) * (source[i] - d);
     }
     return 10.0 * std::log10(std::max(signal, 1e-9) / std::max(noise, 1e-9));
+}
+
+std::vector<float> lowPassed(const std::vector<float>& samples, int sampleRate, double edgeHz) {
+    // Blackman-windowed sinc: more than 70 dB down one transition width above the edge.
+    constexpr int kHalf = 255;
+    const double cutoff = edgeHz / sampleRate;
+    std::vector<double> taps(2 * kHalf + 1);
+    for (int i = -kHalf; i <= kHalf; ++i) {
+        const double w = 0.42 + 0.5 * std::cos(std::numbers::pi * i / kHalf) +
+                         0.08 * std::cos(2 * std::numbers::pi * i / kHalf);
+        const double sinc =
+            i == 0 ? 2 * cutoff
+                   : std::sin(2 * std::numbers::pi * cutoff * i) / (std::numbers::pi * i);
+        taps[static_cast<size_t>(i + kHalf)] = w * sinc;
+    }
+    const auto n = static_cast<ptrdiff_t>(samples.size());
+    std::vector<float> out(samples.size());
+    for (ptrdiff_t i = 0; i < n; ++i) {
+        double sum = 0;
+        for (ptrdiff_t j = std::max<ptrdiff_t>(0, i - kHalf); j <= std::min(n - 1, i + kHalf); ++j)
+            sum += taps[static_cast<size_t>(j - i + kHalf)] * samples[static_cast<size_t>(j)];
+        out[static_cast<size_t>(i)] = static_cast<float>(sum);
+    }
+    return out;
 }
 
 }  // namespace tembrix::wma::testing

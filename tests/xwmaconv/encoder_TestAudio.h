@@ -23,4 +23,7 @@ DecodedAudio decodeWithFfmpeg(const std::filesystem::path& file);
 // Signal-to-noise ratio of `decoded` against `source` over the source's length, at lag 0.
 double snrDb(const std::vector<float>& source, const std::vector<float>& decoded);
 
+// `samples` with everything above `edgeHz` removed (linear phase, no delay).
+std::vector<float> lowPassed(const std::vector<float>& samples, int sampleRate, double edgeHz);
+
 }  // namespace tembrix::wma::testing

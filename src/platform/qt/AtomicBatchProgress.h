@@ -2,26 +2,38 @@
 
 #include <atomic>
 #include <cstddef>
+#include <mutex>
+#include <string>
 
 #include "platform/UserInterface.h"
 
 namespace tembrix::platform {
 
-// Progress written by the worker thread and read by the user-interface thread.
+// Progress written by the worker threads and read by the user-interface thread.
 class AtomicBatchProgress : public BatchProgress {
   public:
     void setTotal(std::size_t total) override { total_ = total; }
     void setDone(std::size_t done) override { done_ = done; }
+    void setCurrentFile(const std::string& name) override {
+        std::lock_guard lock(currentFileMutex_);
+        currentFile_ = name;
+    }
     bool cancelRequested() const override { return cancelRequested_; }
 
     std::size_t total() const { return total_; }
     std::size_t done() const { return done_; }
+    std::string currentFile() const {
+        std::lock_guard lock(currentFileMutex_);
+        return currentFile_;
+    }
     void requestCancel() { cancelRequested_ = true; }
 
   private:
     std::atomic<std::size_t> total_{0};
     std::atomic<std::size_t> done_{0};
     std::atomic<bool> cancelRequested_{false};
+    mutable std::mutex currentFileMutex_;
+    std::string currentFile_;
 };
 
 }  // namespace tembrix::platform

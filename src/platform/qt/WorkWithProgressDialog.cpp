@@ -1,9 +1,11 @@
 #include "platform/qt/WorkWithProgressDialog.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <atomic>
@@ -12,6 +14,7 @@
 #include <thread>
 
 #include "platform/qt/AtomicBatchProgress.h"
+#include "platform/qt/RemainingTime.h"
 
 namespace tembrix::platform {
 namespace {
@@ -22,40 +25,65 @@ int clampedCount(std::size_t count) {
     return static_cast<int>(std::min<std::size_t>(count, INT_MAX));
 }
 
-void setUpDialog(QProgressDialog& dialog) {
+// Makes the cancel button one that neither Enter nor Space can press: it takes no focus and is
+// never the default, so keys typed for another window cannot end the run. The dialog's own
+// button is kept, since a replacement would bring a second Escape shortcut that blocks both.
+void keepKeysOffCancel(QProgressDialog& dialog) {
+    auto* button = dialog.findChild<QPushButton*>();
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setFocusPolicy(Qt::NoFocus);
+}
+
+void setUpDialog(QProgressDialog& dialog, const QString& title) {
     auto* bar = new QProgressBar(&dialog);
     bar->setFormat(QStringLiteral("%v / %m"));
     dialog.setBar(bar);
-    dialog.setWindowTitle(QCoreApplication::applicationName());
-    dialog.setLabelText(QCoreApplication::translate("platform", "正在处理…"));
-    dialog.setCancelButtonText(QCoreApplication::translate("platform", "取消"));
+    dialog.setWindowTitle(QCoreApplication::translate("ProgressWindow", "%1 - %2")
+                              .arg(title, QCoreApplication::applicationName()));
+    dialog.setLabelText(QCoreApplication::translate("ProgressWindow", "正在处理…"));
+    dialog.setCancelButtonText(QCoreApplication::translate("ProgressWindow", "取消"));
+    keepKeysOffCancel(dialog);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);
+    dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 60);
 }
 
-void showProgress(QProgressDialog& dialog, const AtomicBatchProgress& progress) {
+QString progressText(const AtomicBatchProgress& progress, const QElapsedTimer& clock) {
+    const QString file = QString::fromUtf8(progress.currentFile());
+    const QString left = remainingTimeText(clock.elapsed(), progress.done(), progress.total());
+    return QCoreApplication::translate("ProgressWindow", "正在处理：%1\n剩余时间：%2")
+        .arg(file, left);
+}
+
+void showProgress(QProgressDialog& dialog, const AtomicBatchProgress& progress,
+                  const QElapsedTimer& clock) {
     dialog.setMaximum(clampedCount(progress.total()));
     dialog.setValue(clampedCount(progress.done()));
+    if (!progress.cancelRequested()) dialog.setLabelText(progressText(progress, clock));
     // Cancelling hides the dialog, but the owner stays blocked until the worker has stopped.
     if (!dialog.isVisible()) dialog.show();
 }
 
 }  // namespace
 
-void runWithProgressDialog(QWidget& owner, const std::function<void(BatchProgress&)>& work) {
+void runWithProgressDialog(QWidget& owner, const QString& title,
+                           const std::function<void(BatchProgress&)>& work) {
     AtomicBatchProgress progress;
     std::atomic<bool> finished{false};
     std::exception_ptr failure;
 
     QProgressDialog dialog(&owner);
-    setUpDialog(dialog);
+    setUpDialog(dialog, title);
     QObject::connect(&dialog, &QProgressDialog::canceled, [&] {
         progress.requestCancel();
-        dialog.setLabelText(QCoreApplication::translate("platform", "正在取消…"));
+        dialog.setLabelText(QCoreApplication::translate("ProgressWindow", "正在取消…"));
     });
 
+    QElapsedTimer clock;
+    clock.start();
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -63,7 +91,7 @@ void runWithProgressDialog(QWidget& owner, const std::function<void(BatchProgres
             loop.quit();
             return;
         }
-        showProgress(dialog, progress);
+        showProgress(dialog, progress, clock);
     });
 
     std::thread worker([&] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <functional>
 
 #include "platform/UserInterface.h"
@@ -8,8 +9,11 @@ class QWidget;
 
 namespace tembrix::platform {
 
-// Runs `work` on a worker thread behind a modal progress dialog owned by `owner` and returns
-// once the worker has returned; rethrows what the worker threw.
-void runWithProgressDialog(QWidget& owner, const std::function<void(BatchProgress&)>& work);
+// Runs `work` on a worker thread behind a modal progress window owned by `owner`, titled with
+// `title`, that names the current file and the time left; returns once the worker has
+// returned and rethrows what the worker threw. Only a click on Cancel, Escape or the close
+// box cancel: Enter never does.
+void runWithProgressDialog(QWidget& owner, const QString& title,
+                           const std::function<void(BatchProgress&)>& work);
 
 }  // namespace tembrix::platform

@@ -35,4 +35,10 @@ void BitWriter::flush() {
     if (pending_ > 0) put(0, 8 - pending_);
 }
 
+void BitWriter::discardBefore(size_t bit) {
+    const size_t count = std::min(bit / 8 - std::min(bit / 8, discarded_), bytes_.size());
+    bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(count));
+    discarded_ += count;
+}
+
 }  // namespace tembrix::wma

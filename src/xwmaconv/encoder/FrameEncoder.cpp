@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "xwmaconv/encoder/CodecTables.h"
+#include "xwmaconv/encoder/CodedBandwidth.h"
 #include "xwmaconv/encoder/ExponentCoder.h"
 
 namespace tembrix::wma {
@@ -43,6 +44,12 @@ FrameEncoder::FrameEncoder(const StreamParameters& params)
     : params_(params),
       coders_(makeCoders(params)),
       blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))) {
+    const double edge = codedBandwidth(params);
+    for (int k = 0; k < params.blockSizeCount; ++k) {
+        const double bins = 2.0 * edge * params.blockLen(k) / params.sampleRate;
+        codedEnd_.push_back(
+            std::min(params.coefsEnd[static_cast<size_t>(k)], static_cast<int>(std::lround(bins))));
+    }
     for (auto& c : coefs_) c.resize(static_cast<size_t>(params.frameLen));
     for (Block& block : blocks_)
         for (auto& n : block.normalized) n.reserve(static_cast<size_t>(params.frameLen));
@@ -68,6 +75,9 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
             const auto channel = static_cast<size_t>(c);
             transform.forward(audio, channel, start, b, params_.blockLen(block.previousSize),
                               params_.blockLen(block.nextSize), coefs_[channel].data());
+            const auto end = static_cast<size_t>(codedEnd_[static_cast<size_t>(block.sizeIndex)]);
+            std::fill(coefs_[channel].begin() + static_cast<std::ptrdiff_t>(end),
+                      coefs_[channel].begin() + b, 0.0);
         }
         decideStereo(block);
         chooseBlockExponents(block);

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <span>
 #include <vector>
 
 #include "xwmaconv/encoder/BitWriter.h"
@@ -9,32 +12,48 @@
 
 namespace tembrix::wma {
 
+// Takes each packet, complete with its header, as soon as it is cut.
+using PacketSink = std::function<void(std::span<const uint8_t> packet)>;
+
 struct EncodedStream {
-    std::vector<uint8_t> data;   // whole packets
     std::vector<uint32_t> dpds;  // decoded bytes after each packet
     int64_t inputFrames = 0;     // frames of input encoded
 };
 
-// Collects frames back to back in one bit string and cuts it into packets with headers.
+// Collects frames back to back in one bit string and cuts it into packets with headers. A
+// packet goes to the sink once the frames reach past its end; only the bits of packets not
+// yet cut are held.
 class PacketWriter {
   public:
-    explicit PacketWriter(const StreamParameters& params);
+    PacketWriter(const StreamParameters& params, PacketSink sink);
 
     BitWriter& stream() { return stream_; }
     size_t position() const { return stream_.bitCount(); }
-    // Marks the end of the frame just written to stream().
-    void endFrame() { frameEnds_.push_back(stream_.bitCount()); }
+    // Marks the end of the frame just written to stream() and cuts the packets it completes.
+    void endFrame();
     // True when the last frame started and ended in the same packet.
     bool lastFrameWhole() const;
 
-    EncodedStream finish();
+    // Cuts the last packets; returns the dpds table.
+    std::vector<uint32_t> finish();
 
   private:
-    size_t frameStart(size_t frame) const { return frame == 0 ? 0 : frameEnds_[frame - 1]; }
+    // Cuts the next packet from the `available` bits of its payload written.
+    void cutPacket(size_t available, bool last);
+    size_t frameCount() const { return dropped_ + frameEnds_.size(); }
+    size_t frameEnd(size_t frame) const { return frameEnds_[frame - dropped_]; }
+    size_t frameStart(size_t frame) const {
+        return frame == dropped_ ? droppedEnd_ : frameEnd(frame - 1);
+    }
 
     const StreamParameters& params_;
+    PacketSink sink_;
     BitWriter stream_;
-    std::vector<size_t> frameEnds_;
+    std::deque<size_t> frameEnds_;  // of the frames from dropped_ on
+    size_t dropped_ = 0;            // frames forgotten: they ended in packets already cut
+    size_t droppedEnd_ = 0;         // where the last of them ended
+    size_t ended_ = 0;              // frames that ended in packets already cut
+    std::vector<uint32_t> dpds_;
 };
 
 }  // namespace tembrix::wma

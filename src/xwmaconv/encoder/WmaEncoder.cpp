@@ -103,10 +103,11 @@ class FrameQueue {
 
 }  // namespace
 
-EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params) {
+EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params,
+                          const PacketSink& sink) {
     FrameQueue queue(source, params);
     RateControl rate(params);
-    PacketWriter packets(params);
+    PacketWriter packets(params, sink);
     for (;;) {
         while (queue.size() < kLookahead && queue.inputLeft()) queue.push();
         // A last packet that would hold only the end of a frame gets one more frame.
@@ -130,9 +131,7 @@ EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params) {
         rate.frameWritten(startBit, written);
         queue.pop();
     }
-    EncodedStream stream = packets.finish();
-    stream.inputFrames = queue.inputFrames();
-    return stream;
+    return {packets.finish(), queue.inputFrames()};
 }
 
 }  // namespace tembrix::wma

@@ -6,9 +6,10 @@
 
 namespace tembrix::wma {
 
-// Encodes the audio `source` hands out (at the stream's rate and channel count) into packets,
-// holding only a few frames of it at a time. The first two frames lead in with silence so
-// that a decoder's output starts at input sample 0.
-EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params);
+// Encodes the audio `source` hands out (at the stream's rate and channel count) into packets
+// for `sink`, holding only a few frames of it at a time. The first two frames lead in with
+// silence so that a decoder's output starts at input sample 0.
+EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params,
+                          const PacketSink& sink);
 
 }  // namespace tembrix::wma

@@ -1,0 +1,63 @@
+#include "platform/ScratchFile.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <string>
+
+#include "platform/WriteFully.h"
+
+namespace tembrix::platform {
+namespace {
+
+std::error_code lastError() {
+    return {errno, std::system_category()};
+}
+
+// Where the file system knows no unnamed files: a hidden named one, removed at once.
+int openNamedAndUnlink(const std::filesystem::path& folder) {
+    std::string name = (folder / ".scratch-XXXXXX").string();
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) ::unlink(name.c_str());
+    return fd;
+}
+
+}  // namespace
+
+ScratchFile::ScratchFile(std::filesystem::path folder)
+    : folder_(folder.empty() ? std::filesystem::path(".") : std::move(folder)) {}
+
+ScratchFile::~ScratchFile() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+std::error_code ScratchFile::open() {
+    fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+    if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+        fd_ = openNamedAndUnlink(folder_);
+    return fd_ < 0 ? lastError() : std::error_code{};
+}
+
+std::error_code ScratchFile::write(const void* data, std::size_t size) {
+    const std::error_code error = writeFully(fd_, data, size);
+    if (!error) size_ += size;
+    return error;
+}
+
+std::error_code ScratchFile::copyTo(AtomicFileWriter& out) const {
+    std::array<char, 64 * 1024> buffer;
+    for (std::uint64_t done = 0; done < size_;) {
+        const ssize_t got = ::pread(fd_, buffer.data(), buffer.size(), static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return lastError();
+        if (got == 0) return std::make_error_code(std::errc::io_error);
+        if (auto error = out.write(buffer.data(), static_cast<std::size_t>(got))) return error;
+        done += static_cast<std::uint64_t>(got);
+    }
+    return {};
+}
+
+}  // namespace tembrix::platform

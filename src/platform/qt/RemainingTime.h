@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace tembrix::platform {
+
+// An estimate of the time a run still needs, from the pace so far: "约 2 分 05 秒" and the
+// like, or a note that there is no estimate yet while no file is done.
+QString remainingTimeText(std::int64_t elapsedMilliseconds, std::size_t done, std::size_t total);
+
+}  // namespace tembrix::platform

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "xwmaconv/encoder/StreamParameters.h"
+
+namespace tembrix::wma {
+
+// Highest frequency, in Hz, the encoder codes for a stream: one fixed edge per rate and channel
+// mode. Spending the bits below it buys more than thin, flickering content above it.
+double codedBandwidth(const StreamParameters& params);
+
+}  // namespace tembrix::wma
