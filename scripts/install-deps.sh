@@ -1,16 +1,28 @@
 #!/bin/sh
-# Installs the Debian packages the build, the tests and the program need, if any are missing.
+# Installs the Debian packages a task needs, if any are missing.
+#   (no option)    building the program, its tests and benchmarks (make test)
+#   --run          building and running the program only (make run)
+#   --bench        the tests' set and the benchmarks' tools (make bench)
+#   --fuzz         the tests' set and clang's fuzzer (make fuzz)
+#   --package      the program's set and the Debian packaging tools (make package)
+#   --screenshot   the program's set and what scripts/screenshot.sh runs
+#   --windows      the tests' set, the mingw-w64 cross compiler and wine (make test-windows)
 set -eu
 
-packages="g++ cmake ninja-build pkg-config make qt6-base-dev libavformat-dev libavcodec-dev \
-libavutil-dev libswresample-dev dpkg-dev nasm libgtest-dev libbenchmark-dev fonts-noto-cjk qt6-translations-l10n \
-xvfb xauth"
+run_packages="g++ cmake ninja-build pkg-config make qt6-base-dev qt6-tools-dev qt6-l10n-tools \
+libavformat-dev libavcodec-dev libavutil-dev libswresample-dev dpkg-dev nasm fonts-noto-cjk \
+qt6-translations-l10n"
+test_packages="$run_packages libgtest-dev libbenchmark-dev xvfb xauth"
 case "${1:-}" in
-    --bench) packages="$packages ffmpeg hyperfine espeak-ng sox time imagemagick alsa-utils \
+    --run) packages="$run_packages" ;;
+    --bench) packages="$test_packages ffmpeg hyperfine espeak-ng sox time imagemagick alsa-utils \
         python3-numpy gstreamer1.0-plugins-good" ;;
-    --asan|--fuzz) packages="$packages clang libclang-rt-14-dev" ;;
-    --windows) packages="$packages g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev googletest \
-wine wine64 xvfb xauth xdotool imagemagick" ;;
+    --asan|--fuzz) packages="$test_packages clang libclang-rt-14-dev" ;;
+    --package) packages="$run_packages file" ;;
+    --screenshot) packages="$run_packages xvfb xauth xdotool imagemagick" ;;
+    --windows) packages="$test_packages g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev \
+googletest wine wine64 xdotool imagemagick" ;;
+    *) packages="$test_packages" ;;
 esac
 
 missing=""

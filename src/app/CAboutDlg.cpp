@@ -1,5 +1,6 @@
 #include "app/CAboutDlg.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include "app/AboutDialogTemplate.h"
@@ -11,7 +12,7 @@ namespace tembrix::app {
 CAboutDlg::CAboutDlg(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QString::fromUtf8(kAboutDialogCaption));
+    setWindowTitle(QCoreApplication::translate("app", kAboutDialogCaption));
     setFont(dialogFont());
     auto* ok = static_cast<QPushButton*>(createTemplateControls(kAboutDialogControls, *this));
     ok->setDefault(true);

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
+
+#include "app/InterfaceLanguage.h"
 
 namespace tembrix::app {
 
@@ -15,8 +16,7 @@ class CTembrixApp : public QApplication {
     bool InitInstance();
 
   private:
-    // Qt's own dialogs (folder prompt, message box buttons) speak the program's language.
-    QTranslator qtTranslator_;
+    InterfaceLanguage language_;
 };
 
 // Where the desktop keeps the program's settings: the last folder and the dialog's choices.

@@ -114,9 +114,10 @@ void CTembrixDlg::OnSysCommand(unsigned commandId) {
 
 void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("关闭(&C)"), this, [this] { OnSysCommand(kCloseCommand); });
+    menu.addAction(QCoreApplication::translate("app", "关闭(&C)"), this,
+                   [this] { OnSysCommand(kCloseCommand); });
     menu.addSeparator();
-    menu.addAction(QStringLiteral("关于 Tembrix(&A)..."), this,
+    menu.addAction(QCoreApplication::translate("app", "关于 Tembrix(&A)..."), this,
                    [this] { OnSysCommand(IDM_ABOUTBOX); });
     menu.exec(event->globalPos());
 }

@@ -10,7 +10,7 @@ enum class ControlKind { ElidingButton, PushButton, Label, Icon, CheckBox, Combo
 struct ControlTemplate {
     int id;  // -1 for controls nobody addresses
     ControlKind kind;
-    const char* caption;  // UTF-8
+    const char* caption;  // UTF-8 source text, translated in the context "app"
     DialogRect rect;
 };
 

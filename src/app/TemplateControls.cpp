@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,7 +14,7 @@ namespace tembrix::app {
 namespace {
 
 QWidget* createControl(const ControlTemplate& control, QWidget& dialog) {
-    const QString caption = QString::fromUtf8(control.caption);
+    const QString caption = QCoreApplication::translate("app", control.caption);
     switch (control.kind) {
         case ControlKind::ElidingButton:
             return new ElidingButton(caption, &dialog);

@@ -62,11 +62,11 @@ std::string outcomeLines(const RunFacts& facts) {
     const bool failed = !facts.result.failures.empty();
     std::string lines;
     if (facts.result.cancelled)
-        lines = std::string(kCancelText) + "\n" + countsLine(facts);
+        lines = translate("BatchRun", kCancelText) + "\n" + countsLine(facts);
     else if (failed)
-        lines = countsLine(facts) + "\n" + facts.command.completionText;
+        lines = countsLine(facts) + "\n" + translate("BatchRun", facts.command.completionText);
     else
-        lines = std::string(facts.command.completionText) + "\n" + countsLine(facts);
+        lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
     if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
     if (failed)
         lines.append("\n").append(translate("BatchRun", "每个失败的文件及其原因见“显示详情”。"));
@@ -77,7 +77,8 @@ std::string outcomeLines(const RunFacts& facts) {
 
 platform::Message batchSummary(const RunFacts& facts) {
     if (facts.entries.empty())
-        return std::string(facts.command.completionText) + "\n" + nothingFoundLines(facts);
+        return translate("BatchRun", facts.command.completionText) + "\n" +
+               nothingFoundLines(facts);
     return {outcomeLines(facts), failureDetails(facts), !facts.result.failures.empty()};
 }
 

@@ -1,5 +1,6 @@
 #include "ExtractedTool.h"
 
+#include "batch/TextLookup.h"
 #include "batch/ToolFileName.h"
 #include "platform/PrivateDirectory.h"
 #include "platform/Utf8Path.h"
@@ -11,7 +12,7 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
                                                     const PayloadSource& source,
                                                     std::string& error) {
     auto missing = [&] {
-        error = "程序中缺少工具 " + std::string(payload.hiddenFileName + 1) + "。";
+        error = fillIn(translate("BatchRun", "程序中缺少工具 %1。"), {payload.hiddenFileName + 1});
         return std::nullopt;
     };
     const std::string name = toolFileNameForRun(payload);
@@ -35,7 +36,8 @@ std::optional<ExtractedTool> ExtractedTool::extract(const ToolPayload& payload,
         std::filesystem::remove_all(privateDirectory, directoryError);
         if (found == 0) return missing();
     }
-    error = "无法写出工具文件 " + platform::utf8FromPath(beside) + "：" + writeError.message();
+    error = fillIn(translate("BatchRun", "无法写出工具文件 %1：%2"),
+                   {platform::utf8FromPath(beside), writeError.message()});
     return std::nullopt;
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "batch/TextLookup.h"
+
 namespace tembrix::batch {
 
 enum class PerFileAction { UnpackFuz, PackFuz, XwmToWav, WavToXwm, Delete };
@@ -15,7 +17,8 @@ struct ToolPayload {
     const char* hiddenFileName;  // the hidden file name used on Linux
 };
 
-// The constant description of one of the eight buttons' commands. Texts are UTF-8.
+// The constant description of one of the eight buttons' commands. Texts are UTF-8 source
+// texts of the context "BatchRun", shown through `translate`.
 struct FolderBatchCommand {
     std::uint16_t buttonId;
     const char* symbol;
@@ -32,7 +35,7 @@ struct FolderBatchCommand {
     bool deletes() const { return action == PerFileAction::Delete; }
 };
 
-inline constexpr const char* kCancelText = "操作取消！";
+inline constexpr const char* kCancelText = TEMBRIX_TRANSLATE_NOOP("BatchRun", "操作取消！");
 
 const std::array<FolderBatchCommand, 8>& folderBatchCommands();
 const FolderBatchCommand& commandForButton(std::uint16_t buttonId);

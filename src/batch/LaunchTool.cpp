@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "batch/TextLookup.h"
 #include "platform/ProcessRunner.h"
 
 namespace tembrix::batch {
@@ -23,13 +24,14 @@ FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& a
                        const std::function<bool()>& stopRequested) {
     const auto result =
         platform::runProcess(tool, arguments.argumentList(), programDirectory, stopRequested);
-    if (!result.started) return {"工具无法启动：" + result.startError};
+    if (!result.started)
+        return {fillIn(translate("BatchRun", "工具无法启动：%1"), {result.startError})};
     if (result.stopped) return {.error = {}, .stopped = true};
     if (result.exitStatus == 0) return {};
     const std::string line = errorLineOf(result.output);
     if (!line.empty()) return {line};
-    if (result.exitStatus < 0) return {"工具异常终止"};
-    return {"工具退出状态 " + std::to_string(result.exitStatus)};
+    if (result.exitStatus < 0) return {translate("BatchRun", "工具异常终止")};
+    return {fillIn(translate("BatchRun", "工具退出状态 %1"), {std::to_string(result.exitStatus)})};
 }
 
 }  // namespace tembrix::batch

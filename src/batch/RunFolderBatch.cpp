@@ -58,13 +58,14 @@ PoolResult processEntries(const FileWork& work, const RunFacts& facts,
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = work.tool ? environment.maxProcesses : 1;
     PoolResult result;
-    ui.runWithProgress(work.command.caption, [&](platform::BatchProgress& progress) {
-        auto perFile = [&](std::size_t index) {
-            progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
-            return processOne(work, facts.entries[index], progress);
-        };
-        result = runPool(facts.entries.size(), workers, perFile, progress);
-    });
+    ui.runWithProgress(
+        translate("BatchRun", work.command.caption), [&](platform::BatchProgress& progress) {
+            auto perFile = [&](std::size_t index) {
+                progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
+                return processOne(work, facts.entries[index], progress);
+            };
+            result = runPool(facts.entries.size(), workers, perFile, progress);
+        });
     return result;
 }
 
@@ -138,9 +139,11 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
     }
     platform::MemorySettingsStore defaults;
     UserChoices choices(environment.settings ? *environment.settings : defaults);
-    if (folder.empty()) folder = ui.chooseFolder(command.promptTitle, choices.promptFolder());
+    if (folder.empty())
+        folder =
+            ui.chooseFolder(translate("BatchRun", command.promptTitle), choices.promptFolder());
     if (folder.empty()) {
-        ui.showMessage(kCancelText);
+        ui.showMessage(translate("BatchRun", kCancelText));
         return;
     }
     choices.setLastFolder(folder);
@@ -151,7 +154,7 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
     if (facts.entries.empty() && !facts.includeSubfolders)
         facts.inSubfolders = countInSubfolders(facts);
     if (!confirmDeletion(facts, environment, ui)) {
-        ui.showMessage(kCancelText);
+        ui.showMessage(translate("BatchRun", kCancelText));
         return;
     }
     if (!facts.entries.empty()) {

@@ -3,6 +3,11 @@
 #include <initializer_list>
 #include <string>
 
+// Marks a text of a table for the translation tools; it stands for the text itself and is
+// shown through `translate` (or Qt's translate) with the same context. Tables shared with the
+// Windows front end use it instead of Qt's own macro, so that they do not need Qt.
+#define TEMBRIX_TRANSLATE_NOOP(context, source) source
+
 namespace tembrix::batch {
 
 // The batch run writes its texts in Chinese; the user interface may put them into the

@@ -1,0 +1,285 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>BatchRun</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>程序中缺少工具 %1。</source>
+        <translation>The tool %1 is missing from the program.</translation>
+    </message>
+    <message>
+        <source>无法写出工具文件 %1：%2</source>
+        <translation>Cannot write the tool file %1: %2</translation>
+    </message>
+    <message>
+        <source>选择源文件目录</source>
+        <translation>Choose the source folder</translation>
+    </message>
+    <message>
+        <source>选择文件目录</source>
+        <translation>Choose the folder</translation>
+    </message>
+    <message>
+        <source>删除完成！</source>
+        <translation>Deleting finished!</translation>
+    </message>
+    <message>
+        <source>解包完成！</source>
+        <translation>Unpacking finished!</translation>
+    </message>
+    <message>
+        <source>目录下所有xwm已全部转换成wav格式！</source>
+        <translation>All xwm files of the folder have been converted to wav!</translation>
+    </message>
+    <message>
+        <source>压包完成！</source>
+        <translation>Packing finished!</translation>
+    </message>
+    <message>
+        <source>目录下所有wav已全部转换成xwm格式！</source>
+        <translation>All wav files of the folder have been converted to xwm!</translation>
+    </message>
+    <message>
+        <source>操作取消！</source>
+        <translation>Operation cancelled!</translation>
+    </message>
+    <message>
+        <source>工具无法启动：%1</source>
+        <translation>The tool could not be started: %1</translation>
+    </message>
+    <message>
+        <source>工具异常终止</source>
+        <translation>The tool ended abnormally</translation>
+    </message>
+    <message>
+        <source>工具退出状态 %1</source>
+        <translation>The tool ended with exit status %1</translation>
+    </message>
+    <message>
+        <source>是文件夹，未处理</source>
+        <translation>a folder, passed over</translation>
+    </message>
+    <message>
+        <source>不是普通文件（管道、套接字或设备），未处理</source>
+        <translation>not a regular file (pipe, socket or device), passed over</translation>
+    </message>
+    <message>
+        <source>无法读取文件夹 %1：%2</source>
+        <translation>Cannot read the folder %1: %2</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”及其子文件夹中都没有 %2 文件。</source>
+        <translation>Neither the folder “%1” nor its sub-folders hold a %2 file.</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”中没有 %2 文件。</source>
+        <translation>The folder “%1” holds no %2 file.</translation>
+    </message>
+    <message>
+        <source>它的子文件夹中有 %1 个 %2 文件，勾选“包括子文件夹”即可包括它们。</source>
+        <translation>Its sub-folders hold %1 %2 file(s); tick “Include sub-folders” to include them.</translation>
+    </message>
+    <message>
+        <source>找到 %1 个 %2 文件：成功 %3 个，失败 %4 个，未开始 %5 个。</source>
+        <translation>Found %1 %2 file(s): %3 done, %4 failed, %5 not started.</translation>
+    </message>
+    <message>
+        <source>找到 %1 个 %2 文件：成功 %3 个，失败 %4 个。</source>
+        <translation>Found %1 %2 file(s): %3 done, %4 failed.</translation>
+    </message>
+    <message>
+        <source>%1 个文件已移到回收站，可以从回收站还原。</source>
+        <translation>%1 file(s) moved to the trash; they can be restored from there.</translation>
+    </message>
+    <message>
+        <source>%1 个文件已永久删除。</source>
+        <translation>%1 file(s) removed for good.</translation>
+    </message>
+    <message>
+        <source>每个失败的文件及其原因见“显示详情”。</source>
+        <translation>Every failed file and its reason are under “Show Details...”.</translation>
+    </message>
+    <message>
+        <source>文件夹内所有fuz文件解压</source>
+        <translation>Unpack all fuz files</translation>
+    </message>
+    <message>
+        <source>文件夹内所有xwm文件转换成wav</source>
+        <translation>Convert all xwm files to wav</translation>
+    </message>
+    <message>
+        <source>文件夹内所有xwm、lip文件打包</source>
+        <translation>Pack xwm and lip into fuz</translation>
+    </message>
+    <message>
+        <source>文件夹内所有wav文件转换成xwm</source>
+        <translation>Convert all wav files to xwm</translation>
+    </message>
+    <message>
+        <source>删除目录下所有fuz文件</source>
+        <translation>Delete all fuz files</translation>
+    </message>
+    <message>
+        <source>删除目录下所有wav文件</source>
+        <translation>Delete all wav files</translation>
+    </message>
+    <message>
+        <source>删除目录下所有xwm文件</source>
+        <translation>Delete all xwm files</translation>
+    </message>
+    <message>
+        <source>删除目录下所有lip文件</source>
+        <translation>Delete all lip files</translation>
+    </message>
+    <message>
+        <source>要把文件夹“%1”及其子文件夹中的 %2 个 %3 文件移到回收站吗？</source>
+        <translation>Move the %2 %3 file(s) in the folder “%1” and its sub-folders to the trash?</translation>
+    </message>
+    <message>
+        <source>要把文件夹“%1”中的 %2 个 %3 文件移到回收站吗？</source>
+        <translation>Move the %2 %3 file(s) in the folder “%1” to the trash?</translation>
+    </message>
+    <message>
+        <source>要永久删除文件夹“%1”及其子文件夹中的 %2 个 %3 文件吗？
+这里没有回收站，删除后无法恢复。</source>
+        <translation>Remove the %2 %3 file(s) in the folder “%1” and its sub-folders for good?
+There is no trash here; they cannot be restored.</translation>
+    </message>
+    <message>
+        <source>要永久删除文件夹“%1”中的 %2 个 %3 文件吗？
+这里没有回收站，删除后无法恢复。</source>
+        <translation>Remove the %2 %3 file(s) in the folder “%1” for good?
+There is no trash here; they cannot be restored.</translation>
+    </message>
+</context>
+<context>
+    <name>FileTrash</name>
+    <message>
+        <source>没有可用的回收站</source>
+        <translation>no trash is available</translation>
+    </message>
+</context>
+<context>
+    <name>MainDialog</name>
+    <message>
+        <source>%1 kbps</source>
+        <translation>%1 kbps</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressWindow</name>
+    <message>
+        <source>约 %1 秒</source>
+        <translation>about %1 s</translation>
+    </message>
+    <message>
+        <source>约 %1 分 %2 秒</source>
+        <translation>about %1 min %2 s</translation>
+    </message>
+    <message>
+        <source>约 %1 小时 %2 分</source>
+        <translation>about %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>正在估算</source>
+        <translation>estimating</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>正在处理…</source>
+        <translation>Working…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>正在处理：%1
+剩余时间：%2</source>
+        <translation>Working on: %1
+Time left: %2</translation>
+    </message>
+    <message>
+        <source>正在取消…</source>
+        <translation>Cancelling…</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>关于 Tembrix</source>
+        <translation>About Tembrix</translation>
+    </message>
+    <message>
+        <source>Tembrix，1.0 版</source>
+        <translation>Tembrix, version 1.0</translation>
+    </message>
+    <message>
+        <source>项目组</source>
+        <translation>Team</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>关于 Tembrix(&amp;A)...</source>
+        <translation>&amp;About Tembrix...</translation>
+    </message>
+    <message>
+        <source>文件夹内所有fuz文件解压</source>
+        <translation>Unpack all fuz files</translation>
+    </message>
+    <message>
+        <source>文件夹内所有xwm文件转换成wav</source>
+        <translation>Convert all xwm files to wav</translation>
+    </message>
+    <message>
+        <source>文件夹内所有xwm、lip文件打包</source>
+        <translation>Pack xwm and lip into fuz</translation>
+    </message>
+    <message>
+        <source>文件夹内所有wav文件转换成xwm</source>
+        <translation>Convert all wav files to xwm</translation>
+    </message>
+    <message>
+        <source>Tembrix 项目出品</source>
+        <translation>A Tembrix project</translation>
+    </message>
+    <message>
+        <source>删除目录下所有fuz文件</source>
+        <translation>Delete all fuz files</translation>
+    </message>
+    <message>
+        <source>删除目录下所有wav文件</source>
+        <translation>Delete all wav files</translation>
+    </message>
+    <message>
+        <source>删除目录下所有xwm文件</source>
+        <translation>Delete all xwm files</translation>
+    </message>
+    <message>
+        <source>删除目录下所有lip文件</source>
+        <translation>Delete all lip files</translation>
+    </message>
+    <message>
+        <source>包括子文件夹</source>
+        <translation>Include sub-folders</translation>
+    </message>
+    <message>
+        <source>wav转xwm比特率：</source>
+        <translation>xwm bit rate:</translation>
+    </message>
+</context>
+</TS>
