@@ -4,30 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <utility>
 
 #include "platform/ReadOnlyFile.h"
 
 namespace tembrix::platform {
-
-FileMapping::FileMapping(FileMapping&& other) noexcept
-    : base_(std::exchange(other.base_, nullptr)),
-      length_(std::exchange(other.length_, 0)),
-      data_(std::exchange(other.data_, nullptr)) {}
-
-FileMapping& FileMapping::operator=(FileMapping&& other) noexcept {
-    if (this != &other) {
-        unmap();
-        base_ = std::exchange(other.base_, nullptr);
-        length_ = std::exchange(other.length_, 0);
-        data_ = std::exchange(other.data_, nullptr);
-    }
-    return *this;
-}
-
-FileMapping::~FileMapping() {
-    unmap();
-}
 
 FileMapping FileMapping::map(const ReadOnlyFile& file, std::int64_t offset, std::size_t count,
                              std::error_code& error) {
