@@ -62,8 +62,8 @@ inline constexpr std::array<ControlTemplate, 12> kMainDialogControls{{
      ControlKind::CheckBox,
      TEMBRIX_TRANSLATE_NOOP("app", "包括子文件夹"),
      {15, 140, 83, 12}},
-    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "wav转xwm比特率："), {105, 142, 62, 8}},
-    {IDC_BIT_RATE, ControlKind::ComboBox, "", {167, 139, 58, 14}},
+    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "wav转xwm比特率："), {105, 142, 80, 8}},
+    {IDC_BIT_RATE, ControlKind::ComboBox, "", {187, 139, 58, 14}},
 }};
 
 }  // namespace tembrix::app
