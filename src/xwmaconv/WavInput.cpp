@@ -90,6 +90,7 @@ struct WavInput::Session {
     SwrContext* resampler = nullptr;
     AVChannelLayout inputLayout{};
     int stream = -1;
+    int convertedRate = 0;
     bool finished = false;
 
     ~Session() {
@@ -219,6 +220,14 @@ int WavInput::channels() const {
 
 void WavInput::convertTo(int outputRate, int outputChannels) {
     session_->openResampler(outputRate, outputChannels);
+    session_->convertedRate = outputRate;
+}
+
+int64_t WavInput::expectedFrames() const {
+    const AVStream* stream = session_->format->streams[session_->stream];
+    if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) return 0;
+    const int rate = session_->convertedRate > 0 ? session_->convertedRate : sampleRate();
+    return av_rescale_q(stream->duration, stream->time_base, AVRational{1, rate});
 }
 
 size_t WavInput::read(PcmAudio& window, size_t frames) {

@@ -25,6 +25,8 @@ class WavInput : public PcmSource {
     // down) at `outputRate`.
     void convertTo(int outputRate, int outputChannels);
     size_t read(PcmAudio& window, size_t frames) override;
+    // From the header's sample count, at the output rate.
+    int64_t expectedFrames() const override;
 
   private:
     struct Session;

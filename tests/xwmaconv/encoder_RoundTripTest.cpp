@@ -155,6 +155,36 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"LowestRate", 22050, 2, 20000, sweepAndClicksShape, 3}),
     caseName);
 
+// Whole packets bring the stream near its nominal rate: the lead-in frames and the last
+// packet's padding come out of the same budget, and a short clip is never cut well below it.
+TEST(EncoderRealBitRate, WholePacketsStayNearTheNominalRate) {
+    struct RateCase {
+        double seconds;
+        uint32_t bitRate;
+        double lowest, highest;  // real over nominal rate
+    };
+    const RateCase cases[] = {{4.44, 48000, 0.95, 1.05},
+                              {6.95, 48000, 0.95, 1.05},
+                              {5.3, 32000, 0.95, 1.05},
+                              {0.5, 32000, 0.95, 1.6}};
+    for (const RateCase& c : cases) {
+        const PcmAudio audio = makeAudio(44100, 1, c.seconds, [](size_t, double t) {
+            return sweep(std::fmod(t, 1.0)) + clicks(t);
+        });
+        TempFolder folder;
+        xwmaconv::testing::writeFile(folder / "in.wav", waveFile(audio));
+        encodeWaveFile(folder / "in.wav", folder / "out.xwm", c.bitRate, [](const std::string&) {});
+        const std::string file = xwmaconv::testing::readFile(folder / "out.xwm");
+        std::string error;
+        const auto layout = xwma::parseXwma(
+            std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), error);
+        ASSERT_TRUE(layout) << error;
+        const double ratio = layout->dataSize / (c.seconds * c.bitRate / 8);
+        EXPECT_GE(ratio, c.lowest) << c.seconds << " s at " << c.bitRate;
+        EXPECT_LE(ratio, c.highest) << c.seconds << " s at " << c.bitRate;
+    }
+}
+
 TEST(EncoderRoundTripSilence, DecodesToSilence) {
     const PcmAudio audio = makeAudio(22050, 1, 1.0, [](size_t, double) { return 0.0f; });
     const DecodedAudio decoded = encodeAndDecode(audio, 32000);

@@ -42,6 +42,8 @@ class PcmSource {
     // Appends the next frames to `window`, at least `frames` of them unless the signal ends
     // first (possibly more); returns how many were appended, 0 only at the end.
     virtual size_t read(PcmAudio& window, size_t frames) = 0;
+    // The frames the whole signal is announced to hold, or 0 when that is not known ahead.
+    virtual int64_t expectedFrames() const { return 0; }
 };
 
 }  // namespace tembrix::wma

@@ -1,6 +1,7 @@
 #include "xwmaconv/encoder/RateControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tembrix::wma {
 namespace {
@@ -12,6 +13,15 @@ constexpr double kMaxSavingsFrames = 16.0;
 // How far the running total may run ahead of the average, in average frames.
 constexpr double kMaxDebtFrames = 2.0;
 constexpr size_t kTooLarge = static_cast<size_t>(-1);
+// Whole packets fall short of the nominal rate by at most this much.
+constexpr double kMaxShortfall = 0.95;
+
+// Frames that end in a packet must be at least 1/14 packet long so that no more than 14 of
+// them fit.
+size_t wholeFrameMin(const StreamParameters& params) {
+    const auto payload = static_cast<size_t>(params.payloadBits);
+    return (payload + kMaxWholeFramesPerPacket - 1) / kMaxWholeFramesPerPacket;
+}
 
 // Smallest gain in [low, high] that passes `fits` (which holds at `high` and, mostly, above
 // any gain that passes), searched outward from `guess`: consecutive frames want similar
@@ -51,7 +61,19 @@ int smallestFittingGain(int low, int high, int guess, Fits fits) {
 
 }  // namespace
 
-RateControl::RateControl(const StreamParameters& params) : params_(params) {}
+RateControl::RateControl(const StreamParameters& params, double frameTargetBits)
+    : params_(params), frameTargetBits_(frameTargetBits) {}
+
+double frameTargetBits(const StreamParameters& params, int64_t inputFrames, int64_t streamFrames) {
+    if (inputFrames <= 0 || streamFrames <= 0) return params.frameTargetBits;
+    const double nominalBytes =
+        static_cast<double>(inputFrames) * params.bitRate / (8.0 * params.sampleRate);
+    const double wanted = nominalBytes / params.blockAlign;
+    // The nearest whole number, unless that falls short by more than a short clip can spare.
+    double packets = std::round(wanted);
+    if (packets < kMaxShortfall * wanted) packets = std::ceil(wanted);
+    return packets * params.payloadBits / static_cast<double>(streamFrames + 1);
+}
 
 RateControl::FrameLimits RateControl::limitsAt(size_t startBit) const {
     const auto payload = static_cast<size_t>(params_.payloadBits);
@@ -63,16 +85,15 @@ RateControl::FrameLimits RateControl::limitsAt(size_t startBit) const {
     // far as the header's offset field reaches.
     limits.maxBits =
         limits.reset ? room : room + std::min(static_cast<size_t>(params_.maxSpillBits), payload);
-    // Frames that end in a packet must be at least 1/14 packet long so that no more than 14
-    // of them fit; a frame that reaches into the next packet does not count.
-    const size_t wholeFrameMin =
-        (payload + kMaxWholeFramesPerPacket - 1) / kMaxWholeFramesPerPacket;
-    limits.minBits = std::min(wholeFrameMin, limits.reset ? room : room + 1);
+    // A frame that reaches into the next packet does not count towards the 14.
+    limits.minBits = std::min(wholeFrameMin(params_), limits.reset ? room : room + 1);
     return limits;
 }
 
 size_t RateControl::windowCost(std::span<const std::unique_ptr<FrameEncoder>> frames, int gain,
                                bool reset, size_t stopAbove) const {
+    // Nearly silent frames cost what they are padded to.
+    const size_t minBits = wholeFrameMin(params_);
     size_t total = 0;
     for (size_t i = 0; i < frames.size() && total <= stopAbove; ++i) {
         FrameEncoder& frame = *frames[i];
@@ -81,14 +102,14 @@ size_t RateControl::windowCost(std::span<const std::unique_ptr<FrameEncoder>> fr
         auto bits = frame.cost(frameGain, reset && i == 0);
         while (!bits && frameGain < highest) bits = frame.cost(++frameGain, reset && i == 0);
         if (!bits) return kTooLarge;
-        total += *bits;
+        total += std::max(*bits, minBits);
     }
     return total;
 }
 
 int RateControl::chooseGain(std::span<const std::unique_ptr<FrameEncoder>> frames,
                             const FrameLimits& limits) {
-    const double target = params_.frameTargetBits;
+    const double target = frameTargetBits_;
     const double affordable = target * static_cast<double>(frames.size()) + savings_;
     const auto windowBudget = static_cast<size_t>(std::max(affordable, 0.0));
     int highest = 1;
@@ -110,8 +131,8 @@ int RateControl::chooseGain(std::span<const std::unique_ptr<FrameEncoder>> frame
 
 void RateControl::frameWritten(size_t startBit, size_t bits) {
     lastStartPacket_ = startBit / static_cast<size_t>(params_.payloadBits);
-    savings_ = std::min(savings_ + params_.frameTargetBits - static_cast<double>(bits),
-                        kMaxSavingsFrames * params_.frameTargetBits);
+    savings_ = std::min(savings_ + frameTargetBits_ - static_cast<double>(bits),
+                        kMaxSavingsFrames * frameTargetBits_);
 }
 
 }  // namespace tembrix::wma

@@ -15,7 +15,8 @@ namespace tembrix::wma {
 // still has to fit the limits the packet layout puts on it.
 class RateControl {
   public:
-    explicit RateControl(const StreamParameters& params);
+    // `frameTargetBits`: the average share of one frame.
+    RateControl(const StreamParameters& params, double frameTargetBits);
 
     struct FrameLimits {
         bool reset = false;  // first frame to start in its packet
@@ -34,9 +35,17 @@ class RateControl {
                       size_t stopAbove) const;
 
     const StreamParameters& params_;
+    const double frameTargetBits_;
     size_t lastStartPacket_ = static_cast<size_t>(-1);
     double savings_ = 0;  // bits below the average so far (negative: above)
     int windowGain_ = 1;  // last gain the frames ahead could afford
 };
+
+// The average share of one frame when the stream has `streamFrames` frames for `inputFrames`
+// frames of input. The budget is the whole number of packets nearest the nominal rate (or
+// the next one up, where that falls more than 5 % short), so the lead-in and the padding of
+// the last packet are paid from it. One frame's share is held back for the frame that may
+// be added at the end. Without a known length (0), the nominal share.
+double frameTargetBits(const StreamParameters& params, int64_t inputFrames, int64_t streamFrames);
 
 }  // namespace tembrix::wma

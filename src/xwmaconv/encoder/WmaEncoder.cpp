@@ -106,7 +106,10 @@ class FrameQueue {
 EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params,
                           const PacketSink& sink) {
     FrameQueue queue(source, params);
-    RateControl rate(params);
+    const int64_t expected = source.expectedFrames();
+    const int64_t frames =
+        std::max((expected + params.frameLen - 1) / params.frameLen + kLeadInFrames, kMinFrames);
+    RateControl rate(params, frameTargetBits(params, expected, frames));
     PacketWriter packets(params, sink);
     for (;;) {
         while (queue.size() < kLookahead && queue.inputLeft()) queue.push();
