@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <numbers>
+#include <random>
 #include <set>
 #include <span>
 #include <string>
@@ -182,6 +183,56 @@ TEST(EncoderRealBitRate, WholePacketsStayNearTheNominalRate) {
         const double ratio = layout->dataSize / (c.seconds * c.bitRate / 8);
         EXPECT_GE(ratio, c.lowest) << c.seconds << " s at " << c.bitRate;
         EXPECT_LE(ratio, c.highest) << c.seconds << " s at " << c.bitRate;
+    }
+}
+
+double bandLevelDb(const std::vector<float>& samples, size_t count, int rate, double low,
+                   double high) {
+    const std::vector<float> below = lowPassed(samples, rate, low);
+    const std::vector<float> upTo = lowPassed(samples, rate, high);
+    double sum = 0;
+    for (size_t i = 0; i < count; ++i) {
+        const double v = upTo[i] - below[i];
+        sum += v * v;
+    }
+    return 10 * std::log10(sum / static_cast<double>(count) + 1e-9);
+}
+
+// Where the stream codes high bands as noise, a band of noise above the coded range decodes
+// as noise of about its own level, not as silence and not louder.
+TEST(EncoderNoiseBands, DecodeWithTheBandsLevel) {
+    struct NoiseCase {
+        int rate;
+        int channels;
+        uint32_t bitRate;
+        double low, high;  // the noise band, well inside the high bands
+    };
+    const NoiseCase cases[] = {{44100, 1, 20000, 10000, 14000}, {22050, 2, 20000, 8000, 9800}};
+    std::mt19937 random(7);
+    std::normal_distribution<float> white(0.0f, 4000.0f);
+    for (const NoiseCase& c : cases) {
+        PcmAudio audio;
+        audio.sampleRate = c.rate;
+        for (int ch = 0; ch < c.channels; ++ch) {
+            std::vector<float> noise(static_cast<size_t>(c.rate));
+            for (float& v : noise) v = white(random);
+            const std::vector<float> below = lowPassed(noise, c.rate, c.low);
+            const std::vector<float> upTo = lowPassed(noise, c.rate, c.high);
+            for (size_t i = 0; i < noise.size(); ++i)
+                noise[i] = upTo[i] - below[i] +
+                           static_cast<float>(3000 * std::sin(2 * kPi * 1000 * i / c.rate));
+            audio.channels.push_back(std::move(noise));
+        }
+        const DecodedAudio decoded = encodeAndDecode(audio, c.bitRate);
+        ASSERT_EQ(decoded.channels.size(), audio.channels.size());
+        const size_t count = audio.frameCount();
+        const double margin = 300;
+        for (size_t ch = 0; ch < audio.channels.size(); ++ch)
+            EXPECT_NEAR(
+                bandLevelDb(decoded.channels[ch], count, c.rate, c.low + margin, c.high - margin),
+                bandLevelDb(audio.channels[ch], count, c.rate, c.low + margin, c.high - margin),
+                3.0)
+                << c.rate << " Hz, " << c.channels << " channels, channel " << ch;
     }
 }
 

@@ -697,6 +697,14 @@ const uint16_t kBands32000_1[] = {
 const uint16_t kBands32000_2[] = {
     8, 4, 8, 8, 12, 16, 20, 24, 40, 32, 32, 44, 56, 80, 112, 16,
 };
+const uint32_t kHighGainCodes[] = {
+    3, 743, 1,  1485, 93, 1481, 94, 3, 22, 11, 1, 6, 1, 6,    4,   5,    4,    7,    3,
+    7, 4,   10, 10,   2,  3,    0,  5, 2,  95, 4, 3, 2, 1480, 184, 1482, 1483, 1484,
+};
+const uint8_t kHighGainLengths[] = {
+    10, 12, 10, 13, 9, 13, 9,  8, 7,  5, 5, 4, 4, 3,  3,  3,  4,  3,  4,
+    4,  5,  5,  6,  8, 7,  10, 8, 10, 9, 8, 9, 9, 13, 10, 13, 13, 13,
+};
 const uint16_t kBands44100_0[] = {
     4, 4, 4, 4, 4, 8, 8, 8, 12, 16, 20, 36,
 };
@@ -714,6 +722,7 @@ const std::array<uint16_t, 25> kCriticalFrequencies = {
     2320, 2700, 3150, 3700, 4400, 5300, 6400, 7700, 9500, 12000, 15500, 24500};
 
 const HuffmanTable kScaleHuffman = {kScaleCodes, kScaleLengths};
+const HuffmanTable kHighGainHuffman = {kHighGainCodes, kHighGainLengths};
 
 const std::array<CoefficientTable, 6> kCoefficientTables = {{
     {{kCoefCodes0, kCoefLengths0}, kCoefLevels0},

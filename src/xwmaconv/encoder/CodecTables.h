@@ -20,9 +20,14 @@ struct CoefficientTable {
 };
 
 inline constexpr int kScaleSymbolOffset = 60;
+// The first noise band level of a channel is coded as level + 19 in 7 bits, each later one
+// as the difference to the previous one (-18 .. 18), symbol difference + 18.
+inline constexpr int kFirstNoiseLevelOffset = 19;
+inline constexpr int kHighGainSymbolOffset = 18;
 
 extern const std::array<uint16_t, 25> kCriticalFrequencies;
 extern const HuffmanTable kScaleHuffman;
+extern const HuffmanTable kHighGainHuffman;
 extern const std::array<CoefficientTable, 6> kCoefficientTables;
 
 // Fixed exponent band widths of the 128 (0), 256 (1) and 512 (2) coefficient blocks.

@@ -6,6 +6,7 @@
 #include "xwmaconv/encoder/CodecTables.h"
 #include "xwmaconv/encoder/CodedBandwidth.h"
 #include "xwmaconv/encoder/ExponentCoder.h"
+#include "xwmaconv/encoder/NoiseBands.h"
 
 namespace tembrix::wma {
 namespace {
@@ -51,6 +52,7 @@ FrameEncoder::FrameEncoder(const StreamParameters& params)
             std::min(params.coefsEnd[static_cast<size_t>(k)], static_cast<int>(std::lround(bins))));
     }
     for (auto& c : coefs_) c.resize(static_cast<size_t>(params.frameLen));
+    scales_.resize(static_cast<size_t>(params.frameLen));
     for (Block& block : blocks_)
         for (auto& n : block.normalized) n.reserve(static_cast<size_t>(params.frameLen));
 }
@@ -75,18 +77,19 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
             const auto channel = static_cast<size_t>(c);
             transform.forward(audio, channel, start, b, params_.blockLen(block.previousSize),
                               params_.blockLen(block.nextSize), coefs_[channel].data());
-            const auto end = static_cast<size_t>(codedEnd_[static_cast<size_t>(block.sizeIndex)]);
-            std::fill(coefs_[channel].begin() + static_cast<std::ptrdiff_t>(end),
-                      coefs_[channel].begin() + b, 0.0);
         }
         decideStereo(block);
+        leaveOutUncoded(block);
         chooseBlockExponents(block);
         // Short blocks after the first of a frame reuse its exponents when the spectral shape
         // has not changed much: the bits go to the coefficients instead.
         block.exponentsCoded =
             i == 0 || block.sizeIndex == 0 || !canReuse(block, blocks_[exponentSource]);
         if (block.exponentsCoded) exponentSource = i;
-        for (int c = 0; c < params_.channels; ++c) normalise(block, c, blocks_[exponentSource]);
+        for (int c = 0; c < params_.channels; ++c) {
+            normalise(block, c, blocks_[exponentSource]);
+            chooseNoiseBands(block, static_cast<size_t>(c));
+        }
         block.peak = 0;
         for (int c = 0; c < params_.channels; ++c) {
             const auto channel = static_cast<size_t>(c);
@@ -103,11 +106,12 @@ void FrameEncoder::decideStereo(Block& block) {
     block.midSide = false;
     if (params_.channels != 2) return;
     const auto& bands = params_.exponentBands[static_cast<size_t>(block.sizeIndex)];
+    const auto end = static_cast<size_t>(codedEnd_[static_cast<size_t>(block.sizeIndex)]);
     double leftRight = 0, midSide = 0;
     size_t pos = 0;
     for (int width : bands) {
         double l = 1, r = 1, m = 1, s = 1;
-        for (size_t i = pos; i < pos + static_cast<size_t>(width); ++i) {
+        for (size_t i = pos; i < std::min(pos + static_cast<size_t>(width), end); ++i) {
             const double a = coefs_[0][i], b = coefs_[1][i];
             l += a * a;
             r += b * b;
@@ -125,6 +129,25 @@ void FrameEncoder::decideStereo(Block& block) {
         const double a = coefs_[0][i], c = coefs_[1][i];
         coefs_[0][i] = 0.5 * (a + c);
         coefs_[1][i] = 0.5 * (a - c);
+    }
+}
+
+// Zeroes what the block leaves out: everything above the coded edge except the high bands,
+// which may become noise and keep their level for the exponents.
+void FrameEncoder::leaveOutUncoded(const Block& block) {
+    const auto k = static_cast<size_t>(block.sizeIndex);
+    const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
+    const auto end = static_cast<size_t>(codedEnd_[k]);
+    const bool noiseBands = !params_.highBands[k].empty();
+    const size_t highStart =
+        noiseBands ? std::max(end, static_cast<size_t>(params_.highBandStart[k])) : b;
+    const size_t highEnd = noiseBands ? static_cast<size_t>(params_.coefsEnd[k]) : b;
+    for (int c = 0; c < params_.channels; ++c) {
+        auto& coefs = coefs_[static_cast<size_t>(c)];
+        std::fill(coefs.begin() + static_cast<std::ptrdiff_t>(end),
+                  coefs.begin() + static_cast<std::ptrdiff_t>(highStart), 0.0);
+        std::fill(coefs.begin() + static_cast<std::ptrdiff_t>(highEnd),
+                  coefs.begin() + static_cast<std::ptrdiff_t>(b), 0.0);
     }
 }
 
@@ -196,8 +219,45 @@ void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
                 bandEnd += sourceBands[++band];
             scale = relativeScale(highest - exponents[band]);
         }
+        scales_[i] = scale;
         normalized[i] = coefs_[c][i] * scale;
     }
+}
+
+// Picks the noise bands and their levels from the exponents in force (normalise() has set
+// scales_), then takes the noise bands out of the coded sequence; the high bands left in it
+// are coded up to the coded edge only.
+void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
+    const auto k = static_cast<size_t>(block.sizeIndex);
+    const auto& widths = params_.highBands[k];
+    const auto start = static_cast<size_t>(params_.highBandStart[k]);
+    const auto& coefs = coefs_[channel];
+    bandPowers_.clear();
+    scalePowers_.clear();
+    for (size_t j = 0, pos = start; j < widths.size(); ++j) {
+        const auto w = static_cast<size_t>(widths[j]);
+        double signal = 0, scale = 0;
+        for (size_t i = pos; i < pos + w; ++i) {
+            signal += coefs[i] * coefs[i];
+            scale += 1.0 / (scales_[i] * scales_[i]);
+        }
+        bandPowers_.push_back(signal / static_cast<double>(w));
+        scalePowers_.push_back(scale / static_cast<double>(w));
+        pos += w;
+    }
+    auto& levels = block.noiseLevels[channel];
+    chooseNoiseLevels(bandPowers_, scalePowers_, params_.blockLen(block.sizeIndex), levels);
+    auto& normalized = block.normalized[channel];
+    const auto end = static_cast<size_t>(codedEnd_[k]);
+    size_t kept = start, read = start;
+    for (size_t j = 0; j < widths.size(); ++j) {
+        const auto w = static_cast<size_t>(widths[j]);
+        if (levels[j] == kCodedBand)
+            for (size_t i = read; i < read + w; ++i)
+                normalized[kept++] = i < end ? normalized[i] : 0;
+        read += w;
+    }
+    if (!widths.empty()) normalized.resize(kept);
 }
 
 int FrameEncoder::silentGain() const {
@@ -239,9 +299,12 @@ bool FrameEncoder::writeBlock(Sink& out, const Block& block, int gain, bool thre
         out.put(static_cast<uint32_t>(std::min(rest, kGainChunk)), 7);
         if (rest < kGainChunk) break;
     }
-    const auto k = static_cast<size_t>(block.sizeIndex);
-    if (params_.noiseCoding)
-        for (int c = 0; c < params_.channels; ++c) out.put(0, params_.highBandCount[k]);
+    if (params_.noiseCoding) {
+        for (int c = 0; c < params_.channels; ++c)
+            writeNoiseFlags(out, std::span<const int>(block.noiseLevels[static_cast<size_t>(c)]));
+        for (int c = 0; c < params_.channels; ++c)
+            writeNoiseLevels(out, std::span<const int>(block.noiseLevels[static_cast<size_t>(c)]));
+    }
     if (block.sizeIndex != 0) out.put(block.exponentsCoded ? 1u : 0u, 1);
     if (block.exponentsCoded)
         for (int c = 0; c < params_.channels; ++c)

@@ -49,6 +49,7 @@ class FrameEncoder {
         std::array<std::vector<int>, 2> exponents;
         std::array<std::vector<double>, 2> normalized;  // coefficient / relative exponent scale
         std::array<std::vector<double>, 2> chunkPeaks;
+        std::array<std::vector<int>, 2> noiseLevels;  // per high band (NoiseBands.h)
         std::array<int, 2> padUnits{};
         double peak = 0;
     };
@@ -56,7 +57,9 @@ class FrameEncoder {
     void decideStereo(Block& block);
     void chooseBlockExponents(Block& block);
     bool canReuse(const Block& block, const Block& source) const;
+    void leaveOutUncoded(const Block& block);
     void normalise(Block& block, int channel, const Block& source);
+    void chooseNoiseBands(Block& block, size_t channel);
     template <class Sink>
     bool writeBlock(Sink& out, const Block& block, int gain, bool threeCodes) const;
     template <class Sink>
@@ -74,6 +77,9 @@ class FrameEncoder {
     size_t blockCount_ = 0;
     bool dropped_ = false;
     std::array<std::vector<double>, 2> coefs_;
+    std::vector<double> scales_;        // per coefficient: Emax / E
+    std::vector<double> bandPowers_;    // signal mean square per high band
+    std::vector<double> scalePowers_;   // mean (E / Emax)^2 per high band
     std::vector<uint32_t> costByGain_;  // bits without the reset codes, per gain
     int lowestGain_ = 0;                // 0: not known yet
 };

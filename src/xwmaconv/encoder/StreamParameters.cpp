@@ -62,15 +62,16 @@ NoiseSetup noiseSetup(int sampleRate, float bps, float bps1) {
     return n;
 }
 
-int countHighBands(const std::vector<int>& bands, int highStart, int coefsEnd) {
-    int count = 0, pos = 0;
+std::vector<int> highBandWidths(const std::vector<int>& bands, int highStart, int coefsEnd) {
+    std::vector<int> widths;
+    int pos = 0;
     for (int width : bands) {
         const int start = std::max(pos, highStart);
         const int end = std::min(pos + width, coefsEnd);
-        if (end > start) ++count;
+        if (end > start) widths.push_back(end - start);
         pos += width;
     }
-    return count;
+    return widths;
 }
 
 // FFmpeg's xWMA reader replaces some header bit rates by lower ones (the rates that
@@ -140,9 +141,10 @@ StreamParameters deriveStreamParameters(int sampleRate, int channels, int bitRat
         }
         p.coefsEnd.push_back((p.frameLen - (p.frameLen * 9) / 100) >> k);
         const int highStart = static_cast<int>((blockLen * 2 * noise.highFreq) / sampleRate + 0.5);
-        p.highBandCount.push_back(
-            p.noiseCoding ? countHighBands(p.exponentBands.back(), highStart, p.coefsEnd.back())
-                          : 0);
+        p.highBandStart.push_back(highStart);
+        p.highBands.push_back(
+            p.noiseCoding ? highBandWidths(p.exponentBands.back(), highStart, p.coefsEnd.back())
+                          : std::vector<int>{});
     }
 
     p.packetHeaderBits = 8 + p.byteOffsetBits + 3;

@@ -23,7 +23,10 @@ struct StreamParameters {
     // Per block size index k.
     std::vector<std::vector<int>> exponentBands;
     std::vector<int> coefsEnd;
-    std::vector<int> highBandCount;
+    // With noise coding: the first coefficient of the high bands, and the width of every
+    // exponent band (clipped to [highBandStart, coefsEnd)) that may be replaced by noise.
+    std::vector<int> highBandStart;
+    std::vector<std::vector<int>> highBands;
 
     int packetHeaderBits = 0;
     int payloadBits = 0;   // per packet

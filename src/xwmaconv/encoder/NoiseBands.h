@@ -1,0 +1,45 @@
+#pragma once
+
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "xwmaconv/encoder/CodecTables.h"
+
+namespace tembrix::wma {
+
+// The high bands of a block (with noise coding on) that the decoder fills with noise of a
+// coded level instead of reading coefficients for them.
+
+// Entry of a band whose coefficients are coded as usual.
+inline constexpr int kCodedBand = std::numeric_limits<int>::min();
+
+// One level (dB) per high band of one channel, or kCodedBand. `meanSquares`: the band's
+// coefficients' mean square; `scalePowers`: the band's mean of (E / Emax)^2 as the decoder
+// forms it from the exponents in force; `blockLen`: the block length.
+// Bands quieter than the 16-bit output's rounding noise stay silent.
+void chooseNoiseLevels(std::span<const double> meanSquares, std::span<const double> scalePowers,
+                       int blockLen, std::vector<int>& levels);
+
+template <class Sink>
+void writeNoiseFlags(Sink& out, std::span<const int> levels) {
+    for (int level : levels) out.put(level == kCodedBand ? 0u : 1u, 1);
+}
+
+// The first noise band's level in 7 bits, each later one as the difference to the one before.
+template <class Sink>
+void writeNoiseLevels(Sink& out, std::span<const int> levels) {
+    int last = kCodedBand;
+    for (int level : levels) {
+        if (level == kCodedBand) continue;
+        if (last == kCodedBand) {
+            out.put(static_cast<uint32_t>(level + kFirstNoiseLevelOffset), 7);
+        } else {
+            const auto symbol = static_cast<size_t>(level - last + kHighGainSymbolOffset);
+            out.put(kHighGainHuffman.codes[symbol], kHighGainHuffman.lengths[symbol]);
+        }
+        last = level;
+    }
+}
+
+}  // namespace tembrix::wma
