@@ -15,6 +15,7 @@
 #include "xwmaconv/XwmaContainer.h"
 #include "xwmaconv/encoder/CodedBandwidth.h"
 #include "xwmaconv/encoder/EncodeWaveFile.h"
+#include "xwmaconv/encoder/NoiseBands.h"
 #include "xwmaconv/encoder/OutputFormat.h"
 
 namespace tembrix::wma {
@@ -199,7 +200,7 @@ double bandLevelDb(const std::vector<float>& samples, size_t count, int rate, do
 }
 
 // Where the stream codes high bands as noise, a band of noise above the coded range decodes
-// as noise of about its own level, not as silence and not louder.
+// as noise of its own level less the set margin, not as silence and not louder.
 TEST(EncoderNoiseBands, DecodeWithTheBandsLevel) {
     struct NoiseCase {
         int rate;
@@ -230,7 +231,8 @@ TEST(EncoderNoiseBands, DecodeWithTheBandsLevel) {
         for (size_t ch = 0; ch < audio.channels.size(); ++ch)
             EXPECT_NEAR(
                 bandLevelDb(decoded.channels[ch], count, c.rate, c.low + margin, c.high - margin),
-                bandLevelDb(audio.channels[ch], count, c.rate, c.low + margin, c.high - margin),
+                bandLevelDb(audio.channels[ch], count, c.rate, c.low + margin, c.high - margin) -
+                    kNoiseUnderBandDb,
                 3.0)
                 << c.rate << " Hz, " << c.channels << " channels, channel " << ch;
     }

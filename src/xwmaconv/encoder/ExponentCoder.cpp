@@ -34,4 +34,11 @@ void chooseExponents(std::span<const double> coefs, const std::vector<int>& band
     }
 }
 
+void raiseExponentsFrom(std::vector<int>& exponents, size_t first, int floor) {
+    for (size_t j = first; j < exponents.size(); ++j) {
+        const int previous = j == 0 ? kFirstExponentReference : exponents[j - 1];
+        exponents[j] = std::max(exponents[j], std::min(floor, previous + kMaxDelta));
+    }
+}
+
 }  // namespace tembrix::wma

@@ -17,6 +17,9 @@ inline constexpr int kFirstExponentReference = 36;
 void chooseExponents(std::span<const double> coefs, const std::vector<int>& bands, double shape,
                      std::vector<int>& exponents);
 
+// Raises exponents[first..] to at least `floor` (at most one delta step above the band before).
+void raiseExponentsFrom(std::vector<int>& exponents, size_t first, int floor);
+
 template <class Sink>
 void writeExponents(Sink& out, std::span<const int> exponents) {
     int last = kFirstExponentReference;

@@ -19,6 +19,10 @@ constexpr size_t kMaxCachedGain = 1024;
 // Largest difference, in exponent units, between a block's own exponents and reused ones.
 constexpr int kReuseTolerance = 3;
 
+double decibels(double power) {
+    return 10.0 * std::log10(power);
+}
+
 double inverseStep(int gain) {
     return std::pow(10.0, -gain / 20.0);
 }
@@ -132,21 +136,24 @@ void FrameEncoder::decideStereo(Block& block) {
     }
 }
 
-// Zeroes what the block leaves out: everything above the coded edge except the high bands,
-// which may become noise and keep their level for the exponents.
+// Notes every high band's level, then zeroes everything above the coded edge.
 void FrameEncoder::leaveOutUncoded(const Block& block) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
     const auto end = static_cast<size_t>(codedEnd_[k]);
-    const bool noiseBands = !params_.highBands[k].empty();
-    const size_t highStart =
-        noiseBands ? std::max(end, static_cast<size_t>(params_.highBandStart[k])) : b;
-    const size_t highEnd = noiseBands ? static_cast<size_t>(params_.coefsEnd[k]) : b;
     for (int c = 0; c < params_.channels; ++c) {
         auto& coefs = coefs_[static_cast<size_t>(c)];
+        auto& powers = bandPowers_[static_cast<size_t>(c)];
+        powers.clear();
+        auto pos = static_cast<size_t>(params_.highBandStart[k]);
+        for (int width : params_.highBands[k]) {
+            const auto w = static_cast<size_t>(width);
+            double sum = 0;
+            for (size_t i = pos; i < pos + w; ++i) sum += coefs[i] * coefs[i];
+            powers.push_back(sum / static_cast<double>(w));
+            pos += w;
+        }
         std::fill(coefs.begin() + static_cast<std::ptrdiff_t>(end),
-                  coefs.begin() + static_cast<std::ptrdiff_t>(highStart), 0.0);
-        std::fill(coefs.begin() + static_cast<std::ptrdiff_t>(highEnd),
                   coefs.begin() + static_cast<std::ptrdiff_t>(b), 0.0);
     }
 }
@@ -158,6 +165,7 @@ void FrameEncoder::chooseBlockExponents(Block& block) {
         const auto channel = static_cast<size_t>(c);
         chooseExponents(std::span<const double>(coefs_[channel].data(), b), bands, kExponentShape,
                         block.exponents[channel]);
+        makeRoomForNoise(block, channel);
     }
 }
 
@@ -181,6 +189,25 @@ int top(const std::vector<int>& exponents) {
 }
 
 }  // namespace
+
+// The first noise level field reaches only so high above the exponents of its band: where a
+// high band is louder, the exponents of the bands above the coded edge are raised to meet
+// it. Nothing is coded there, so only the noise bands' reference changes.
+void FrameEncoder::makeRoomForNoise(Block& block, size_t channel) const {
+    const auto& powers = bandPowers_[channel];
+    const double loudest = powers.empty() ? 0 : *std::max_element(powers.begin(), powers.end());
+    if (loudest <= 0) return;
+    const auto k = static_cast<size_t>(block.sizeIndex);
+    auto& exponents = block.exponents[channel];
+    // Exponents count 1/16 decade, levels dB.
+    const int needed =
+        top(exponents) +
+        static_cast<int>(std::ceil((decibels(loudest) - kHighestNoiseLevel) * 16.0 / 20.0));
+    const auto& bands = params_.exponentBands[k];
+    size_t first = 0;
+    for (int pos = 0; first < bands.size() && pos < codedEnd_[k]; ++first) pos += bands[first];
+    raiseExponentsFrom(exponents, first, std::min(needed, top(exponents)));
+}
 
 bool FrameEncoder::canReuse(const Block& block, const Block& source) const {
     const auto& bands = params_.exponentBands[static_cast<size_t>(block.sizeIndex)];
@@ -225,36 +252,32 @@ void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
 }
 
 // Picks the noise bands and their levels from the exponents in force (normalise() has set
-// scales_), then takes the noise bands out of the coded sequence; the high bands left in it
-// are coded up to the coded edge only.
+// scales_), then takes the noise bands out of the coded sequence.
 void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto& widths = params_.highBands[k];
     const auto start = static_cast<size_t>(params_.highBandStart[k]);
-    const auto& coefs = coefs_[channel];
-    bandPowers_.clear();
     scalePowers_.clear();
     for (size_t j = 0, pos = start; j < widths.size(); ++j) {
         const auto w = static_cast<size_t>(widths[j]);
-        double signal = 0, scale = 0;
-        for (size_t i = pos; i < pos + w; ++i) {
-            signal += coefs[i] * coefs[i];
-            scale += 1.0 / (scales_[i] * scales_[i]);
-        }
-        bandPowers_.push_back(signal / static_cast<double>(w));
-        scalePowers_.push_back(scale / static_cast<double>(w));
+        double sum = 0;
+        for (size_t i = pos; i < pos + w; ++i) sum += 1.0 / (scales_[i] * scales_[i]);
+        scalePowers_.push_back(sum / static_cast<double>(w));
         pos += w;
     }
     auto& levels = block.noiseLevels[channel];
-    chooseNoiseLevels(bandPowers_, scalePowers_, params_.blockLen(block.sizeIndex), levels);
+    chooseNoiseLevels(bandPowers_[channel], scalePowers_, params_.blockLen(block.sizeIndex),
+                      levels);
     auto& normalized = block.normalized[channel];
-    const auto end = static_cast<size_t>(codedEnd_[k]);
     size_t kept = start, read = start;
     for (size_t j = 0; j < widths.size(); ++j) {
         const auto w = static_cast<size_t>(widths[j]);
-        if (levels[j] == kCodedBand)
-            for (size_t i = read; i < read + w; ++i)
-                normalized[kept++] = i < end ? normalized[i] : 0;
+        if (levels[j] == kCodedBand) {
+            std::copy(normalized.begin() + static_cast<std::ptrdiff_t>(read),
+                      normalized.begin() + static_cast<std::ptrdiff_t>(read + w),
+                      normalized.begin() + static_cast<std::ptrdiff_t>(kept));
+            kept += w;
+        }
         read += w;
     }
     if (!widths.empty()) normalized.resize(kept);

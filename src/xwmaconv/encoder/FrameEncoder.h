@@ -56,6 +56,7 @@ class FrameEncoder {
 
     void decideStereo(Block& block);
     void chooseBlockExponents(Block& block);
+    void makeRoomForNoise(Block& block, size_t channel) const;
     bool canReuse(const Block& block, const Block& source) const;
     void leaveOutUncoded(const Block& block);
     void normalise(Block& block, int channel, const Block& source);
@@ -77,11 +78,11 @@ class FrameEncoder {
     size_t blockCount_ = 0;
     bool dropped_ = false;
     std::array<std::vector<double>, 2> coefs_;
-    std::vector<double> scales_;        // per coefficient: Emax / E
-    std::vector<double> bandPowers_;    // signal mean square per high band
-    std::vector<double> scalePowers_;   // mean (E / Emax)^2 per high band
-    std::vector<uint32_t> costByGain_;  // bits without the reset codes, per gain
-    int lowestGain_ = 0;                // 0: not known yet
+    std::vector<double> scales_;                     // per coefficient: Emax / E
+    std::array<std::vector<double>, 2> bandPowers_;  // signal mean square per high band
+    std::vector<double> scalePowers_;                // mean (E / Emax)^2 per high band
+    std::vector<uint32_t> costByGain_;               // bits without the reset codes, per gain
+    int lowestGain_ = 0;                             // 0: not known yet
 };
 
 }  // namespace tembrix::wma

@@ -11,13 +11,21 @@ namespace tembrix::wma {
 // The high bands of a block (with noise coding on) that the decoder fills with noise of a
 // coded level instead of reading coefficients for them.
 
+// The highest level the first noise band of a channel can take.
+inline constexpr int kHighestNoiseLevel = 127 - kFirstNoiseLevelOffset;
+
+// How far the noise is set under the band's own level: measured with PEAQ at 20 kbit/s on
+// speech, music and an alarm tone, 6 dB under grades better than 0, 3 or 10 dB under.
+inline constexpr double kNoiseUnderBandDb = 6;
+
 // Entry of a band whose coefficients are coded as usual.
 inline constexpr int kCodedBand = std::numeric_limits<int>::min();
 
 // One level (dB) per high band of one channel, or kCodedBand. `meanSquares`: the band's
 // coefficients' mean square; `scalePowers`: the band's mean of (E / Emax)^2 as the decoder
-// forms it from the exponents in force; `blockLen`: the block length.
-// Bands quieter than the 16-bit output's rounding noise stay silent.
+// forms it from the exponents in force; `blockLen`: the block length. The noise comes out
+// kNoiseUnderBandDb under the band's level; bands quieter than the 16-bit output's rounding noise,
+// or more than one level step under the loudest high band, stay silent.
 void chooseNoiseLevels(std::span<const double> meanSquares, std::span<const double> scalePowers,
                        int blockLen, std::vector<int>& levels);
 
