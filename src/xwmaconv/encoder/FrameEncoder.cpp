@@ -18,6 +18,10 @@ constexpr int kGainChunk = 127;
 constexpr size_t kMaxCachedGain = 1024;
 // Largest difference, in exponent units, between a block's own exponents and reused ones.
 constexpr int kReuseTolerance = 3;
+// A block of half the length spreads the same quantiser step's error over half the samples,
+// doubling its noise power (3 dB); its gain is lowered by that much, so that every block of
+// a frame leaves about the same noise.
+constexpr int kGainPerHalving = 3;
 
 double decibels(double power) {
     return 10.0 * std::log10(power);
@@ -283,31 +287,45 @@ void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
     if (!widths.empty()) normalized.resize(kept);
 }
 
+int FrameEncoder::blockGain(const Block& block, int frameGain) {
+    return std::max(1, frameGain - kGainPerHalving * block.sizeIndex);
+}
+
 int FrameEncoder::silentGain() const {
-    double peak = 0;
-    for (size_t i = 0; i < blockCount_; ++i) peak = std::max(peak, blocks_[i].peak);
-    if (peak < 0.5) return 1;
-    return std::max(1, static_cast<int>(std::ceil(20.0 * std::log10(2.0 * peak))) + 1);
+    int highest = 1;
+    for (size_t i = 0; i < blockCount_; ++i) {
+        const Block& block = blocks_[i];
+        if (block.peak < 0.5) continue;
+        const int silent = static_cast<int>(std::ceil(20.0 * std::log10(2.0 * block.peak))) + 1;
+        highest = std::max(highest, silent + kGainPerHalving * block.sizeIndex);
+    }
+    return highest;
 }
 
 // Levels up to the largest table level never need an escape, and every escape field is
-// wider than that, so only the peak decides whether a gain can be coded.
+// wider than that, so only each block's peak decides whether a gain can be coded.
 int FrameEncoder::lowestGain() {
     if (lowestGain_ == 0) {
-        double peak = 0;
-        for (size_t i = 0; i < blockCount_; ++i) peak = std::max(peak, blocks_[i].peak);
+        auto fits = [this](int frameGain) {
+            for (size_t i = 0; i < blockCount_; ++i) {
+                const int gain = blockGain(blocks_[i], frameGain);
+                if (std::llround(blocks_[i].peak * inverseStep(gain)) >=
+                    (int64_t{1} << escapeLevelBits(gain)))
+                    return false;
+            }
+            return true;
+        };
         const int highest = silentGain();
         int gain = 1;
-        while (gain < highest &&
-               std::llround(peak * inverseStep(gain)) >= (int64_t{1} << escapeLevelBits(gain)))
-            ++gain;
+        while (gain < highest && !fits(gain)) ++gain;
         lowestGain_ = gain;
     }
     return lowestGain_;
 }
 
 template <class Sink>
-bool FrameEncoder::writeBlock(Sink& out, const Block& block, int gain, bool threeCodes) const {
+bool FrameEncoder::writeBlock(Sink& out, const Block& block, int frameGain, bool threeCodes) const {
+    const int gain = blockGain(block, frameGain);
     const int codeBits = params_.sizeCodeBits;
     if (threeCodes) {
         out.put(static_cast<uint32_t>(block.previousSize), codeBits);
@@ -375,10 +393,10 @@ std::optional<size_t> FrameEncoder::cost(int gain, bool reset) {
 
 void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
     costByGain_.clear();
-    const int escapeBits = escapeLevelBits(gain);
-    const double step = inverseStep(gain);
     for (size_t i = blockCount_; i-- > 0 && !dropped_;) {
         Block& block = blocks_[i];
+        const int escapeBits = escapeLevelBits(blockGain(block, gain));
+        const double step = inverseStep(blockGain(block, gain));
         for (int c = params_.channels; c-- > 0;) {
             const size_t now = countBits(gain, reset).value_or(minBits);
             if (now >= minBits) return;

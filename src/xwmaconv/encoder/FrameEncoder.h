@@ -26,6 +26,10 @@ class FrameEncoder {
     void analyse(BlockTransform& transform, const PcmAudio& audio, int64_t frameStart,
                  const std::vector<int>& sizes, int previousSize, int nextSize);
 
+    // Announces the size index of the block after the frame, when it differs from the one
+    // analysed with. The windows stay right only if that block is no shorter than the last one.
+    void setNextSize(int nextSize) { blocks_[blockCount_ - 1].nextSize = nextSize; }
+    // Gains are the frame's: shorter blocks code a little below it (see blockGain()).
     // The smallest gain at which every coefficient quantises to zero.
     int silentGain() const;
     // The smallest gain whose levels all fit their escape fields.
@@ -54,6 +58,8 @@ class FrameEncoder {
         double peak = 0;
     };
 
+    // The gain written for `block` when the frame's gain is `frameGain`.
+    static int blockGain(const Block& block, int frameGain);
     void decideStereo(Block& block);
     void chooseBlockExponents(Block& block);
     void makeRoomForNoise(Block& block, size_t channel) const;

@@ -22,6 +22,10 @@ constexpr size_t kLookahead = 12;
 // Input held past the start of the next frame to analyse, in frames: its blocks reach two
 // frames on, the block plan for the frame after it half a frame further.
 constexpr int64_t kSignalAhead = 3;
+// Size index of a quarter-frame block.
+constexpr int kQuarterSize = 2;
+// Gain block plans are compared at before the first frame is written.
+constexpr int kStartGain = 60;
 
 // Analyses frames in order into a window of reusable frame encoders. Only the few frames of
 // input around the next frame to analyse are held, read from the source as the frames advance.
@@ -48,17 +52,17 @@ class FrameQueue {
     }
 
     void push() {
-        std::unique_ptr<FrameEncoder> frame;
-        if (spare_.empty()) {
-            frame = std::make_unique<FrameEncoder>(params_);
-        } else {
-            frame = std::move(spare_.back());
-            spare_.pop_back();
-        }
         std::swap(sizes_, nextSizes_);
-        planner_.plan(audio_, coreStart(next_ + 1), nextSizes_);
-        frame->analyse(transform_, audio_, frameStart(next_), sizes_, previousSize_,
-                       nextSizes_.front());
+        std::unique_ptr<FrameEncoder> frame = std::move(ahead_);
+        planNext();
+        // The frame analysed ahead assumed a next block no shorter than its own last one.
+        if (frame && nextSizes_.front() <= sizes_.back()) {
+            frame->setNextSize(nextSizes_.front());
+        } else {
+            if (!frame) frame = spareFrame();
+            frame->analyse(transform_, audio_, frameStart(next_), sizes_, previousSize_,
+                           nextSizes_.front());
+        }
         previousSize_ = sizes_.back();
         frames_.push_back(std::move(frame));
         ++next_;
@@ -71,6 +75,9 @@ class FrameQueue {
         frames_.erase(frames_.begin());
     }
 
+    // The gain the frames are being written at: block plans are compared there.
+    void setCurrentGain(int gain) { currentGain_ = gain; }
+
     bool empty() const { return frames_.empty(); }
     size_t size() const { return frames_.size(); }
     // Frames read from the source.
@@ -82,6 +89,46 @@ class FrameQueue {
     // Frame f's output covers input [(f - 2) N, (f - 1) N); its blocks centre half a frame on.
     int64_t frameStart(int64_t f) const { return (f - kLeadInFrames) * params_.frameLen; }
     int64_t coreStart(int64_t f) const { return frameStart(f) + params_.frameLen / 2; }
+
+    std::unique_ptr<FrameEncoder> spareFrame() {
+        if (spare_.empty()) return std::make_unique<FrameEncoder>(params_);
+        std::unique_ptr<FrameEncoder> frame = std::move(spare_.back());
+        spare_.pop_back();
+        return frame;
+    }
+
+    // Plans the frame after the one being pushed. Where the planner finds no attack, one long
+    // block competes with four quarter blocks: whichever codes in fewer bits at the current
+    // gain (at about the same noise, see FrameEncoder) is kept, analysed ahead.
+    void planNext() {
+        planner_.plan(audio_, coreStart(next_ + 1), nextSizes_);
+        if (nextSizes_.size() != 1 || params_.blockSizeCount <= kQuarterSize) return;
+        const std::vector<int> quarters(4, kQuarterSize);
+        std::unique_ptr<FrameEncoder> whole = analysedAhead(nextSizes_);
+        std::unique_ptr<FrameEncoder> split = analysedAhead(quarters);
+        if (cheaper(*split, *whole)) {
+            nextSizes_ = quarters;
+            std::swap(whole, split);
+        }
+        ahead_ = std::move(whole);
+        spare_.push_back(std::move(split));
+    }
+
+    // Analysed as frame next_ + 1, assuming the block after it is as long as its last one.
+    std::unique_ptr<FrameEncoder> analysedAhead(const std::vector<int>& sizes) {
+        std::unique_ptr<FrameEncoder> frame = spareFrame();
+        frame->analyse(transform_, audio_, frameStart(next_ + 1), sizes, sizes_.back(),
+                       sizes.back());
+        return frame;
+    }
+
+    bool cheaper(FrameEncoder& a, FrameEncoder& b) const {
+        const auto costAt = [this](FrameEncoder& frame) {
+            return frame.cost(std::clamp(currentGain_, 1, frame.silentGain()), false);
+        };
+        const auto bitsA = costAt(a), bitsB = costAt(b);
+        return bitsA && (!bitsB || *bitsA < *bitsB);
+    }
 
     void readUpTo(int64_t end) {
         while (!ended_ && audio_.end() < end)
@@ -96,6 +143,8 @@ class FrameQueue {
     BlockTransform transform_;
     std::vector<std::unique_ptr<FrameEncoder>> frames_;
     std::vector<std::unique_ptr<FrameEncoder>> spare_;
+    std::unique_ptr<FrameEncoder> ahead_;  // frame next_, when already analysed
+    int currentGain_ = kStartGain;
     std::vector<int> sizes_, nextSizes_;
     int previousSize_ = 0;
     int64_t next_ = 0;
@@ -121,6 +170,7 @@ EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params,
         const RateControl::FrameLimits limits = rate.limitsAt(startBit);
         const auto window = queue.window();
         const int gain = rate.chooseGain(window, limits);
+        queue.setCurrentGain(gain);
         FrameEncoder& frame = *window.front();
         const size_t bits = frame.cost(gain, limits.reset).value_or(limits.maxBits + 1);
         if (bits > limits.maxBits)
