@@ -187,15 +187,19 @@ TEST(EncoderRealBitRate, WholePacketsStayNearTheNominalRate) {
     }
 }
 
+std::vector<float> bandPassed(const std::vector<float>& samples, int rate, double low,
+                              double high) {
+    std::vector<float> band = lowPassed(samples, rate, high);
+    const std::vector<float> below = lowPassed(samples, rate, low);
+    for (size_t i = 0; i < band.size(); ++i) band[i] -= below[i];
+    return band;
+}
+
 double bandLevelDb(const std::vector<float>& samples, size_t count, int rate, double low,
                    double high) {
-    const std::vector<float> below = lowPassed(samples, rate, low);
-    const std::vector<float> upTo = lowPassed(samples, rate, high);
+    const std::vector<float> band = bandPassed(samples, rate, low, high);
     double sum = 0;
-    for (size_t i = 0; i < count; ++i) {
-        const double v = upTo[i] - below[i];
-        sum += v * v;
-    }
+    for (size_t i = 0; i < count; ++i) sum += static_cast<double>(band[i]) * band[i];
     return 10 * std::log10(sum / static_cast<double>(count) + 1e-9);
 }
 
@@ -210,19 +214,17 @@ TEST(EncoderNoiseBands, DecodeWithTheBandsLevel) {
     };
     const NoiseCase cases[] = {{44100, 1, 20000, 10000, 14000}, {22050, 2, 20000, 8000, 9800}};
     std::mt19937 random(7);
-    std::normal_distribution<float> white(0.0f, 4000.0f);
+    std::normal_distribution<float> gauss(0.0f, 4000.0f);
     for (const NoiseCase& c : cases) {
         PcmAudio audio;
         audio.sampleRate = c.rate;
         for (int ch = 0; ch < c.channels; ++ch) {
-            std::vector<float> noise(static_cast<size_t>(c.rate));
-            for (float& v : noise) v = white(random);
-            const std::vector<float> below = lowPassed(noise, c.rate, c.low);
-            const std::vector<float> upTo = lowPassed(noise, c.rate, c.high);
-            for (size_t i = 0; i < noise.size(); ++i)
-                noise[i] = upTo[i] - below[i] +
-                           static_cast<float>(3000 * std::sin(2 * kPi * 1000 * i / c.rate));
-            audio.channels.push_back(std::move(noise));
+            std::vector<float> white(static_cast<size_t>(c.rate));
+            for (float& v : white) v = gauss(random);
+            std::vector<float> samples = bandPassed(white, c.rate, c.low, c.high);
+            for (size_t i = 0; i < samples.size(); ++i)
+                samples[i] += static_cast<float>(3000 * std::sin(2 * kPi * 1000 * i / c.rate));
+            audio.channels.push_back(std::move(samples));
         }
         const DecodedAudio decoded = encodeAndDecode(audio, c.bitRate);
         ASSERT_EQ(decoded.channels.size(), audio.channels.size());

@@ -23,10 +23,6 @@ constexpr int kReuseTolerance = 3;
 // a frame leaves about the same noise.
 constexpr int kGainPerHalving = 3;
 
-double decibels(double power) {
-    return 10.0 * std::log10(power);
-}
-
 double inverseStep(int gain) {
     return std::pow(10.0, -gain / 20.0);
 }
@@ -198,19 +194,14 @@ int top(const std::vector<int>& exponents) {
 // high band is louder, the exponents of the bands above the coded edge are raised to meet
 // it. Nothing is coded there, so only the noise bands' reference changes.
 void FrameEncoder::makeRoomForNoise(Block& block, size_t channel) const {
-    const auto& powers = bandPowers_[channel];
-    const double loudest = powers.empty() ? 0 : *std::max_element(powers.begin(), powers.end());
-    if (loudest <= 0) return;
-    const auto k = static_cast<size_t>(block.sizeIndex);
     auto& exponents = block.exponents[channel];
-    // Exponents count 1/16 decade, levels dB.
-    const int needed =
-        top(exponents) +
-        static_cast<int>(std::ceil((decibels(loudest) - kHighestNoiseLevel) * 16.0 / 20.0));
+    const std::optional<int> floor = noiseExponentFloor(bandPowers_[channel], top(exponents));
+    if (!floor) return;
+    const auto k = static_cast<size_t>(block.sizeIndex);
     const auto& bands = params_.exponentBands[k];
     size_t first = 0;
     for (int pos = 0; first < bands.size() && pos < codedEnd_[k]; ++first) pos += bands[first];
-    raiseExponentsFrom(exponents, first, std::min(needed, top(exponents)));
+    raiseExponentsFrom(exponents, first, *floor);
 }
 
 bool FrameEncoder::canReuse(const Block& block, const Block& source) const {

@@ -56,4 +56,12 @@ void chooseNoiseLevels(std::span<const double> meanSquares, std::span<const doub
     }
 }
 
+std::optional<int> noiseExponentFloor(std::span<const double> meanSquares, int topExponent) {
+    const auto loudest = std::max_element(meanSquares.begin(), meanSquares.end());
+    if (loudest == meanSquares.end() || *loudest <= 0) return std::nullopt;
+    // A level is in dB, an exponent step 1/16 decade (1.25 dB).
+    const double excess = decibels(*loudest) - kHighestNoiseLevel;
+    return std::min(topExponent, topExponent + static_cast<int>(std::ceil(excess / 1.25)));
+}
+
 }  // namespace tembrix::wma

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,6 +29,10 @@ inline constexpr int kCodedBand = std::numeric_limits<int>::min();
 // or more than one level step under the loudest high band, stay silent.
 void chooseNoiseLevels(std::span<const double> meanSquares, std::span<const double> scalePowers,
                        int blockLen, std::vector<int>& levels);
+
+// The exponent (1/16 decade) the high bands need at least for the first noise level to reach
+// the loudest of them, given the block's top exponent; nothing when every band is silent.
+std::optional<int> noiseExponentFloor(std::span<const double> meanSquares, int topExponent);
 
 template <class Sink>
 void writeNoiseFlags(Sink& out, std::span<const int> levels) {
