@@ -240,6 +240,20 @@ TEST(EncoderNoiseBands, DecodeWithTheBandsLevel) {
     }
 }
 
+// Where the coded range reaches into the high bands, those bands keep their waveform.
+TEST(EncoderNoiseBands, CodedRangeKeepsItsWaveform) {
+    const int rate = 22050;
+    const PcmAudio audio = makeAudio(rate, 1, 1.0, [](size_t, double t) {
+        return static_cast<float>(6000 * std::sin(2 * kPi * 1000 * t) +
+                                  3000 * std::sin(2 * kPi * 8000 * t));
+    });
+    const DecodedAudio decoded = encodeAndDecode(audio, 48000);
+    ASSERT_EQ(decoded.channels.size(), 1u);
+    EXPECT_GE(snrDb(bandPassed(audio.channels[0], rate, 7500, 8500),
+                    bandPassed(decoded.channels[0], rate, 7500, 8500)),
+              15.0);
+}
+
 TEST(EncoderRoundTripSilence, DecodesToSilence) {
     const PcmAudio audio = makeAudio(22050, 1, 1.0, [](size_t, double) { return 0.0f; });
     const DecodedAudio decoded = encodeAndDecode(audio, 32000);

@@ -136,7 +136,8 @@ void FrameEncoder::decideStereo(Block& block) {
     }
 }
 
-// Notes every high band's level, then zeroes everything above the coded edge.
+// Notes the level of every high band above the coded edge (the noise candidates; bands the
+// coded range reaches are coded as they are), then zeroes everything above the edge.
 void FrameEncoder::leaveOutUncoded(const Block& block) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
@@ -149,7 +150,8 @@ void FrameEncoder::leaveOutUncoded(const Block& block) {
         for (int width : params_.highBands[k]) {
             const auto w = static_cast<size_t>(width);
             double sum = 0;
-            for (size_t i = pos; i < pos + w; ++i) sum += coefs[i] * coefs[i];
+            if (pos >= end)
+                for (size_t i = pos; i < pos + w; ++i) sum += coefs[i] * coefs[i];
             powers.push_back(sum / static_cast<double>(w));
             pos += w;
         }
