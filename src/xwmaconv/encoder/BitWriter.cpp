@@ -5,18 +5,20 @@
 namespace tembrix::wma {
 
 void BitWriter::put(uint32_t value, int bits) {
-    while (bits > 0) {
-        const int take = std::min(bits, 24);
-        bits -= take;
-        const uint32_t chunk = (value >> bits) & ((1u << take) - 1);
-        accumulator_ = (accumulator_ << take) | chunk;
-        pending_ += take;
-        while (pending_ >= 8) {
-            pending_ -= 8;
-            bytes_.push_back(static_cast<uint8_t>(accumulator_ >> pending_));
-        }
-        accumulator_ &= (1u << pending_) - 1;
+    if (bits > 32) {
+        put(0, bits - 32);
+        bits = 32;
     }
+    // Fewer than 8 bits are pending, so 40 bits fit.
+    const uint64_t field = bits == 32 ? value : value & ((uint32_t{1} << bits) - 1);
+    uint64_t accumulator = (uint64_t{accumulator_} << bits) | field;
+    int pending = pending_ + bits;
+    while (pending >= 8) {
+        pending -= 8;
+        bytes_.push_back(static_cast<uint8_t>(accumulator >> pending));
+    }
+    accumulator_ = static_cast<uint32_t>(accumulator & ((uint64_t{1} << pending) - 1));
+    pending_ = pending;
 }
 
 void BitWriter::copyFrom(const std::vector<uint8_t>& source, size_t from, size_t bits) {

@@ -23,13 +23,12 @@ class BlockTransform {
 
   private:
     // The window of a block between two neighbours; few combinations occur, each made once.
-    const std::vector<double>& shape(int blockLen, int previous, int next);
+    const std::vector<float>& shape(int blockLen, int previous, int next);
 
     Mdct mdct_;
     BlockWindow window_;
     int largest_;
-    std::vector<double> windowed_;
-    std::vector<std::vector<double>> shapes_;  // by size indices of block and neighbours
+    std::vector<std::vector<float>> shapes_;  // by size indices of block and neighbours
 };
 
 }  // namespace tembrix::wma

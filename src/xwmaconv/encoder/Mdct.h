@@ -1,36 +1,45 @@
 #pragma once
 
-#include <complex>
+#include <memory>
 #include <vector>
+
+extern "C" {
+#include <libavutil/tx.h>
+}
 
 namespace tembrix::wma {
 
-// Forward MDCT of 2b windowed samples into b coefficients,
+// Forward MDCT of 2b windowed samples (placed in input()) into b coefficients,
 //   out[k] = sum_{j<2b} in[j] * cos(pi/b * (j + 1/2 + b/2) * (k + 1/2)),
-// computed through a DCT-IV and a b/2-point complex FFT. One instance serves every block
-// length from `largest` down to `smallest` (powers of two).
+// by FFmpeg's transform in single precision, which is ample for coefficients that are
+// quantised to a few bits. One instance serves every block length from `largest` down to
+// `smallest` (powers of two).
 class Mdct {
   public:
     Mdct(int largest, int smallest);
+    ~Mdct();
+    Mdct(const Mdct&) = delete;
+    Mdct& operator=(const Mdct&) = delete;
 
-    void forward(int blockLen, const double* in, double* out);
+    // The 2 * blockLen samples forward() transforms are written here first.
+    float* input() { return input_.get(); }
+    void forward(int blockLen, double* out);
 
   private:
     struct Plan {
         int blockLen = 0;
-        std::vector<std::complex<double>> preTwiddle;
-        std::vector<std::complex<double>> postTwiddle;
-        std::vector<std::complex<double>> fftTwiddle;
-        std::vector<int> bitReverse;
+        AVTXContext* context = nullptr;
+        av_tx_fn transform = nullptr;
+    };
+    struct FreeBuffer {
+        void operator()(float* buffer) const;
     };
 
     const Plan& planFor(int blockLen) const;
-    static Plan makePlan(int blockLen);
-    static void fft(const Plan& plan, std::vector<std::complex<double>>& data);
 
     std::vector<Plan> plans_;
-    std::vector<double> folded_;
-    std::vector<std::complex<double>> work_;
+    std::unique_ptr<float, FreeBuffer> input_;  // aligned as the transform's SIMD code wants
+    std::unique_ptr<float, FreeBuffer> output_;
 };
 
 }  // namespace tembrix::wma
