@@ -212,7 +212,7 @@ TEST(EncoderNoiseBands, DecodeWithTheBandsLevel) {
         uint32_t bitRate;
         double low, high;  // the noise band, well inside the high bands
     };
-    const NoiseCase cases[] = {{44100, 1, 20000, 10000, 14000}, {22050, 2, 20000, 8000, 9800}};
+    const NoiseCase cases[] = {{44100, 1, 20000, 10000, 14000}, {44100, 2, 32000, 12000, 16000}};
     std::mt19937 random(7);
     std::normal_distribution<float> gauss(0.0f, 4000.0f);
     for (const NoiseCase& c : cases) {

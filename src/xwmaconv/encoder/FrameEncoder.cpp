@@ -48,6 +48,7 @@ std::array<CoefficientCoder, 2> makeCoders(const StreamParameters& p) {
 FrameEncoder::FrameEncoder(const StreamParameters& params)
     : params_(params),
       coders_(makeCoders(params)),
+      noiseBands_(usesNoiseBands(params)),
       blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))) {
     const double edge = codedBandwidth(params);
     for (int k = 0; k < params.blockSizeCount; ++k) {
@@ -136,8 +137,9 @@ void FrameEncoder::decideStereo(Block& block) {
     }
 }
 
-// Notes the level of every high band above the coded edge (the noise candidates; bands the
-// coded range reaches are coded as they are), then zeroes everything above the edge.
+// Notes the level of every high band above the coded edge where the encoder uses noise bands
+// (the noise candidates; bands the coded range reaches are coded as they are), then zeroes
+// everything above the edge.
 void FrameEncoder::leaveOutUncoded(const Block& block) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
@@ -150,7 +152,7 @@ void FrameEncoder::leaveOutUncoded(const Block& block) {
         for (int width : params_.highBands[k]) {
             const auto w = static_cast<size_t>(width);
             double sum = 0;
-            if (pos >= end)
+            if (noiseBands_ && pos >= end)
                 for (size_t i = pos; i < pos + w; ++i) sum += coefs[i] * coefs[i];
             powers.push_back(sum / static_cast<double>(w));
             pos += w;

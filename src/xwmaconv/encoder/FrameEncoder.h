@@ -80,6 +80,7 @@ class FrameEncoder {
     const StreamParameters& params_;
     std::array<CoefficientCoder, 2> coders_;  // first channel, side channel
     std::vector<int> codedEnd_;               // per block size: first coefficient left out
+    bool noiseBands_ = false;                 // high bands above codedEnd_ may become noise
     std::vector<Block> blocks_;
     size_t blockCount_ = 0;
     bool dropped_ = false;

@@ -21,6 +21,13 @@ double decibels(double power) {
 
 }  // namespace
 
+// Measured with PEAQ on speech, music and an alarm tone: noise bands grade better at
+// 44.1 kHz (20 kbit/s mono: distortion index 0.16 to 0.39 better on all seven items; stereo
+// about even) and worse at 22.05 and 32 kHz (mono speech loses 0.12 to 0.15 ODG).
+bool usesNoiseBands(const StreamParameters& params) {
+    return params.noiseCoding && params.sampleRate >= 44100;
+}
+
 void chooseNoiseLevels(std::span<const double> meanSquares, std::span<const double> scalePowers,
                        int blockLen, std::vector<int>& levels) {
     const size_t count = meanSquares.size();

@@ -6,11 +6,15 @@
 #include <vector>
 
 #include "xwmaconv/encoder/CodecTables.h"
+#include "xwmaconv/encoder/StreamParameters.h"
 
 namespace tembrix::wma {
 
 // The high bands of a block (with noise coding on) that the decoder fills with noise of a
 // coded level instead of reading coefficients for them.
+
+// Whether the encoder replaces high bands by noise in a stream that allows it.
+bool usesNoiseBands(const StreamParameters& params);
 
 // The highest level the first noise band of a channel can take.
 inline constexpr int kHighestNoiseLevel = 127 - kFirstNoiseLevelOffset;
