@@ -8,7 +8,7 @@
 # ITEMS and RATES select a subset; PEAQ_DIR is where the measuring tool is built (once).
 set -eu
 cd "$(dirname "$0")/.."
-bin=$(pwd)/${BIN:-build/bin}
+bin=$(realpath "${BIN:-build/bin}")
 shared=${TEMBRIX_SHARED_DIR:-../shared}
 score=$shared/tools/peaq/score.sh
 alarm=${TEMBRIX_TESTDATA_DIR:-$shared/testdata}/xwma/Alarm01.wav
