@@ -1,8 +1,9 @@
 #!/bin/sh
 # WAV -> xWMA encoding: quality (SNR and segmental SNR of FFmpeg's decode against the source,
 # after alignment), speed and memory, next to FFmpeg's own wmav2 encoder at the same bit rate.
-# Goals: SNR at least FFmpeg's at every point, lag 0 (no sample lost at the start), encode time
-# at most FFmpeg's, peak memory growing with the decoded input only.
+# Goals: lag 0 (no sample lost at the start), encode time at most FFmpeg's, peak memory growing
+# with the decoded input only. The SNR is shown for reference: the encoder shapes its noise to
+# be heard less, not to be smallest (xwma-quality.sh grades it by ear).
 set -eu
 cd "$(dirname "$0")/.."
 bin=${BIN:-build/bin}

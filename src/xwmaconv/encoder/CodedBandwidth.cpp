@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "xwmaconv/encoder/RateTable.h"
+
 namespace tembrix::wma {
 namespace {
 
@@ -20,21 +22,7 @@ constexpr std::array<std::pair<double, double>, 4> kEdges = {{
 }  // namespace
 
 double codedBandwidth(const StreamParameters& params) {
-    const double rate = static_cast<double>(params.bitRate) / params.channels;
-    double edge = kEdges.back().second;
-    if (rate <= kEdges.front().first) {
-        edge = kEdges.front().second;
-    } else {
-        for (size_t i = 1; i < kEdges.size(); ++i) {
-            const auto [r0, e0] = kEdges[i - 1];
-            const auto [r1, e1] = kEdges[i];
-            if (rate <= r1) {
-                edge = e0 + (e1 - e0) * (rate - r0) / (r1 - r0);
-                break;
-            }
-        }
-    }
-    return std::min(edge, params.sampleRate / 2.0);
+    return std::min(valueAtRatePerChannel(params, kEdges), params.sampleRate / 2.0);
 }
 
 }  // namespace tembrix::wma

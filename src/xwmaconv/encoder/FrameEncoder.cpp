@@ -7,13 +7,13 @@
 #include "xwmaconv/encoder/CodedBandwidth.h"
 #include "xwmaconv/encoder/ExponentCoder.h"
 #include "xwmaconv/encoder/NoiseBands.h"
+#include "xwmaconv/encoder/NoiseShape.h"
 
 namespace tembrix::wma {
 namespace {
 
-// Exponents follow band RMS^kExponentShape: a compromise between equal noise in every band
-// (best signal-to-noise ratio) and equal signal-to-noise ratio in every band.
-constexpr double kExponentShape = 0.15;
+// Frame levels are measured from this one, so that gains and their offsets stay in range.
+constexpr double kReferenceLevelDb = 90;
 constexpr int kGainChunk = 127;
 constexpr size_t kMaxCachedGain = 1024;
 // Largest difference, in exponent units, between a block's own exponents and reused ones.
@@ -49,6 +49,7 @@ FrameEncoder::FrameEncoder(const StreamParameters& params)
     : params_(params),
       coders_(makeCoders(params)),
       noiseBands_(usesNoiseBands(params)),
+      shape_(noiseShape(params)),
       blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))) {
     const double edge = codedBandwidth(params);
     for (int k = 0; k < params.blockSizeCount; ++k) {
@@ -70,6 +71,7 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
     blockCount_ = sizes.size();
     size_t exponentSource = 0;
     int pos = 0;
+    double energy = 0;
     for (size_t i = 0; i < sizes.size(); ++i) {
         Block& block = blocks_[i];
         block.sizeIndex = sizes[i];
@@ -83,6 +85,7 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
             transform.forward(audio, channel, start, b, params_.blockLen(block.previousSize),
                               params_.blockLen(block.nextSize), coefs_[channel].data());
         }
+        energy += codedEnergy(block);
         decideStereo(block);
         leaveOutUncoded(block);
         chooseBlockExponents(block);
@@ -103,6 +106,19 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
         }
         pos += b;
     }
+    const double level = 10 * std::log10(1 + energy / (params_.channels * codedEnd_[0]));
+    gainOffset_ = static_cast<int>(std::lround(shape_.temporal * (level - kReferenceLevelDb)));
+}
+
+// The energy of the coefficients the block codes, in the units of a full-length block (a block
+// of half the length has half the energy per coefficient).
+double FrameEncoder::codedEnergy(const Block& block) const {
+    const auto end = static_cast<size_t>(codedEnd_[static_cast<size_t>(block.sizeIndex)]);
+    double energy = 0;
+    for (int c = 0; c < params_.channels; ++c)
+        for (size_t i = 0; i < end; ++i)
+            energy += coefs_[static_cast<size_t>(c)][i] * coefs_[static_cast<size_t>(c)][i];
+    return energy * (1 << block.sizeIndex);
 }
 
 // Mid/side pays when it concentrates the energy: compare, band by band, the product of the
@@ -167,7 +183,7 @@ void FrameEncoder::chooseBlockExponents(Block& block) {
     const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
     for (int c = 0; c < params_.channels; ++c) {
         const auto channel = static_cast<size_t>(c);
-        chooseExponents(std::span<const double>(coefs_[channel].data(), b), bands, kExponentShape,
+        chooseExponents(std::span<const double>(coefs_[channel].data(), b), bands, shape_.spectral,
                         block.exponents[channel]);
         makeRoomForNoise(block, channel);
     }

@@ -9,6 +9,7 @@
 #include "xwmaconv/encoder/BitWriter.h"
 #include "xwmaconv/encoder/BlockTransform.h"
 #include "xwmaconv/encoder/CoefficientCoder.h"
+#include "xwmaconv/encoder/NoiseShape.h"
 #include "xwmaconv/encoder/PcmAudio.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
@@ -41,6 +42,9 @@ class FrameEncoder {
     void padTo(int gain, bool reset, size_t minBits);
     // Codes no channel at all: the smallest possible frame, decoded as silence.
     void dropChannels() { dropped_ = true; }
+    // What the frame adds to the gain the rate control picks for the frames around it: the
+    // noise follows the frame's level as far as the stream's noise shape says.
+    int gainOffset() const { return gainOffset_; }
     void write(BitWriter& out, int gain, bool reset) const;
 
   private:
@@ -60,6 +64,7 @@ class FrameEncoder {
 
     // The gain written for `block` when the frame's gain is `frameGain`.
     static int blockGain(const Block& block, int frameGain);
+    double codedEnergy(const Block& block) const;
     void decideStereo(Block& block);
     void chooseBlockExponents(Block& block);
     void makeRoomForNoise(Block& block, size_t channel) const;
@@ -81,6 +86,7 @@ class FrameEncoder {
     std::array<CoefficientCoder, 2> coders_;  // first channel, side channel
     std::vector<int> codedEnd_;               // per block size: first coefficient left out
     bool noiseBands_ = false;                 // high bands above codedEnd_ may become noise
+    NoiseShape shape_;
     std::vector<Block> blocks_;
     size_t blockCount_ = 0;
     bool dropped_ = false;
@@ -90,6 +96,7 @@ class FrameEncoder {
     std::vector<double> scalePowers_;                // mean (E / Emax)^2 per high band
     std::vector<uint32_t> costByGain_;               // bits without the reset codes, per gain
     int lowestGain_ = 0;                             // 0: not known yet
+    int gainOffset_ = 0;
 };
 
 }  // namespace tembrix::wma

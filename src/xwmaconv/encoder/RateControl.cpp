@@ -13,6 +13,9 @@ constexpr double kMaxSavingsFrames = 16.0;
 // How far the running total may run ahead of the average, in average frames.
 constexpr double kMaxDebtFrames = 2.0;
 constexpr size_t kTooLarge = static_cast<size_t>(-1);
+// Largest gain offset of a frame either way (FrameEncoder::gainOffset()): the shared gain is
+// searched this far beyond the frames' own range.
+constexpr int kMaxOffset = 96;
 // Whole packets fall short of the nominal rate by at most this much.
 constexpr double kMaxShortfall = 0.95;
 
@@ -98,7 +101,7 @@ size_t RateControl::windowCost(std::span<const std::unique_ptr<FrameEncoder>> fr
     for (size_t i = 0; i < frames.size() && total <= stopAbove; ++i) {
         FrameEncoder& frame = *frames[i];
         const int highest = frame.silentGain();
-        int frameGain = std::clamp(gain, frame.lowestGain(), highest);
+        int frameGain = std::clamp(gain + frame.gainOffset(), frame.lowestGain(), highest);
         auto bits = frame.cost(frameGain, reset && i == 0);
         while (!bits && frameGain < highest) bits = frame.cost(++frameGain, reset && i == 0);
         if (!bits) return kTooLarge;
@@ -115,14 +118,16 @@ int RateControl::chooseGain(std::span<const std::unique_ptr<FrameEncoder>> frame
     int highest = 1;
     for (const auto& frame : frames) highest = std::max(highest, frame->silentGain());
     // Smallest gain the frames ahead can afford together.
-    windowGain_ = smallestFittingGain(1, highest, windowGain_, [&](int gain) {
-        return windowCost(frames, gain, limits.reset, windowBudget) <= windowBudget;
-    });
+    windowGain_ =
+        smallestFittingGain(1 - kMaxOffset, highest + kMaxOffset, windowGain_, [&](int gain) {
+            return windowCost(frames, gain, limits.reset, windowBudget) <= windowBudget;
+        });
     // The frame itself must also keep the running total near the average and fit its packet.
     FrameEncoder& frame = *frames.front();
     const double debtLimit = target + savings_ + kMaxDebtFrames * target;
     const size_t cap = std::min(limits.maxBits, static_cast<size_t>(std::max(debtLimit, target)));
-    const int low = std::clamp(windowGain_, frame.lowestGain(), frame.silentGain());
+    const int low =
+        std::clamp(windowGain_ + frame.gainOffset(), frame.lowestGain(), frame.silentGain());
     return smallestFittingGain(low, frame.silentGain(), low, [&](int gain) {
         const auto bits = frame.cost(gain, limits.reset);
         return bits && *bits <= cap;

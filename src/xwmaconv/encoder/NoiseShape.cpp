@@ -1,0 +1,31 @@
+#include "xwmaconv/encoder/NoiseShape.h"
+
+#include <array>
+#include <utility>
+
+#include "xwmaconv/encoder/RateTable.h"
+
+namespace tembrix::wma {
+namespace {
+
+// (bit rate per channel, value), measured with PEAQ on speech, music and an alarm tone: at
+// low rates an even noise grades best, from about 48 kbit/s per channel noise that follows
+// the signal.
+constexpr std::array<std::pair<double, double>, 3> kSpectral = {{
+    {32000, 0.15},
+    {48000, 0.4},
+    {96000, 0.5},
+}};
+constexpr std::array<std::pair<double, double>, 3> kTemporal = {{
+    {32000, 0.3},
+    {48000, 0.6},
+    {96000, 0.6},
+}};
+
+}  // namespace
+
+NoiseShape noiseShape(const StreamParameters& params) {
+    return {valueAtRatePerChannel(params, kSpectral), valueAtRatePerChannel(params, kTemporal)};
+}
+
+}  // namespace tembrix::wma
