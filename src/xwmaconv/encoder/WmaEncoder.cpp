@@ -75,7 +75,8 @@ class FrameQueue {
         frames_.erase(frames_.begin());
     }
 
-    // The gain the frames are being written at: block plans are compared there.
+    // The gain the frames are being written at, before each frame's own offset: block plans
+    // are compared there.
     void setCurrentGain(int gain) { currentGain_ = gain; }
 
     bool empty() const { return frames_.empty(); }
@@ -124,7 +125,8 @@ class FrameQueue {
 
     bool cheaper(FrameEncoder& a, FrameEncoder& b) const {
         const auto costAt = [this](FrameEncoder& frame) {
-            return frame.cost(std::clamp(currentGain_, 1, frame.silentGain()), false);
+            const int gain = currentGain_ + frame.gainOffset();
+            return frame.cost(std::clamp(gain, 1, frame.silentGain()), false);
         };
         const auto bitsA = costAt(a), bitsB = costAt(b);
         return bitsA && (!bitsB || *bitsA < *bitsB);
@@ -170,8 +172,8 @@ EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params,
         const RateControl::FrameLimits limits = rate.limitsAt(startBit);
         const auto window = queue.window();
         const int gain = rate.chooseGain(window, limits);
-        queue.setCurrentGain(gain);
         FrameEncoder& frame = *window.front();
+        queue.setCurrentGain(gain - frame.gainOffset());
         const size_t bits = frame.cost(gain, limits.reset).value_or(limits.maxBits + 1);
         if (bits > limits.maxBits)
             frame.dropChannels();
