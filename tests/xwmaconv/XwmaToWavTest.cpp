@@ -111,14 +111,22 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     EXPECT_TRUE(std::equal(reference.begin(), reference.end(), wav.samples.begin()));
 }
 
-// A file ends where its RIFF header says: whatever follows is never read, however large (here
-// a sparse tail of 64 GiB, more than any machine can hold in memory).
+// The tail after the RIFF form: on Linux a sparse 64 GiB, more than any machine holds in memory.
+// Windows (and wine) allocate a file when it is extended, so there it only passes the 32-bit
+// mark and needs 5 GiB of free disk rather than 64.
+#ifdef _WIN32
+constexpr std::uintmax_t kLongFileSize = std::uintmax_t{5} << 30;
+#else
+constexpr std::uintmax_t kLongFileSize = std::uintmax_t{64} << 30;
+#endif
+
+// A file ends where its RIFF header says: whatever follows is never read, however large.
 TEST(XwmaToWav, BytesPastTheRiffFormAreIgnored) {
     if (sampleXwma().empty())
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
     const TempFolder folder;
     writeFile(folder / "in.xwm", readFile(sampleXwma()) + std::string(4096, '\xff'));
-    std::filesystem::resize_file(folder / "in.xwm", std::uintmax_t{64} << 30);
+    std::filesystem::resize_file(folder / "in.xwm", kLongFileSize);
     const auto result = runXwmaconv({(folder / "in.xwm").string(), (folder / "out.wav").string()});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     const auto reference = runXwmaconv({sampleXwma().string(), (folder / "ref.wav").string()});
