@@ -15,7 +15,8 @@ size_t sizeIndex(int largest, int length) {
 }  // namespace
 
 BlockTransform::BlockTransform(int largest, int smallest)
-    : mdct_(largest, smallest),
+    // The decoder's inverse transform carries a minus sign.
+    : mdct_(largest, smallest, -1.0f),
       window_(largest, smallest),
       largest_(largest),
       shapes_(kMaxSizes * kMaxSizes * kMaxSizes) {}
@@ -54,8 +55,6 @@ void BlockTransform::forward(const PcmAudio& audio, size_t channel, int64_t star
         }
     }
     mdct_.forward(blockLen, coefs);
-    // The decoder's inverse transform carries a minus sign.
-    for (int k = 0; k < blockLen; ++k) coefs[k] = -coefs[k];
 }
 
 }  // namespace tembrix::wma

@@ -406,8 +406,9 @@ void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
     costByGain_.clear();
     for (size_t i = blockCount_; i-- > 0 && !dropped_;) {
         Block& block = blocks_[i];
-        const int escapeBits = escapeLevelBits(blockGain(block, gain));
-        const double step = inverseStep(blockGain(block, gain));
+        const int codedGain = blockGain(block, gain);
+        const int escapeBits = escapeLevelBits(codedGain);
+        const double step = inverseStep(codedGain);
         for (int c = params_.channels; c-- > 0;) {
             const size_t now = countBits(gain, reset).value_or(minBits);
             if (now >= minBits) return;

@@ -22,13 +22,10 @@ void Mdct::FreeBuffer::operator()(float* buffer) const {
     av_free(buffer);
 }
 
-Mdct::Mdct(int largest, int smallest)
+Mdct::Mdct(int largest, int smallest, float scale)
     : input_(allocateSamples(2 * largest)), output_(allocateSamples(largest)) {
     for (int b = largest; b >= smallest; b /= 2) {
-        Plan plan;
-        plan.blockLen = b;
-        const float scale = 1.0f;
-        plans_.push_back(plan);
+        plans_.push_back(Plan{b});
         if (av_tx_init(&plans_.back().context, &plans_.back().transform, AV_TX_FLOAT_MDCT, 0, b,
                        &scale, 0) < 0)
             throw std::bad_alloc();

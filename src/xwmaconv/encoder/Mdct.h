@@ -10,13 +10,13 @@ extern "C" {
 namespace tembrix::wma {
 
 // Forward MDCT of 2b windowed samples (placed in input()) into b coefficients,
-//   out[k] = sum_{j<2b} in[j] * cos(pi/b * (j + 1/2 + b/2) * (k + 1/2)),
+//   out[k] = scale * sum_{j<2b} in[j] * cos(pi/b * (j + 1/2 + b/2) * (k + 1/2)),
 // by FFmpeg's transform in single precision, which is ample for coefficients that are
 // quantised to a few bits. One instance serves every block length from `largest` down to
 // `smallest` (powers of two).
 class Mdct {
   public:
-    Mdct(int largest, int smallest);
+    Mdct(int largest, int smallest, float scale);
     ~Mdct();
     Mdct(const Mdct&) = delete;
     Mdct& operator=(const Mdct&) = delete;
