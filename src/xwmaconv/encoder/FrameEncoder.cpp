@@ -272,6 +272,11 @@ void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto& widths = params_.highBands[k];
     const auto start = static_cast<size_t>(params_.highBandStart[k]);
+    auto& levels = block.noiseLevels[channel];
+    if (!noiseBands_) {
+        levels.assign(widths.size(), kCodedBand);
+        return;
+    }
     scalePowers_.clear();
     for (size_t j = 0, pos = start; j < widths.size(); ++j) {
         const auto w = static_cast<size_t>(widths[j]);
@@ -280,7 +285,6 @@ void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
         scalePowers_.push_back(sum / static_cast<double>(w));
         pos += w;
     }
-    auto& levels = block.noiseLevels[channel];
     chooseNoiseLevels(bandPowers_[channel], scalePowers_, params_.blockLen(block.sizeIndex),
                       levels);
     auto& normalized = block.normalized[channel];
