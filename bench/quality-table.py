@@ -28,8 +28,8 @@ for (item, rate), pair in sorted(scores.items(), key=lambda kv: (kv[0][1], kv[0]
     print(f"{item:<10} {rate // 1000:>4}k | {' '.join(cell(ours))} | {theirs}")
     if rate in (32000, 48000) and lead < 0.5:
         misses.append(f"{item} {rate // 1000}k leads FFmpeg by {lead:+.2f} ODG (goal +0.5)")
-    if rate == 48000 and item == "music" and ours["ODG"] < -1.5:
-        misses.append(f"music 48k ODG {ours['ODG']:.2f} (goal -1.5)")
+    if rate == 48000 and item in ("music", "band") and ours["ODG"] < -1.5:
+        misses.append(f"{item} 48k ODG {ours['ODG']:.2f} (goal -1.5)")
     if rate == 48000 and item.startswith(("speech", "espeak")):
         speech48.append(ours["ODG"])
     if abs(ours["kbps"] * 1000 / rate - 1) > 0.05:

@@ -3,8 +3,9 @@
 # imperceptible .. -4 very annoying), DI (distortion index, still separating where ODG
 # saturates) and SNR of FFmpeg's decode of our stream and of FFmpeg's own wmav2 encode at the
 # same rate, and the real bit rate of each (audio packet bytes over the source's duration).
-# Goals: at 48k and 32k every item at least 0.5 ODG above FFmpeg's; at 48k the music at least
-# -1.5 and the speech items at least -2.2 on average; real bit rates within 5 % of nominal.
+# Goals: at 48k and 32k every item at least 0.5 ODG above FFmpeg's; at 48k both music pieces
+# (one synthesised, one played with sampled instruments) at least -1.5 and the speech items at
+# least -2.2 on average; real bit rates within 5 % of nominal.
 # ITEMS and RATES select a subset; PEAQ_DIR is where the measuring tool is built (once).
 set -eu
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ score=$shared/tools/peaq/score.sh
 alarm=${TEMBRIX_TESTDATA_DIR:-$shared/testdata}/xwma/Alarm01.wav
 sounds=/usr/share/sounds/alsa
 export PEAQ_DIR=${PEAQ_DIR:-/tmp/peaq}
-items=${ITEMS:-alarm speech-a speech-b espeak-en espeak-de espeak-fr music}
+items=${ITEMS:-alarm speech-a speech-b espeak-en espeak-de espeak-fr music band}
 rates=${RATES:-20000 32000 48000 96000}
 
 if [ ! -f "$score" ]; then
@@ -39,6 +40,12 @@ for item in $items; do
         to44k "$work/$item.raw.wav"
         ;;
     music) /usr/bin/python3 bench/make-music.py "$work/music.wav" ;;
+    band)
+        /usr/bin/python3 bench/make-band.py "$work/band.mid"
+        fluidsynth -q -n -i -g 0.6 -r 44100 -F "$work/band.raw.wav" \
+            /usr/share/sounds/sf2/FluidR3_GM.sf2 "$work/band.mid" >/dev/null
+        sox -V1 "$work/band.raw.wav" -b 16 -r 44100 -c 1 "$work/band.wav" trim 0 17 gain -n -1
+        ;;
     esac
     [ -f "$work/$item.wav" ] || echo "quality: input $item not available, skipped" >&2
 done

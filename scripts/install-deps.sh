@@ -16,7 +16,7 @@ test_packages="$run_packages libgtest-dev libbenchmark-dev xvfb xauth"
 case "${1:-}" in
     --run) packages="$run_packages" ;;
     --bench) packages="$test_packages ffmpeg hyperfine espeak-ng sox time imagemagick alsa-utils \
-        python3-numpy gstreamer1.0-plugins-good" ;;
+        python3-numpy gstreamer1.0-plugins-good fluidsynth fluid-soundfont-gm" ;;
     --asan|--fuzz) packages="$test_packages clang libclang-rt-14-dev" ;;
     --package) packages="$run_packages file" ;;
     --screenshot) packages="$run_packages xvfb xauth xdotool imagemagick" ;;
