@@ -4,8 +4,9 @@
 
 namespace tembrix::wma {
 
-// Highest frequency, in Hz, the encoder codes for a stream: one fixed edge per rate and channel
-// mode. Spending the bits below it buys more than thin, flickering content above it.
+// Highest frequency, in Hz, the encoder codes for a stream: one fixed edge for the bits each
+// channel has per sample. Spending the bits below it buys more than thin, flickering content
+// above it.
 double codedBandwidth(const StreamParameters& params);
 
 }  // namespace tembrix::wma

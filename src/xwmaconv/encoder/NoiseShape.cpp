@@ -25,7 +25,8 @@ constexpr std::array<std::pair<double, double>, 3> kTemporal = {{
 }  // namespace
 
 NoiseShape noiseShape(const StreamParameters& params) {
-    return {valueAtRatePerChannel(params, kSpectral), valueAtRatePerChannel(params, kTemporal)};
+    const double rate = ratePerChannel(params);
+    return {valueAt(kSpectral, rate), valueAt(kTemporal, rate)};
 }
 
 }  // namespace tembrix::wma

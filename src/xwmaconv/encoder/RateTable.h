@@ -7,10 +7,13 @@
 
 namespace tembrix::wma {
 
-// A setting tuned at a few bit rates per channel: (rate per channel, value) pairs in rising
-// order. Returns the value for the stream's rate per channel, on straight lines between the
-// pairs and held level beyond the first and the last.
-double valueAtRatePerChannel(const StreamParameters& params,
-                             std::span<const std::pair<double, double>> table);
+// A setting tuned at a few points: (x, value) pairs in rising order of x. Returns the value at
+// x, on straight lines between the pairs and held level beyond the first and the last.
+double valueAt(std::span<const std::pair<double, double>> table, double x);
+
+double ratePerChannel(const StreamParameters& params);
+
+// Bits per sample of one channel: what a coded coefficient can cost, whatever the sample rate.
+double bitsPerSample(const StreamParameters& params);
 
 }  // namespace tembrix::wma
