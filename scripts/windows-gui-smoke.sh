@@ -23,12 +23,8 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
 done
 
 work=$(mktemp -d)
-display=""
-for n in 91 92 93 94 95 96 97 98 99; do
-    [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-[ -n "$display" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+# The server picks a free display itself and names it once it accepts connections.
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 cleanup() {
     wineserver -k 2>/dev/null || true
@@ -36,8 +32,6 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-export DISPLAY="$display"
-
 mkdir -p "$work/program" "$work/in.d" "$shots"
 cp "$exe" "$work/program/Tembrix.exe"
 # Containers: "FUZE", version 1, the LIP length, the LIP block, the XWM block.
@@ -54,13 +48,26 @@ wait_for() { # seconds, then a command that succeeds when the wait is over
         sleep 1
     done
 }
+wait_for 30 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(cat "$work/display")"
+
 outputs_written() {
     [ "$(cat "$work/in.d/声音 一.lip" "$work/in.d/plain.xwm" "$work/in.d/dot.in.name.lip")" = "lip0xwm1lip2" ]
 }
 tool_removed() { [ "$(ls -A "$work/program")" = "Tembrix.exe" ]; }
 
-(cd "$work/program" && wine explorer /desktop=smoke,1024x768 Tembrix.exe >/dev/null 2>&1 &)
-wait_for 60 xdotool search --name 'Wine desktop' || fail "no wine desktop"
+# The desktop starts with a wineserver of its own, one that sees the display.
+wineserver -w
+start_desktop() {
+    (cd "$work/program" && wine explorer /desktop=smoke,1024x768 Tembrix.exe >>"$work/wine.log" 2>&1 &)
+    wait_for 45 xdotool search --name smoke
+}
+if ! start_desktop; then
+    echo "GUI smoke test: no wine desktop after 45 s; starting it once more" >&2
+    wineserver -k 2>/dev/null || true
+    wineserver -w
+    start_desktop || { tail -n 40 "$work/xvfb.log" "$work/wine.log" >&2; fail "no wine desktop"; }
+fi
 sleep 4
 import -window root "$shots/1-main-dialog.png"
 # The unpack button holds the focus: Enter clicks it, and the folder prompt opens.
