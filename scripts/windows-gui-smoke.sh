@@ -9,6 +9,8 @@ exe=$1
 shots=$2
 repo=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX="${TEMBRIX_WINEPREFIX:-${HOME:-/tmp}/.cache/tembrix-wine}"
+# Wine turns Unix file names into UTF-16 by the locale's charset: the tests' names are UTF-8.
+export LC_ALL=C.UTF-8
 export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
 
 fail() { echo "GUI smoke test: $*" >&2; exit 1; }

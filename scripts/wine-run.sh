@@ -3,6 +3,8 @@
 # no debug chatter, and no desktop integration.
 set -eu
 export WINEPREFIX="${TEMBRIX_WINEPREFIX:-${HOME:-/tmp}/.cache/tembrix-wine}"
+# Wine turns Unix file names into UTF-16 by the locale's charset: the tests' names are UTF-8.
+export LC_ALL=C.UTF-8
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
