@@ -57,6 +57,10 @@ outputs_written() {
     [ "$(cat "$work/in.d/声音 一.lip" "$work/in.d/plain.xwm" "$work/in.d/dot.in.name.lip")" = "lip0xwm1lip2" ]
 }
 tool_removed() { [ "$(ls -A "$work/program")" = "Tembrix.exe" ]; }
+screen() { import -window root rgb:- | md5sum; }
+screen_differs_from() { [ "$(screen)" != "$1" ]; }
+# The bare desktop is one colour; the drawn dialog has many.
+dialog_drawn() { [ "$(import -window root png:- | identify -format %k -)" -gt 20 ]; }
 
 # The desktop starts with a wineserver of its own, one that sees the display.
 wineserver -w
@@ -70,11 +74,14 @@ if ! start_desktop; then
     wineserver -w
     start_desktop || { tail -n 40 "$work/xvfb.log" "$work/wine.log" >&2; fail "no wine desktop"; }
 fi
-sleep 4
+wait_for 60 dialog_drawn || fail "the main dialog was not drawn"
+sleep 2
 import -window root "$shots/1-main-dialog.png"
+main_dialog=$(screen)
 # The unpack button holds the focus: Enter clicks it, and the folder prompt opens.
 xdotool key Return
-sleep 4
+wait_for 60 screen_differs_from "$main_dialog" || fail "the folder prompt did not open"
+sleep 2
 import -window root "$shots/2-folder-prompt.png"
 xdotool type --delay 40 "Z:$(echo "$work/in.d" | tr / '\\')"
 xdotool key Return
