@@ -8,15 +8,11 @@ set -eu
 exe=$1
 shots=$2
 repo=$(cd "$(dirname "$0")/.." && pwd)
-export WINEPREFIX="${TEMBRIX_WINEPREFIX:-${HOME:-/tmp}/.cache/tembrix-wine}"
-# Wine turns Unix file names into UTF-16 by the locale's charset: the tests' names are UTF-8.
-export LC_ALL=C.UTF-8
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe="
+. "$repo/scripts/wine-env.sh"
 
 fail() { echo "GUI smoke test: $*" >&2; exit 1; }
 
 # Chinese captions need a face with the characters; the dialog font names a substitute.
-"$repo/scripts/wine-run.sh" cmd /c exit 0
 for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
     wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
         /v "$face" /t REG_SZ /d "Noto Sans CJK SC" /f >/dev/null 2>&1

@@ -1,15 +1,5 @@
 #!/bin/sh
-# Runs a Windows program under wine for the tests: a private prefix (made once, about 30 s),
-# no debug chatter, and no desktop integration.
+# Runs a Windows program under wine for the tests, in the environment of wine-env.sh.
 set -eu
-export WINEPREFIX="${TEMBRIX_WINEPREFIX:-${HOME:-/tmp}/.cache/tembrix-wine}"
-# Wine turns Unix file names into UTF-16 by the locale's charset: the tests' names are UTF-8.
-export LC_ALL=C.UTF-8
-export WINEDEBUG="${WINEDEBUG:--all}"
-export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}"
-if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$WINEPREFIX"
-    wineboot --init >/dev/null 2>&1 || true
-    wineserver --wait || true
-fi
+. "$(dirname "$0")/wine-env.sh"
 exec wine "$@"
