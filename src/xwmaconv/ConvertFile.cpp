@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "platform/Utf8Path.h"
-#include "xwmaconv/ConversionError.h"
 #include "xwmaconv/ReadFileStart.h"
-#include "xwmaconv/XwmaToWav.h"
+#include "xwmaconv/decoder/ConversionError.h"
+#include "xwmaconv/decoder/XwmaToWav.h"
 #include "xwmaconv/encoder/EncodeWaveFile.h"
 
 namespace tembrix::xwmaconv {
@@ -30,7 +30,8 @@ void refuseOverwritingInput(const std::filesystem::path& input,
                             const std::filesystem::path& output) {
     std::error_code ignored;
     if (std::filesystem::equivalent(input, output, ignored)) {
-        throw ConversionError(output, "the output would replace the input; name another output");
+        throw decoder::ConversionError(output,
+                                       "the output would replace the input; name another output");
     }
 }
 
@@ -40,7 +41,7 @@ void convert(const CommandLine& line) {
     if (form == "XWMA") {
         const auto output = outputPath(line, ".wav");
         refuseOverwritingInput(line.input, output);
-        convertXwmaToWav(line.input, output);
+        decoder::convertXwmaToWav(line.input, output);
         if (line.bitRateGiven) {
             std::fprintf(stderr, "Note: %s: decoded; the bit rate (-b) applies to encoding only\n",
                          platform::utf8FromPath(line.input).c_str());
@@ -49,13 +50,14 @@ void convert(const CommandLine& line) {
         const auto output = outputPath(line, ".xwm");
         refuseOverwritingInput(line.input, output);
         try {
-            wma::encodeWaveFile(line.input, output, line.bitRate,
-                                wma::noticesToStandardError(line.input));
-        } catch (const wma::EncodeError& error) {
-            throw ConversionError(error.file(), error.reason());
+            encoder::encodeWaveFile(line.input, output, line.bitRate,
+                                    encoder::noticesToStandardError(line.input));
+        } catch (const encoder::EncodeError& error) {
+            throw decoder::ConversionError(error.file(), error.reason());
         }
     } else {
-        throw ConversionError(line.input, "not an xWMA or WAV file (no RIFF XWMA or WAVE header)");
+        throw decoder::ConversionError(line.input,
+                                       "not an xWMA or WAV file (no RIFF XWMA or WAVE header)");
     }
 }
 
@@ -65,7 +67,7 @@ int convertFile(const CommandLine& line) {
     try {
         convert(line);
         return 0;
-    } catch (const ConversionError& error) {
+    } catch (const decoder::ConversionError& error) {
         std::fprintf(stderr, "Error: %s\n", error.what());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Error: %s: %s\n", platform::utf8FromPath(line.input).c_str(),

@@ -15,10 +15,10 @@
 #include "batch/RunFolderBatch.h"
 #include "batch/UserChoices.h"
 #include "platform/DroppedPath.h"
-#include "platform/win32/RecycleBinTrash.h"
-#include "platform/win32/RegistrySettingsStore.h"
 #include "platform/win32/WideText.h"
-#include "platform/win32/Win32UserInterface.h"
+#include "platform/win32ui/RecycleBinTrash.h"
+#include "platform/win32ui/RegistrySettingsStore.h"
+#include "platform/win32ui/Win32UserInterface.h"
 
 namespace tembrix::app {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/ControlTemplate.h"
-#include "platform/win32/DialogTemplate.h"
+#include "platform/win32ui/DialogTemplate.h"
 
 namespace tembrix::app {
 

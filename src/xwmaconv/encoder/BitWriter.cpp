@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 void BitWriter::put(uint32_t value, int bits) {
     if (bits > 32) {
@@ -43,4 +43,4 @@ void BitWriter::discardBefore(size_t bit) {
     discarded_ += count;
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Appends bit fields most significant bit first to a byte buffer, which forgets the bytes it
 // is told are taken.
@@ -43,4 +43,4 @@ class BitCounter {
     size_t count_ = 0;
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

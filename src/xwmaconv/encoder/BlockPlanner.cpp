@@ -4,7 +4,7 @@
 #include <bit>
 #include <numeric>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 // An attack: a segment's high-pass energy this far above the recent average ...
@@ -64,4 +64,4 @@ void BlockPlanner::plan(const PcmAudio& audio, int64_t coreStart, std::vector<in
     split(0, frameLen_, sizeIndices);
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -7,7 +7,7 @@
 #include "xwmaconv/encoder/PcmAudio.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Splits frames into shorter blocks around attacks so that the quantisation noise of a
 // transient does not spread ahead of it (pre-echo). Frames must be planned in order.
@@ -32,4 +32,4 @@ class BlockPlanner {
     std::array<double, kHistory> history_{};
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

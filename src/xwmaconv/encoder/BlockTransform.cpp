@@ -2,7 +2,7 @@
 
 #include <bit>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 namespace {
 
@@ -57,4 +57,4 @@ void BlockTransform::forward(const PcmAudio& audio, size_t channel, int64_t star
     mdct_.forward(blockLen, coefs);
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -8,7 +8,7 @@
 #include "xwmaconv/encoder/Mdct.h"
 #include "xwmaconv/encoder/PcmAudio.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Windowed forward transform of one block, scaled and signed so that the decoder's inverse
 // transform and overlap-add give back the input.
@@ -31,4 +31,4 @@ class BlockTransform {
     std::vector<std::vector<float>> shapes_;  // by size indices of block and neighbours
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 BlockWindow::BlockWindow(int largest, int smallest) : largest_(largest) {
     for (int len = largest; len >= smallest; len /= 2) {
@@ -46,4 +46,4 @@ void BlockWindow::fill(int blockLen, int previous, int next, double* window) con
     }
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

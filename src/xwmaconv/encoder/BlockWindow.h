@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // The decoder's sine windows: a block of length b overlaps its neighbours with an edge as
 // long as the shorter of the two blocks, flat in between. Analysis uses the same shape so
@@ -22,4 +22,4 @@ class BlockWindow {
     std::vector<std::vector<double>> edges_;  // edges_[i] has length largest_ >> i
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

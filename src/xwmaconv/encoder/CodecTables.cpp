@@ -4,7 +4,7 @@
 // over.
 #include "xwmaconv/encoder/CodecTables.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 const uint32_t kCoefCodes0[] = {
@@ -743,4 +743,4 @@ std::span<const uint16_t> fixedExponentBands(int sampleRate, int sizeFromSmalles
     return kFamilies[family][sizeFromSmallest];
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

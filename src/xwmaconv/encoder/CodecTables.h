@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // A prefix code: symbol s is codes[s], written most significant bit first in lengths[s] bits.
 struct HuffmanTable {
@@ -42,4 +42,4 @@ inline int escapeLevelBits(int totalGain) {
     return 9;
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

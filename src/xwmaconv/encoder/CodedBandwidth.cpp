@@ -6,7 +6,7 @@
 
 #include "xwmaconv/encoder/RateTable.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 // (bits per sample of one channel, coded edge in Hz), measured with PEAQ on speech, music and
@@ -27,4 +27,4 @@ double codedBandwidth(const StreamParameters& params) {
     return std::min(valueAt(kEdges, bitsPerSample(params)), params.sampleRate / 2.0);
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -2,11 +2,11 @@
 
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Highest frequency, in Hz, the encoder codes for a stream: one fixed edge for the bits each
 // channel has per sample. Spending the bits below it buys more than thin, flickering content
 // above it.
 double codedBandwidth(const StreamParameters& params);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 CoefficientCoder::CoefficientCoder(const CoefficientTable& table, int runBits)
     : table_(table), runBits_(runBits) {
@@ -23,4 +23,4 @@ void CoefficientCoder::findChunkPeaks(std::span<const double> normalized,
     }
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -8,7 +8,7 @@
 
 #include "xwmaconv/encoder/CodecTables.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Run/level coding of one channel's quantised coefficients.
 class CoefficientCoder {
@@ -117,4 +117,4 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     return {true, zeros};
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -4,13 +4,13 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/ScratchFile.h"
-#include "xwmaconv/WavInput.h"
-#include "xwmaconv/XwmaContainer.h"
+#include "xwmaconv/container/XwmaContainer.h"
 #include "xwmaconv/encoder/OutputFormat.h"
 #include "xwmaconv/encoder/StreamParameters.h"
+#include "xwmaconv/encoder/WavInput.h"
 #include "xwmaconv/encoder/WmaEncoder.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 // Rates outside real recordings: resampling a tiny file at 1 Hz up to a carrier rate would
@@ -67,13 +67,13 @@ void checkWrite(const std::filesystem::path& output, std::error_code error) {
 void writeFile(const std::filesystem::path& output, const OutputFormat& format,
                const std::vector<uint32_t>& dpds, const platform::ScratchFile& packets) {
     if (packets.size() > kMaxDataSize) throw EncodeError(output, "too long for an xWMA file");
-    xwma::XwmaFormat header;
+    container::XwmaFormat header;
     header.channels = static_cast<uint16_t>(format.channels);
     header.sampleRate = static_cast<uint32_t>(format.sampleRate);
     header.avgBytesPerSec = static_cast<uint32_t>(format.bitRate / 8);
     header.blockAlign = static_cast<uint16_t>(format.blockAlign);
     const auto dataSize = static_cast<uint32_t>(packets.size());
-    const auto bytes = xwma::buildXwmaHeader(header, dpds, dataSize);
+    const auto bytes = container::buildXwmaHeader(header, dpds, dataSize);
     static constexpr uint8_t kPad = 0;
     platform::AtomicFileWriter writer(output);
     std::error_code error = writer.open();
@@ -104,4 +104,4 @@ void encodeWaveFile(const std::filesystem::path& input, const std::filesystem::p
     writeFile(output, format, stream.dpds, packets);
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

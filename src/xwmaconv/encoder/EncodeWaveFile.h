@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // A conversion that cannot go on: names the file at fault and the reason.
 class EncodeError : public std::runtime_error {
@@ -35,4 +35,4 @@ NoticeSink noticesToStandardError(const std::filesystem::path& input);
 void encodeWaveFile(const std::filesystem::path& input, const std::filesystem::path& output,
                     uint32_t bitRate, const NoticeSink& notice);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 constexpr int kMaxDelta = 60;
@@ -41,4 +41,4 @@ void raiseExponentsFrom(std::vector<int>& exponents, size_t first, int floor) {
     }
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

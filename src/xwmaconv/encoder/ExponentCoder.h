@@ -5,7 +5,7 @@
 
 #include "xwmaconv/encoder/CodecTables.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 inline constexpr int kMinExponent = -60;
 inline constexpr int kMaxExponent = 95;
@@ -30,4 +30,4 @@ void writeExponents(Sink& out, std::span<const int> exponents) {
     }
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

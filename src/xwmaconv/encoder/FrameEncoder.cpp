@@ -9,7 +9,7 @@
 #include "xwmaconv/encoder/NoiseBands.h"
 #include "xwmaconv/encoder/NoiseShape.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 // Frame levels are measured from this one, so that gains and their offsets stay in range.
@@ -436,4 +436,4 @@ void FrameEncoder::write(BitWriter& out, int gain, bool reset) const {
     writeFrame(out, gain, reset);
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

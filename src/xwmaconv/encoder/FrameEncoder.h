@@ -13,7 +13,7 @@
 #include "xwmaconv/encoder/PcmAudio.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // One frame: transform, stereo and exponent decisions once, then exact bit counts and the
 // bits themselves for any total gain.
@@ -99,4 +99,4 @@ class FrameEncoder {
     int gainOffset_ = 0;
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

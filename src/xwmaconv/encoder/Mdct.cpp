@@ -7,7 +7,7 @@ extern "C" {
 #include <new>
 #include <stdexcept>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 float* allocateSamples(int count) {
@@ -49,4 +49,4 @@ void Mdct::forward(int blockLen, double* out) {
     for (int k = 0; k < blockLen; ++k) out[k] = coefs[k];
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

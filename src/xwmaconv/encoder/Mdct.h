@@ -7,7 +7,7 @@ extern "C" {
 #include <libavutil/tx.h>
 }
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Forward MDCT of 2b windowed samples (placed in input()) into b coefficients,
 //   out[k] = scale * sum_{j<2b} in[j] * cos(pi/b * (j + 1/2 + b/2) * (k + 1/2)),
@@ -42,4 +42,4 @@ class Mdct {
     std::unique_ptr<float, FreeBuffer> output_;
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 constexpr int kLowestFirstLevel = -kFirstNoiseLevelOffset;
@@ -71,4 +71,4 @@ std::optional<int> noiseExponentFloor(std::span<const double> meanSquares, int t
     return std::min(topExponent, topExponent + static_cast<int>(std::ceil(excess / 1.25)));
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -8,7 +8,7 @@
 #include "xwmaconv/encoder/CodecTables.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // The high bands of a block (with noise coding on) that the decoder fills with noise of a
 // coded level instead of reading coefficients for them.
@@ -59,4 +59,4 @@ void writeNoiseLevels(Sink& out, std::span<const int> levels) {
     }
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -5,7 +5,7 @@
 
 #include "xwmaconv/encoder/RateTable.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 // (bit rate per channel, value), measured with PEAQ on speech, music and an alarm tone: at
@@ -29,4 +29,4 @@ NoiseShape noiseShape(const StreamParameters& params) {
     return {valueAt(kSpectral, rate), valueAt(kTemporal, rate)};
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

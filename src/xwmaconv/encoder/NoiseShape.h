@@ -2,7 +2,7 @@
 
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // How the quantisation noise follows the signal, per stream. 0 everywhere would leave the same
 // noise in every band and every frame (the best signal-to-noise ratio); 1 the same
@@ -18,4 +18,4 @@ struct NoiseShape {
 
 NoiseShape noiseShape(const StreamParameters& params);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

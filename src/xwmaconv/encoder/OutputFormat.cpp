@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 struct Accepted {
@@ -77,4 +77,4 @@ FormatChoice chooseOutputFormat(int inputRate, int inputChannels, uint32_t reque
     return choice;
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

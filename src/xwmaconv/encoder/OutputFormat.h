@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // What an xWMA file made from the input will carry.
 struct OutputFormat {
@@ -23,4 +23,4 @@ struct FormatChoice {
 // takes the nearest bit rate xWMA knows and the nearest rate that carries it.
 FormatChoice chooseOutputFormat(int inputRate, int inputChannels, uint32_t requestedBitRate);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

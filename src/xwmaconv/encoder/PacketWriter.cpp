@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 constexpr int kMaxFrameCountField = 15;
@@ -80,4 +80,4 @@ void PacketWriter::cutPacket(size_t available, bool last) {
     stream_.discardBefore(end);
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -10,7 +10,7 @@
 #include "xwmaconv/encoder/BitWriter.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Takes each packet, complete with its header, as soon as it is cut.
 using PacketSink = std::function<void(std::span<const uint8_t> packet)>;
@@ -56,4 +56,4 @@ class PacketWriter {
     std::vector<uint32_t> dpds_;
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Planar audio in 16-bit units (full scale 32768), one or two channels: a window of the
 // signal that starts at its sample `first` (0 when the window holds the whole signal).
@@ -46,4 +46,4 @@ class PcmSource {
     virtual int64_t expectedFrames() const { return 0; }
 };
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

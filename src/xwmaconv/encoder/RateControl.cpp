@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 constexpr size_t kMaxWholeFramesPerPacket = 14;
@@ -140,4 +140,4 @@ void RateControl::frameWritten(size_t startBit, size_t bits) {
                         kMaxSavingsFrames * frameTargetBits_);
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

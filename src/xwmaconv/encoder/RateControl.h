@@ -7,7 +7,7 @@
 #include "xwmaconv/encoder/FrameEncoder.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Spends the bit reservoir where the signal needs it: looks ahead over the analysed frames
 // and picks the one gain (quantiser step) that the frames ahead can afford together, so the
@@ -48,4 +48,4 @@ class RateControl {
 // be added at the end. Without a known length (0), the nominal share.
 double frameTargetBits(const StreamParameters& params, int64_t inputFrames, int64_t streamFrames);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -1,6 +1,6 @@
 #include "xwmaconv/encoder/RateTable.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 double valueAt(std::span<const std::pair<double, double>> table, double x) {
     if (x <= table.front().first) return table.front().second;
@@ -20,4 +20,4 @@ double bitsPerSample(const StreamParameters& params) {
     return ratePerChannel(params) / params.sampleRate;
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

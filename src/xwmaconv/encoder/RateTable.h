@@ -5,7 +5,7 @@
 
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // A setting tuned at a few points: (x, value) pairs in rising order of x. Returns the value at
 // x, on straight lines between the pairs and held level beyond the first and the last.
@@ -16,4 +16,4 @@ double ratePerChannel(const StreamParameters& params);
 // Bits per sample of one channel: what a coded coefficient can cost, whatever the sample rate.
 double bitsPerSample(const StreamParameters& params);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

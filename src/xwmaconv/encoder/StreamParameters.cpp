@@ -6,7 +6,7 @@
 
 #include "xwmaconv/encoder/CodecTables.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 constexpr int kFlags2 = 0x1F;
@@ -156,4 +156,4 @@ StreamParameters deriveStreamParameters(int sampleRate, int channels, int bitRat
     return p;
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

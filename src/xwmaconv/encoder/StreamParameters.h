@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Everything the decoder derives from the header values (rate, channels, bit rate, packet
 // size). The encoder must use exactly these, so they are computed once, the decoder's way.
@@ -38,4 +38,4 @@ struct StreamParameters {
 
 StreamParameters deriveStreamParameters(int sampleRate, int channels, int bitRate, int blockAlign);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

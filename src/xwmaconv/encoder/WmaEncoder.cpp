@@ -10,7 +10,7 @@
 #include "xwmaconv/encoder/FrameEncoder.h"
 #include "xwmaconv/encoder/RateControl.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 namespace {
 
 constexpr int kLeadInFrames = 2;
@@ -189,4 +189,4 @@ EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params,
     return {packets.finish(), queue.inputFrames()};
 }
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

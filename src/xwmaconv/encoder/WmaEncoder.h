@@ -4,7 +4,7 @@
 #include "xwmaconv/encoder/PcmAudio.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 
-namespace tembrix::wma {
+namespace tembrix::xwmaconv::encoder {
 
 // Encodes the audio `source` hands out (at the stream's rate and channel count) into packets
 // for `sink`, holding only a few frames of it at a time. The first two frames lead in with
@@ -12,4 +12,4 @@ namespace tembrix::wma {
 EncodedStream encodeAudio(PcmSource& source, const StreamParameters& params,
                           const PacketSink& sink);
 
-}  // namespace tembrix::wma
+}  // namespace tembrix::xwmaconv::encoder

@@ -17,9 +17,9 @@
 #include "platform/ToolFile.h"
 #include "platform/Utf8Path.h"
 #include "platform/win32/CommandLineText.h"
-#include "platform/win32/RecycleBinTrash.h"
-#include "platform/win32/RegistrySettingsStore.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32ui/RecycleBinTrash.h"
+#include "platform/win32ui/RegistrySettingsStore.h"
 
 namespace tembrix::platform {
 namespace {

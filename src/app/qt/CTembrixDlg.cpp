@@ -1,0 +1,157 @@
+#include "app/qt/CTembrixDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <array>
+
+#include "app/MainDialogTemplate.h"
+#include "app/qt/ApplicationIcon.h"
+#include "app/qt/CAboutDlg.h"
+#include "app/qt/DialogUnits.h"
+#include "app/qt/FolderDropTarget.h"
+#include "app/qt/TemplateControls.h"
+#include "batch/FolderBatchCommand.h"
+#include "batch/RunFolderBatch.h"
+#include "platform/qt/QtUserInterface.h"
+
+namespace tembrix::app {
+namespace {
+
+struct ButtonBinding {
+    std::uint16_t buttonId;
+    void (CTembrixDlg::*handler)();
+};
+
+// Which handler each button's click runs.
+constexpr std::array<ButtonBinding, 8> kMessageMap{{
+    {IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
+    {IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
+    {IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
+    {IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
+    {IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
+    {IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
+    {IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
+    {IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
+}};
+
+template <typename Control>
+Control* controlWithId(const QWidget& dialog, std::uint16_t controlId) {
+    for (auto* control : dialog.findChildren<Control*>(Qt::FindDirectChildrenOnly)) {
+        if (control->property(kControlIdProperty).toInt() == controlId) return control;
+    }
+    return nullptr;
+}
+
+QString bitRateText(int bitRate) {
+    return QCoreApplication::translate("MainDialog", "%1 kbps").arg(bitRate / 1000);
+}
+
+}  // namespace
+
+CTembrixDlg::CTembrixDlg(QWidget* parent)
+    : QDialog(parent),
+      ownUi_(std::make_unique<platform::QtUserInterface>(*this)),
+      ui_(ownUi_.get()) {
+    setUp();
+}
+
+CTembrixDlg::CTembrixDlg(platform::UserInterface& ui, QWidget* parent) : QDialog(parent), ui_(&ui) {
+    setUp();
+}
+
+CTembrixDlg::~CTembrixDlg() = default;
+
+void CTembrixDlg::setUp() {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle(QString::fromUtf8(kMainDialogCaption));
+    setWindowIcon(applicationIcon());
+    setFont(dialogFont());
+    QWidget* firstTabStop = createTemplateControls(kMainDialogControls, *this);
+    resize(DialogUnits(font()).toPixels(kMainDialogWidth, kMainDialogHeight));
+    // The controls keep their places, so a smaller window would hide some of them.
+    setMinimumSize(size());
+    bindButtons();
+    bindChoices();
+    firstTabStop->setFocus();
+}
+
+void CTembrixDlg::bindButtons() {
+    for (const auto& binding : kMessageMap) {
+        auto* button = controlWithId<QPushButton>(*this, binding.buttonId);
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = binding.handler] { (this->*handler)(); });
+        new FolderDropTarget(
+            *button, [this, id = binding.buttonId](const auto& folder) { runCommand(id, folder); });
+    }
+}
+
+void CTembrixDlg::bindChoices() {
+    auto* subfolders = controlWithId<QCheckBox>(*this, IDC_INCLUDE_SUBFOLDERS);
+    subfolders->setChecked(choices_.includeSubfolders());
+    connect(subfolders, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setIncludeSubfolders(checked); });
+
+    auto* bitRate = controlWithId<QComboBox>(*this, IDC_BIT_RATE);
+    for (const int rate : batch::UserChoices::kBitRates) bitRate->addItem(bitRateText(rate), rate);
+    bitRate->setCurrentIndex(bitRate->findData(choices_.bitRate()));
+    connect(bitRate, &QComboBox::currentIndexChanged, this,
+            [this, bitRate] { choices_.setBitRate(bitRate->currentData().toInt()); });
+}
+
+void CTembrixDlg::OnSysCommand(unsigned commandId) {
+    if ((commandId & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about(this);
+        about.exec();
+    } else if (commandId == kCloseCommand) {
+        reject();
+    }
+}
+
+void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    menu.addAction(QCoreApplication::translate("app", "关闭(&C)"), this,
+                   [this] { OnSysCommand(kCloseCommand); });
+    menu.addSeparator();
+    menu.addAction(QCoreApplication::translate("app", "关于 Tembrix(&A)..."), this,
+                   [this] { OnSysCommand(IDM_ABOUTBOX); });
+    menu.exec(event->globalPos());
+}
+
+void CTembrixDlg::runCommand(std::uint16_t buttonId, const std::filesystem::path& folder) {
+    batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
+    environment.settings = &settings_;
+    environment.trash = &trash_;
+    batch::RunFolderBatch(batch::commandForButton(buttonId), *ui_, environment, folder);
+}
+
+void CTembrixDlg::OnUnpackFuz() {
+    runCommand(IDC_UNPACK_FUZ);
+}
+void CTembrixDlg::OnXwmToWav() {
+    runCommand(IDC_XWM_TO_WAV);
+}
+void CTembrixDlg::OnPackFuz() {
+    runCommand(IDC_PACK_FUZ);
+}
+void CTembrixDlg::OnWavToXwm() {
+    runCommand(IDC_WAV_TO_XWM);
+}
+void CTembrixDlg::OnDeleteFuz() {
+    runCommand(IDC_DELETE_FUZ);
+}
+void CTembrixDlg::OnDeleteWav() {
+    runCommand(IDC_DELETE_WAV);
+}
+void CTembrixDlg::OnDeleteXwm() {
+    runCommand(IDC_DELETE_XWM);
+}
+void CTembrixDlg::OnDeleteLip() {
+    runCommand(IDC_DELETE_LIP);
+}
+
+}  // namespace tembrix::app

@@ -1,0 +1,240 @@
+#include "xwmaconv/encoder/WavInput.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "xwmaconv/container/FileInput.h"
+#include "xwmaconv/container/RiffBytes.h"
+#include "xwmaconv/encoder/DownmixMatrix.h"
+#include "xwmaconv/encoder/FiniteSamples.h"
+
+namespace tembrix::xwmaconv::encoder {
+namespace {
+
+constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
+constexpr uint32_t kMinFormatSize = 16;            // up to and with the bits per sample
+
+// FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
+// as the whole, so the chunk structure is checked first.
+void checkRiffStructure(const container::FileInput& file) {
+    uint8_t header[12];
+    if (!file.readAt(0, header, sizeof header) || !container::hasTag(header, 0, "RIFF") ||
+        !container::hasTag(header, 8, "WAVE"))
+        throw std::runtime_error("not a RIFF WAVE file");
+    bool hasFormat = false;
+    for (int64_t pos = 12;;) {
+        uint8_t chunk[8];
+        if (!file.readAt(pos, chunk, sizeof chunk)) {
+            throw std::runtime_error(hasFormat ? "truncated: no data chunk before the end"
+                                               : "malformed: no fmt chunk");
+        }
+        const uint32_t size = container::readU32(chunk, 4);
+        if (container::hasTag(chunk, 0, "fmt ")) {
+            // Without its sample size a format would be read as 8-bit audio.
+            if (size < kMinFormatSize)
+                throw std::runtime_error("malformed: the fmt chunk has " + std::to_string(size) +
+                                         " bytes, too few to give the sample size");
+            hasFormat = true;
+        }
+        if (container::hasTag(chunk, 0, "data")) {
+            if (!hasFormat) throw std::runtime_error("malformed: data chunk before the fmt chunk");
+            const int64_t held = file.size() - pos - 8;
+            if (size != kUnknownDataSize && size > held)
+                throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
+                                         " of " + std::to_string(size) + " bytes");
+            return;
+        }
+        pos += 8 + static_cast<int64_t>(size) + (size & 1);
+    }
+}
+
+// The WAVE form carries no packet table for WMA, so such a stream would decode only in part.
+void refuseWma(AVCodecID codec) {
+    if (codec == AV_CODEC_ID_WMAV1 || codec == AV_CODEC_ID_WMAV2 || codec == AV_CODEC_ID_WMAPRO ||
+        codec == AV_CODEC_ID_WMALOSSLESS || codec == AV_CODEC_ID_WMAVOICE)
+        throw std::runtime_error(
+            "holds WMA audio in a WAVE file, which is not converted (xWMA files have the RIFF "
+            "form XWMA)");
+}
+
+std::string describe(const char* what, int status) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(status, text, sizeof text);
+    return std::string(what) + ": " + text;
+}
+
+void check(int status, const char* what) {
+    if (status < 0) throw std::runtime_error(describe(what, status));
+}
+
+}  // namespace
+
+struct WavInput::Session {
+    explicit Session(const std::filesystem::path& path) : file(path) {}
+
+    container::FileInput file;
+    AVFormatContext* format = nullptr;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* frame = nullptr;
+    SwrContext* resampler = nullptr;
+    AVChannelLayout inputLayout{};
+    int stream = -1;
+    int convertedRate = 0;
+    bool finished = false;
+
+    ~Session() {
+        swr_free(&resampler);
+        av_channel_layout_uninit(&inputLayout);
+        av_frame_free(&frame);
+        av_packet_free(&packet);
+        avcodec_free_context(&codec);
+        avformat_close_input(&format);
+    }
+
+    void open() {
+        // Failures come back as one error line of our own; FFmpeg's log would add more.
+        av_log_set_level(AV_LOG_QUIET);
+        format = avformat_alloc_context();
+        if (format == nullptr) throw std::bad_alloc();
+        format->pb = file.io();
+        format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        check(avformat_open_input(&format, nullptr, av_find_input_format("wav"), nullptr),
+              "malformed WAV header");
+        check(avformat_find_stream_info(format, nullptr), "malformed WAV header");
+        stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+        check(stream, "no audio stream");
+        const AVCodecParameters* parameters = format->streams[stream]->codecpar;
+        refuseWma(parameters->codec_id);
+        const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
+        if (decoder == nullptr) throw std::runtime_error("unsupported WAV sample format");
+        codec = avcodec_alloc_context3(decoder);
+        packet = av_packet_alloc();
+        frame = av_frame_alloc();
+        if (codec == nullptr || packet == nullptr || frame == nullptr) throw std::bad_alloc();
+        check(avcodec_parameters_to_context(codec, parameters), "unsupported WAV sample format");
+        check(avcodec_open2(codec, decoder, nullptr), "unsupported WAV sample format");
+        if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
+            throw std::runtime_error("malformed WAV header: no sample rate or channel count");
+        if (codec->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
+            check(av_channel_layout_copy(&inputLayout, &codec->ch_layout), "channel layout");
+        else
+            av_channel_layout_default(&inputLayout, codec->ch_layout.nb_channels);
+    }
+
+    void openResampler(int outputRate, int outputChannels) {
+        AVChannelLayout outputLayout{};
+        av_channel_layout_default(&outputLayout, outputChannels);
+        check(swr_alloc_set_opts2(&resampler, &outputLayout, AV_SAMPLE_FMT_FLTP, outputRate,
+                                  &inputLayout, codec->sample_fmt, codec->sample_rate, 0, nullptr),
+              "cannot set up the sample conversion");
+        // FFmpeg only mixes channel counts it knows a layout for; the others get our matrix.
+        if (inputLayout.order != AV_CHANNEL_ORDER_NATIVE) {
+            const auto matrix = downmixMatrix(inputLayout.nb_channels, outputChannels);
+            check(swr_set_matrix(resampler, matrix.data(), inputLayout.nb_channels),
+                  "cannot set up the sample conversion");
+        }
+        check(swr_init(resampler), "cannot set up the sample conversion");
+    }
+
+    // Converts `inputCount` samples; returns how many came out.
+    int append(PcmAudio& audio, const uint8_t** input, int inputCount) {
+        const int room = swr_get_out_samples(resampler, inputCount);
+        if (room <= 0) return 0;
+        std::vector<float*> out;
+        const size_t have = audio.frameCount();
+        for (auto& channel : audio.channels) {
+            channel.resize(have + static_cast<size_t>(room));
+            out.push_back(channel.data() + have);
+        }
+        const int made = swr_convert(resampler, reinterpret_cast<uint8_t**>(out.data()), room,
+                                     input, inputCount);
+        check(made, "sample conversion failed");
+        for (auto& channel : audio.channels) {
+            channel.resize(have + static_cast<size_t>(made));
+            for (auto sample = channel.begin() + static_cast<std::ptrdiff_t>(have);
+                 sample != channel.end(); ++sample)
+                *sample = std::clamp(*sample * 32768.0f, -32768.0f, 32767.0f);
+        }
+        return made;
+    }
+
+    // Converts the next decoded frame into `audio`, or feeds the decoder when it has none;
+    // returns the frames added, 0 while the decoder or the resampler fills.
+    int convertNext(PcmAudio& audio) {
+        const int status = avcodec_receive_frame(codec, frame);
+        if (status == AVERROR(EAGAIN)) {
+            feedDecoder();
+            return 0;
+        }
+        if (status == AVERROR_EOF) {
+            // What the resampler still holds; nothing more at the very end.
+            const int made = append(audio, nullptr, 0);
+            finished = made <= 0;
+            return made;
+        }
+        check(status, "the audio data cannot be decoded");
+        makeSamplesFinite(*frame);
+        const int made =
+            append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
+        av_frame_unref(frame);
+        return made;
+    }
+
+    void feedDecoder() {
+        const int status = av_read_frame(format, packet);
+        if (status == AVERROR_EOF) {
+            check(avcodec_send_packet(codec, nullptr), "the audio data cannot be decoded");
+            return;
+        }
+        check(status, "the audio data cannot be read");
+        if (packet->stream_index == stream)
+            check(avcodec_send_packet(codec, packet), "the audio data cannot be decoded");
+        av_packet_unref(packet);
+    }
+};
+
+WavInput::WavInput(const std::filesystem::path& file) : session_(std::make_unique<Session>(file)) {
+    checkRiffStructure(session_->file);
+    session_->open();
+}
+
+WavInput::~WavInput() = default;
+
+int WavInput::sampleRate() const {
+    return session_->codec->sample_rate;
+}
+int WavInput::channels() const {
+    return session_->codec->ch_layout.nb_channels;
+}
+
+void WavInput::convertTo(int outputRate, int outputChannels) {
+    session_->openResampler(outputRate, outputChannels);
+    session_->convertedRate = outputRate;
+}
+
+int64_t WavInput::expectedFrames() const {
+    const AVStream* stream = session_->format->streams[session_->stream];
+    if (stream->duration == AV_NOPTS_VALUE || stream->duration <= 0) return 0;
+    const int rate = session_->convertedRate > 0 ? session_->convertedRate : sampleRate();
+    return av_rescale_q(stream->duration, stream->time_base, AVRational{1, rate});
+}
+
+size_t WavInput::read(PcmAudio& window, size_t frames) {
+    size_t added = 0;
+    while (added < frames && !session_->finished)
+        added += static_cast<size_t>(session_->convertNext(window));
+    return added;
+}
+
+}  // namespace tembrix::xwmaconv::encoder

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "xwmaconv/encoder/PcmAudio.h"
+
+namespace tembrix::xwmaconv::encoder {
+
+// Reads any WAV file FFmpeg's demuxer and decoders understand, in place, a piece at a time.
+// Throws std::runtime_error with the reason when the file is malformed, truncated or
+// undecodable.
+class WavInput : public PcmSource {
+  public:
+    explicit WavInput(const std::filesystem::path& file);
+    ~WavInput() override;
+    WavInput(const WavInput&) = delete;
+    WavInput& operator=(const WavInput&) = delete;
+
+    int sampleRate() const;
+    int channels() const;
+
+    // Samples from now on come converted to `outputChannels` (1 or 2; more channels are mixed
+    // down) at `outputRate`.
+    void convertTo(int outputRate, int outputChannels);
+    size_t read(PcmAudio& window, size_t frames) override;
+    // From the header's sample count, at the output rate.
+    int64_t expectedFrames() const override;
+
+  private:
+    struct Session;
+    std::unique_ptr<Session> session_;
+};
+
+}  // namespace tembrix::xwmaconv::encoder
