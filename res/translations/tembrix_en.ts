@@ -238,40 +238,8 @@ Time left: %2</translation>
         <translation>&amp;About Tembrix...</translation>
     </message>
     <message>
-        <source>文件夹内所有fuz文件解压</source>
-        <translation>Unpack all fuz files</translation>
-    </message>
-    <message>
-        <source>文件夹内所有xwm文件转换成wav</source>
-        <translation>Convert all xwm files to wav</translation>
-    </message>
-    <message>
-        <source>文件夹内所有xwm、lip文件打包</source>
-        <translation>Pack xwm and lip into fuz</translation>
-    </message>
-    <message>
-        <source>文件夹内所有wav文件转换成xwm</source>
-        <translation>Convert all wav files to xwm</translation>
-    </message>
-    <message>
         <source>Tembrix 项目出品</source>
         <translation>A Tembrix project</translation>
-    </message>
-    <message>
-        <source>删除目录下所有fuz文件</source>
-        <translation>Delete all fuz files</translation>
-    </message>
-    <message>
-        <source>删除目录下所有wav文件</source>
-        <translation>Delete all wav files</translation>
-    </message>
-    <message>
-        <source>删除目录下所有xwm文件</source>
-        <translation>Delete all xwm files</translation>
-    </message>
-    <message>
-        <source>删除目录下所有lip文件</source>
-        <translation>Delete all lip files</translation>
     </message>
     <message>
         <source>包括子文件夹</source>

@@ -10,8 +10,9 @@ enum class ControlKind { ElidingButton, PushButton, Label, Icon, CheckBox, Combo
 struct ControlTemplate {
     int id;  // -1 for controls nobody addresses
     ControlKind kind;
-    const char* caption;  // UTF-8 source text, translated in the context "app"
+    const char* caption;  // UTF-8 source text, translated in `textContext`
     DialogRect rect;
+    const char* textContext = "app";
 };
 
 // The widget property that carries a control's id.

@@ -1,61 +1,69 @@
 #include "FolderBatchCommand.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string>
 
 #include "batch/TextLookup.h"
 
 namespace tembrix::batch {
 namespace {
 
-constexpr ToolPayload kXwmaConv{132, "\\xwmaconv.exe", ".xwmaconv"};
-constexpr ToolPayload kFuzTool{133, "\\fuztool.exe", ".fuztool"};
+constexpr ToolPayload kXwmaConv{132, ".xwmaconv"};
+constexpr ToolPayload kFuzTool{133, ".fuztool"};
 
 constexpr const char* kSourceFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择源文件目录");
 constexpr const char* kFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择文件目录");
 constexpr const char* kDeletedText = TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除完成！");
 
-const std::array<FolderBatchCommand, 8> kCommands{{
-    {1000, "IDC_UNPACK_FUZ", "OnUnpackFuz",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有fuz文件解压"), kFuzTool, kSourceFolderTitle,
-     "\\*.fuz", TEMBRIX_TRANSLATE_NOOP("BatchRun", "解包完成！"), PerFileAction::UnpackFuz},
-    {1001, "IDC_XWM_TO_WAV", "OnXwmToWav",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm文件转换成wav"), kXwmaConv,
-     kSourceFolderTitle, "\\*.xwm",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有xwm已全部转换成wav格式！"),
-     PerFileAction::XwmToWav},
-    {1002, "IDC_PACK_FUZ", "OnPackFuz",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm、lip文件打包"), kFuzTool,
-     kSourceFolderTitle, "\\*.xwm", TEMBRIX_TRANSLATE_NOOP("BatchRun", "压包完成！"),
-     PerFileAction::PackFuz},
-    {1003, "IDC_WAV_TO_XWM", "OnWavToXwm",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有wav文件转换成xwm"), kXwmaConv,
-     kSourceFolderTitle, "\\*.wav",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有wav已全部转换成xwm格式！"),
-     PerFileAction::WavToXwm},
-    {1004, "IDC_DELETE_FUZ", "OnDeleteFuz",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有fuz文件"), std::nullopt, kFolderTitle,
-     "\\*.fuz", kDeletedText, PerFileAction::Delete},
-    {1005, "IDC_DELETE_WAV", "OnDeleteWav",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有wav文件"), std::nullopt, kFolderTitle,
-     "\\*.wav", kDeletedText, PerFileAction::Delete},
-    {1006, "IDC_DELETE_XWM", "OnDeleteXwm",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有xwm文件"), std::nullopt, kFolderTitle,
-     "\\*.xwm", kDeletedText, PerFileAction::Delete},
-    {1007, "IDC_DELETE_LIP", "OnDeleteLip",
-     TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有lip文件"), std::nullopt, kFolderTitle,
-     "\\*.lip", kDeletedText, PerFileAction::Delete},
-}};
+// One row per command button, in tab order.
+constexpr std::array kCommands{
+    FolderBatchCommand{IDC_UNPACK_FUZ,
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有fuz文件解压"), kFuzTool,
+                       kSourceFolderTitle, "\\*.fuz",
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "解包完成！"), PerFileAction::UnpackFuz},
+    FolderBatchCommand{IDC_XWM_TO_WAV,
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm文件转换成wav"),
+                       kXwmaConv, kSourceFolderTitle, "\\*.xwm",
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有xwm已全部转换成wav格式！"),
+                       PerFileAction::XwmToWav},
+    FolderBatchCommand{IDC_PACK_FUZ,
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm、lip文件打包"), kFuzTool,
+                       kSourceFolderTitle, "\\*.xwm",
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "压包完成！"), PerFileAction::PackFuz},
+    FolderBatchCommand{IDC_WAV_TO_XWM,
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有wav文件转换成xwm"),
+                       kXwmaConv, kSourceFolderTitle, "\\*.wav",
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有wav已全部转换成xwm格式！"),
+                       PerFileAction::WavToXwm},
+    FolderBatchCommand{IDC_DELETE_FUZ, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有fuz文件"),
+                       std::nullopt, kFolderTitle, "\\*.fuz", kDeletedText, PerFileAction::Delete},
+    FolderBatchCommand{IDC_DELETE_WAV, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有wav文件"),
+                       std::nullopt, kFolderTitle, "\\*.wav", kDeletedText, PerFileAction::Delete},
+    FolderBatchCommand{IDC_DELETE_XWM, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有xwm文件"),
+                       std::nullopt, kFolderTitle, "\\*.xwm", kDeletedText, PerFileAction::Delete},
+    FolderBatchCommand{IDC_DELETE_LIP, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有lip文件"),
+                       std::nullopt, kFolderTitle, "\\*.lip", kDeletedText, PerFileAction::Delete},
+};
+
+const FolderBatchCommand* findCommand(int buttonId) {
+    const auto row = std::ranges::find(kCommands, buttonId, &FolderBatchCommand::buttonId);
+    return row == kCommands.end() ? nullptr : &*row;
+}
 
 }  // namespace
 
-const std::array<FolderBatchCommand, 8>& folderBatchCommands() {
+std::span<const FolderBatchCommand> folderBatchCommands() {
     return kCommands;
 }
 
+bool isCommandButton(int buttonId) {
+    return findCommand(buttonId) != nullptr;
+}
+
 const FolderBatchCommand& commandForButton(std::uint16_t buttonId) {
-    for (const auto& command : kCommands) {
-        if (command.buttonId == buttonId) return command;
-    }
+    if (const auto* command = findCommand(buttonId)) return *command;
     throw std::out_of_range("no batch command for button " + std::to_string(buttonId));
 }
 

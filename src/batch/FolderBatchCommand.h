@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "batch/TextLookup.h"
 
@@ -10,19 +10,27 @@ namespace tembrix::batch {
 
 enum class PerFileAction { UnpackFuz, PackFuz, XwmToWav, WavToXwm, Delete };
 
+// The command buttons' ids. A new command takes the next free id, a row in the table of
+// FolderBatchCommand.cpp and a place in the main dialog template.
+inline constexpr std::uint16_t IDC_UNPACK_FUZ = 1000;
+inline constexpr std::uint16_t IDC_XWM_TO_WAV = 1001;
+inline constexpr std::uint16_t IDC_PACK_FUZ = 1002;
+inline constexpr std::uint16_t IDC_WAV_TO_XWM = 1003;
+inline constexpr std::uint16_t IDC_DELETE_FUZ = 1004;
+inline constexpr std::uint16_t IDC_DELETE_WAV = 1005;
+inline constexpr std::uint16_t IDC_DELETE_XWM = 1006;
+inline constexpr std::uint16_t IDC_DELETE_LIP = 1007;
+
 // A console tool the main executable carries and writes beside itself for one run.
 struct ToolPayload {
     int resourceId;              // 132 or 133
-    const char* fileName;        // as appended to the program directory on Windows
-    const char* hiddenFileName;  // the hidden file name used on Linux
+    const char* hiddenFileName;  // the start of the tool file's name beside the program
 };
 
-// The constant description of one of the eight buttons' commands. Texts are UTF-8 source
-// texts of the context "BatchRun", shown through `translate`.
+// The constant description of one command button. Texts are UTF-8 source texts of the
+// context kCommandTextContext, shown through `translate`.
 struct FolderBatchCommand {
     std::uint16_t buttonId;
-    const char* symbol;
-    const char* handler;
     const char* caption;  // the button's caption, which names the command to the user
     std::optional<ToolPayload> payload;
     const char* promptTitle;
@@ -35,9 +43,12 @@ struct FolderBatchCommand {
     bool deletes() const { return action == PerFileAction::Delete; }
 };
 
+inline constexpr const char* kCommandTextContext = "BatchRun";
 inline constexpr const char* kCancelText = TEMBRIX_TRANSLATE_NOOP("BatchRun", "操作取消！");
 
-const std::array<FolderBatchCommand, 8>& folderBatchCommands();
+// Every command in the order of its button's tab stop.
+std::span<const FolderBatchCommand> folderBatchCommands();
+bool isCommandButton(int buttonId);
 const FolderBatchCommand& commandForButton(std::uint16_t buttonId);
 
 }  // namespace tembrix::batch

@@ -17,15 +17,15 @@ struct SummaryCase {
 // 3,000 files with 3 failures, a cancelled run, a clean delete and a delete with a failure.
 TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
     const SummaryCase cases[] = {
-        {"all done", 1000, 3000, 3000, 0, false,
+        {"all done", IDC_UNPACK_FUZ, 3000, 3000, 0, false,
          "解包完成！\n找到 3000 个 .fuz 文件：成功 3000 个，失败 0 个。"},
-        {"three failed", 1001, 3000, 3000, 3, false,
+        {"three failed", IDC_XWM_TO_WAV, 3000, 3000, 3, false,
          "找到 3000 个 .xwm 文件：成功 2997 个，失败 3 个。\n目录下所有xwm已全部转换成wav格式！\n"
          "每个失败的文件及其原因见“显示详情”。"},
-        {"cancelled", 1003, 43, 12, 2, true,
+        {"cancelled", IDC_WAV_TO_XWM, 43, 12, 2, true,
          "操作取消！\n找到 43 个 .wav 文件：成功 10 个，失败 2 个，未开始 31 个。\n"
          "每个失败的文件及其原因见“显示详情”。"},
-        {"deleted", 1004, 10, 10, 0, false,
+        {"deleted", IDC_DELETE_FUZ, 10, 10, 0, false,
          "删除完成！\n找到 10 个 .fuz 文件：成功 10 个，失败 0 个。\n"
          "10 个文件已移到回收站，可以从回收站还原。"},
     };
@@ -51,7 +51,7 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
 }
 
 TEST(BatchSummary, NothingFoundNamesTheExtensionTheFolderAndWhatSubfoldersHold) {
-    RunFacts facts{commandForButton(1002), "/mods/voice", false, {}, {}};
+    RunFacts facts{commandForButton(IDC_PACK_FUZ), "/mods/voice", false, {}, {}};
     EXPECT_EQ(batchSummary(facts).text, "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。");
     facts.inSubfolders = 2400;
     EXPECT_EQ(batchSummary(facts).text,

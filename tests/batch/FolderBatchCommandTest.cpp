@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "batch/FolderBatchCommand.h"
@@ -10,31 +11,27 @@ namespace {
 
 struct Row {
     int id;
-    std::string symbol, handler;
     int payload;
     std::string prompt, suffix, completion;
 };
 
 TEST(FolderBatchCommand, TableHoldsTheEightCommandsInButtonOrder) {
     const Row expected[] = {
-        {1000, "IDC_UNPACK_FUZ", "OnUnpackFuz", 133, "选择源文件目录", "\\*.fuz", "解包完成！"},
-        {1001, "IDC_XWM_TO_WAV", "OnXwmToWav", 132, "选择源文件目录", "\\*.xwm",
-         "目录下所有xwm已全部转换成wav格式！"},
-        {1002, "IDC_PACK_FUZ", "OnPackFuz", 133, "选择源文件目录", "\\*.xwm", "压包完成！"},
-        {1003, "IDC_WAV_TO_XWM", "OnWavToXwm", 132, "选择源文件目录", "\\*.wav",
-         "目录下所有wav已全部转换成xwm格式！"},
-        {1004, "IDC_DELETE_FUZ", "OnDeleteFuz", 0, "选择文件目录", "\\*.fuz", "删除完成！"},
-        {1005, "IDC_DELETE_WAV", "OnDeleteWav", 0, "选择文件目录", "\\*.wav", "删除完成！"},
-        {1006, "IDC_DELETE_XWM", "OnDeleteXwm", 0, "选择文件目录", "\\*.xwm", "删除完成！"},
-        {1007, "IDC_DELETE_LIP", "OnDeleteLip", 0, "选择文件目录", "\\*.lip", "删除完成！"},
+        {1000, 133, "选择源文件目录", "\\*.fuz", "解包完成！"},
+        {1001, 132, "选择源文件目录", "\\*.xwm", "目录下所有xwm已全部转换成wav格式！"},
+        {1002, 133, "选择源文件目录", "\\*.xwm", "压包完成！"},
+        {1003, 132, "选择源文件目录", "\\*.wav", "目录下所有wav已全部转换成xwm格式！"},
+        {1004, 0, "选择文件目录", "\\*.fuz", "删除完成！"},
+        {1005, 0, "选择文件目录", "\\*.wav", "删除完成！"},
+        {1006, 0, "选择文件目录", "\\*.xwm", "删除完成！"},
+        {1007, 0, "选择文件目录", "\\*.lip", "删除完成！"},
     };
-    const auto& commands = folderBatchCommands();
+    const auto commands = folderBatchCommands();
+    ASSERT_EQ(commands.size(), std::size(expected));
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const auto& c = commands[i];
-        SCOPED_TRACE(expected[i].symbol);
+        SCOPED_TRACE(expected[i].id);
         EXPECT_EQ(c.buttonId, expected[i].id);
-        EXPECT_EQ(c.symbol, expected[i].symbol);
-        EXPECT_EQ(c.handler, expected[i].handler);
         EXPECT_EQ(c.payload ? c.payload->resourceId : 0, expected[i].payload);
         EXPECT_EQ(c.promptTitle, expected[i].prompt);
         EXPECT_EQ(c.searchSuffix, expected[i].suffix);
@@ -42,8 +39,8 @@ TEST(FolderBatchCommand, TableHoldsTheEightCommandsInButtonOrder) {
         EXPECT_EQ(&commandForButton(c.buttonId), &c);
     }
     EXPECT_STREQ(kCancelText, "操作取消！");
-    EXPECT_STREQ(commandForButton(1000).payload->fileName, "\\fuztool.exe");
-    EXPECT_STREQ(commandForButton(1001).payload->fileName, "\\xwmaconv.exe");
+    EXPECT_FALSE(isCommandButton(999));
+    EXPECT_THROW(commandForButton(999), std::out_of_range);
 }
 
 struct ArgumentCase {

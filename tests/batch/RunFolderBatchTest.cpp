@@ -60,7 +60,7 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
         writeFile(folder / names[i], fuzOf("lip" + std::to_string(i), std::string(300 + i, 'w')));
 
     ScriptedUserInterface ui(folder.path());
-    run(1000, ui);
+    run(IDC_UNPACK_FUZ, ui);
     EXPECT_EQ(ui.titles, std::vector<std::string>{"选择源文件目录"});
     EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 7, ".fuz")});
     EXPECT_EQ(ui.progressTitles, std::vector<std::string>{"文件夹内所有fuz文件解压"});
@@ -71,7 +71,7 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
     }
 
     ScriptedUserInterface packUi(folder.path());
-    run(1002, packUi);
+    run(IDC_PACK_FUZ, packUi);
     EXPECT_EQ(packUi.messages, std::vector<std::string>{allDone("压包完成！", 7, ".xwm")});
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string stem = names[i].substr(0, names[i].size() - 3);
@@ -91,7 +91,7 @@ TEST_F(RunFolderBatchTest, PathsLongerThanTheOldWindowsLimitsWork) {
     ASSERT_GT((deep / (stem + ".fuz")).string().size(), 500u);
 
     ScriptedUserInterface ui(deep);
-    run(1000, ui);
+    run(IDC_UNPACK_FUZ, ui);
     EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 1, ".fuz")});
     EXPECT_EQ(readFile(deep / (stem + ".xwm")), "xwm");
 }
@@ -102,7 +102,7 @@ TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
     writeFile(folder / "lonely.xwm", "audio");
 
     ScriptedUserInterface ui(folder.path());
-    run(1002, ui);
+    run(IDC_PACK_FUZ, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
               "找到 2 个 .xwm 文件：成功 1 个，失败 1 "
@@ -115,12 +115,12 @@ TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
 
 TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
     ScriptedUserInterface cancelling;
-    run(1000, cancelling);
+    run(IDC_UNPACK_FUZ, cancelling);
     EXPECT_EQ(cancelling.messages, std::vector<std::string>{"操作取消！"});
     EXPECT_TRUE(programDirectoryIsEmpty());
 
     ScriptedUserInterface nothingThere(folder.path());
-    run(1002, nothingThere);
+    run(IDC_PACK_FUZ, nothingThere);
     EXPECT_EQ(nothingThere.messages,
               std::vector<std::string>{"压包完成！\n文件夹“" + folder.path().string() +
                                        "”中没有 .xwm 文件。"});
@@ -128,7 +128,7 @@ TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
     EXPECT_TRUE(programDirectoryIsEmpty());
 
     ScriptedUserInterface cancellingDelete;
-    run(1004, cancellingDelete);
+    run(IDC_DELETE_FUZ, cancellingDelete);
     EXPECT_EQ(cancellingDelete.titles, std::vector<std::string>{"选择文件目录"});
     EXPECT_EQ(cancellingDelete.messages, std::vector<std::string>{"操作取消！"});
 }
@@ -143,7 +143,7 @@ TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
     writeFile(folder / "sub" / "deep.wav", "x");
 
     ScriptedUserInterface ui(folder.path());
-    run(1005, ui);
+    run(IDC_DELETE_WAV, ui);
     for (const char* gone : {"a.wav", "B.WAV", ".hidden.wav"})
         EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
     for (const char* kept : {"a.xwm", "keep.lip", "locked.wav", "old.wav", "sub/deep.wav"})
@@ -160,7 +160,7 @@ TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder
     TempFolder runtime;
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     ScriptedUserInterface ui(folder.path());
-    RunFolderBatch(commandForButton(1000), ui, {programDirectory / "file" / "bin", 2});
+    RunFolderBatch(commandForButton(IDC_UNPACK_FUZ), ui, {programDirectory / "file" / "bin", 2});
     ::unsetenv("XDG_RUNTIME_DIR");
     EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 1, ".fuz")});
     EXPECT_EQ(readFile(folder / "a.xwm"), "x");
@@ -193,11 +193,11 @@ TEST_F(RunFolderBatchTest, WavToXwmThenPackGivesAContainerPerVoiceLine) {
     for (const auto& stem : stems) writeFile(folder / (stem + ".lip"), "lip of " + stem);
 
     ScriptedUserInterface convert(folder.path());
-    run(1003, convert);
+    run(IDC_WAV_TO_XWM, convert);
     EXPECT_EQ(convert.messages,
               std::vector<std::string>{allDone("目录下所有wav已全部转换成xwm格式！", 3, ".wav")});
     ScriptedUserInterface pack(folder.path());
-    run(1002, pack);
+    run(IDC_PACK_FUZ, pack);
     EXPECT_EQ(pack.messages, std::vector<std::string>{allDone("压包完成！", 3, ".xwm")});
     for (const auto& stem : stems) {
         const std::string xwm = readFile(folder / (stem + ".xwm"));
@@ -216,7 +216,7 @@ TEST_F(RunFolderBatchTest, XwmToWavConvertsEveryCopyOfTheSample) {
     for (const auto& name : names) std::filesystem::copy_file(sample, folder / name);
 
     ScriptedUserInterface ui(folder.path());
-    run(1001, ui);
+    run(IDC_XWM_TO_WAV, ui);
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{allDone("目录下所有xwm已全部转换成wav格式！", 4, ".xwm")});
     for (const auto& name : names) {
@@ -236,7 +236,7 @@ TEST_F(RunFolderBatchTest, AProgramDirectoryOthersCanWriteToIsNotUsedForTheTool)
         toolInProgramDirectory = !programDirectoryIsEmpty();
         toolInPrivateFolder = !std::filesystem::is_empty(runtime.path());
     };
-    run(1000, ui);
+    run(IDC_UNPACK_FUZ, ui);
     ::unsetenv("XDG_RUNTIME_DIR");
     EXPECT_FALSE(toolInProgramDirectory);
     EXPECT_TRUE(toolInPrivateFolder);
@@ -249,7 +249,7 @@ TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowMan
     for (int i = 0; i < 6; ++i) writeFile(folder / (std::to_string(i) + ".fuz"), fuzOf("", ""));
     ScriptedUserInterface ui(folder.path());
     ui.cancelAfter = 2;
-    RunFolderBatch(commandForButton(1000), ui, {programDirectory.path(), 1});
+    RunFolderBatch(commandForButton(IDC_UNPACK_FUZ), ui, {programDirectory.path(), 1});
     EXPECT_EQ(ui.reportedTotal, 6u);
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{
@@ -269,7 +269,7 @@ TEST_F(RunFolderBatchTest, SubfolderSearchReachesEveryLevelOnceAndStaysInsideThe
     UserChoices(settings).setIncludeSubfolders(true);
 
     ScriptedUserInterface ui(folder.path());
-    run(1000, ui);
+    run(IDC_UNPACK_FUZ, ui);
     EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 3, ".fuz")});
     EXPECT_EQ(readFile(folder / "a.xwm"), "A");
     EXPECT_EQ(readFile(folder / "sub" / "b.xwm"), "B");
@@ -286,7 +286,7 @@ TEST_F(RunFolderBatchTest, AFolderWithoutMatchesSaysHowManyItsSubfoldersHold) {
     writeFile(folder / "sub" / "deeper" / "y.wav", "y");
 
     ScriptedUserInterface ui(folder.path());
-    run(1005, ui);
+    run(IDC_DELETE_WAV, ui);
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{"删除完成！\n文件夹“" + folder.path().string() +
                                        "”中没有 .wav 文件。\n它的子文件夹中有 2 个 .wav "
@@ -339,7 +339,7 @@ TEST_F(RunFolderBatchTest, DeletingAsksFirstAndSaysWhereTheFilesGo) {
         FolderTrash trash(c.trashAvailable);
         ScriptedUserInterface ui(folder.path());
         ui.confirmAnswer = c.agree;
-        RunFolderBatch(commandForButton(1007), ui,
+        RunFolderBatch(commandForButton(IDC_DELETE_LIP), ui,
                        {programDirectory.path(), 2, platform::findToolPayload, &settings, &trash});
         EXPECT_EQ(ui.questions, std::vector<std::string>{c.question});
         EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
@@ -350,24 +350,24 @@ TEST_F(RunFolderBatchTest, DeletingAsksFirstAndSaysWhereTheFilesGo) {
 
 TEST_F(RunFolderBatchTest, ThePromptOpensInTheLastFolderUsedWhileItExists) {
     ScriptedUserInterface first(folder.path());
-    run(1004, first);
+    run(IDC_DELETE_FUZ, first);
     EXPECT_EQ(first.startFolders, std::vector<std::filesystem::path>{{}});
 
     TempFolder dropped;
     ScriptedUserInterface droppedRun;
-    RunFolderBatch(commandForButton(1004), droppedRun,
+    RunFolderBatch(commandForButton(IDC_DELETE_FUZ), droppedRun,
                    {programDirectory.path(), 2, platform::findToolPayload, &settings},
                    dropped.path());
     EXPECT_TRUE(droppedRun.titles.empty());
 
     ScriptedUserInterface second(folder.path());
-    run(1000, second);
+    run(IDC_UNPACK_FUZ, second);
     EXPECT_EQ(second.startFolders, std::vector<std::filesystem::path>{dropped.path()});
 
     std::filesystem::remove_all(folder / "gone");
     settings.setValue("lastFolder", (folder / "gone").string());
     ScriptedUserInterface third;
-    run(1000, third);
+    run(IDC_UNPACK_FUZ, third);
     EXPECT_EQ(third.startFolders, std::vector<std::filesystem::path>{{}});
 }
 
@@ -382,7 +382,7 @@ TEST_F(RunFolderBatchTest, WavToXwmEncodesAtTheChosenBitRate) {
         if (c.stored) settings.setValue("wavToXwmBitRate", c.stored);
         writeFile(folder / "line.wav", toneWav(1, 44100, 4000));
         ScriptedUserInterface ui(folder.path());
-        run(1003, ui);
+        run(IDC_WAV_TO_XWM, ui);
         const std::string xwm = readFile(folder / "line.xwm");
         ASSERT_GE(xwm.size(), 32u);
         std::uint32_t bytesPerSecond = 0;
@@ -418,7 +418,7 @@ TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
     const auto log = logs / "started";
     ScriptedUserInterface ui(folder.path());
     RunFolderBatch(
-        commandForButton(1001), ui,
+        commandForButton(IDC_XWM_TO_WAV), ui,
         {programDirectory.path(), 2, scriptTool("echo \"$3\" >> '" + log.string() + "'")});
 
     ASSERT_EQ(ui.messages.size(), 1u);
@@ -449,7 +449,7 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
     };
     ScriptedUserInterface ui(folder.path());
     ui.cancelWhen = [&] { return startedTools().size() == 2; };
-    RunFolderBatch(commandForButton(1001), ui,
+    RunFolderBatch(commandForButton(IDC_XWM_TO_WAV), ui,
                    {programDirectory.path(), 2,
                     scriptTool("trap '' TERM\necho $$ > \"$3.pid\"\nexec sleep 600")});
 
@@ -476,7 +476,7 @@ TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
         ui.onPrompt = [&] {
             ScriptedUserInterface secondUi(second.path());
             if (!otherProcess) {
-                run(1000, secondUi);
+                run(IDC_UNPACK_FUZ, secondUi);
                 secondOutcome =
                     secondUi.messages == std::vector<std::string>{allDone("解包完成！", 3, ".fuz")}
                         ? 0
@@ -485,7 +485,7 @@ TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
             }
             const pid_t child = ::fork();
             if (child == 0) {
-                run(1000, secondUi);
+                run(IDC_UNPACK_FUZ, secondUi);
                 ::_exit(secondUi.messages ==
                                 std::vector<std::string>{allDone("解包完成！", 3, ".fuz")}
                             ? 0
@@ -495,7 +495,7 @@ TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
             ::waitpid(child, &status, 0);
             secondOutcome = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         };
-        run(1000, ui);
+        run(IDC_UNPACK_FUZ, ui);
         EXPECT_EQ(secondOutcome, 0) << otherProcess;
         EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 3, ".fuz")})
             << otherProcess;
@@ -513,7 +513,7 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
     writeFile(programDirectory / (".fuztool-" + ended + "-17"), "stale");
 
     ScriptedUserInterface ui(folder.path());
-    run(1000, ui);
+    run(IDC_UNPACK_FUZ, ui);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！\n文件夹“" + folder.path().string() +
                                                     "”中没有 .fuz 文件。"});
     auto expected = kept;
@@ -536,7 +536,7 @@ TEST_F(RunFolderBatchDeathTest, ATerminatedProgramLeavesNoToolBehind) {
             toolWritten = !programDirectoryIsEmpty() || !std::filesystem::is_empty(runtime.path());
             if (toolWritten) ::raise(SIGTERM);
         };
-        EXPECT_EXIT(run(1000, ui), ::testing::KilledBySignal(SIGTERM), "");
+        EXPECT_EXIT(run(IDC_UNPACK_FUZ, ui), ::testing::KilledBySignal(SIGTERM), "");
         EXPECT_TRUE(programDirectoryIsEmpty()) << std::oct << programDirectoryMode;
         EXPECT_TRUE(std::filesystem::is_empty(runtime.path())) << std::oct << programDirectoryMode;
     }
@@ -558,7 +558,7 @@ TEST_F(RunFolderBatchTest, BothToolsRefuseOutputsThatAreNotTheirsToReplace) {
     std::filesystem::create_symlink("sub/real.xwm", folder / "linked.xwm");
 
     ScriptedUserInterface unpack(folder.path());
-    run(1000, unpack);
+    run(IDC_UNPACK_FUZ, unpack);
     ASSERT_EQ(unpack.messages.size(), 1u);
     EXPECT_NE(unpack.messages[0].find("失败 2 个"), std::string::npos) << unpack.messages[0];
     const std::string& unpacked = unpack.details[0];
@@ -577,7 +577,7 @@ TEST_F(RunFolderBatchTest, BothToolsRefuseOutputsThatAreNotTheirsToReplace) {
     writeFile(wavFolder / "dangling.wav", toneWav(1, 22050, 4000));
     std::filesystem::create_symlink("gone/nothing.xwm", wavFolder / "dangling.xwm");
     ScriptedUserInterface encode(wavFolder.path());
-    run(1003, encode);
+    run(IDC_WAV_TO_XWM, encode);
     ASSERT_EQ(encode.messages.size(), 1u);
     EXPECT_NE(encode.messages[0].find("失败 2 个"), std::string::npos) << encode.messages[0];
     const std::string& encoded = encode.details[0];

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
+#include <algorithm>
 #include <array>
 
 #include "app/MainDialogTemplate.h"
@@ -26,17 +27,23 @@ struct ButtonBinding {
     void (CTembrixDlg::*handler)();
 };
 
-// Which handler each button's click runs.
+// Which handler each button's click runs. A command without a handler of its own runs
+// straight from its row of the command table.
 constexpr std::array<ButtonBinding, 8> kMessageMap{{
-    {IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
-    {IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
-    {IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
-    {IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
-    {IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
-    {IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
-    {IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
-    {IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
+    {batch::IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
+    {batch::IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
+    {batch::IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
+    {batch::IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
+    {batch::IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
+    {batch::IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
+    {batch::IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
+    {batch::IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
 }};
+
+const ButtonBinding* bindingFor(std::uint16_t buttonId) {
+    const auto binding = std::ranges::find(kMessageMap, buttonId, &ButtonBinding::buttonId);
+    return binding == kMessageMap.end() ? nullptr : &*binding;
+}
 
 template <typename Control>
 Control* controlWithId(const QWidget& dialog, std::uint16_t controlId) {
@@ -71,7 +78,7 @@ void CTembrixDlg::setUp() {
     setWindowTitle(QString::fromUtf8(kMainDialogCaption));
     setWindowIcon(applicationIcon());
     setFont(dialogFont());
-    QWidget* firstTabStop = createTemplateControls(kMainDialogControls, *this);
+    QWidget* firstTabStop = createTemplateControls(mainDialogControls(), *this);
     resize(DialogUnits(font()).toPixels(kMainDialogWidth, kMainDialogHeight));
     // The controls keep their places, so a smaller window would hide some of them.
     setMinimumSize(size());
@@ -81,12 +88,15 @@ void CTembrixDlg::setUp() {
 }
 
 void CTembrixDlg::bindButtons() {
-    for (const auto& binding : kMessageMap) {
-        auto* button = controlWithId<QPushButton>(*this, binding.buttonId);
-        connect(button, &QPushButton::clicked, this,
-                [this, handler = binding.handler] { (this->*handler)(); });
-        new FolderDropTarget(
-            *button, [this, id = binding.buttonId](const auto& folder) { runCommand(id, folder); });
+    for (const auto& command : batch::folderBatchCommands()) {
+        const std::uint16_t id = command.buttonId;
+        auto* button = controlWithId<QPushButton>(*this, id);
+        if (const auto* binding = bindingFor(id))
+            connect(button, &QPushButton::clicked, this,
+                    [this, handler = binding->handler] { (this->*handler)(); });
+        else
+            connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
+        new FolderDropTarget(*button, [this, id](const auto& folder) { runCommand(id, folder); });
     }
 }
 
@@ -130,28 +140,28 @@ void CTembrixDlg::runCommand(std::uint16_t buttonId, const std::filesystem::path
 }
 
 void CTembrixDlg::OnUnpackFuz() {
-    runCommand(IDC_UNPACK_FUZ);
+    runCommand(batch::IDC_UNPACK_FUZ);
 }
 void CTembrixDlg::OnXwmToWav() {
-    runCommand(IDC_XWM_TO_WAV);
+    runCommand(batch::IDC_XWM_TO_WAV);
 }
 void CTembrixDlg::OnPackFuz() {
-    runCommand(IDC_PACK_FUZ);
+    runCommand(batch::IDC_PACK_FUZ);
 }
 void CTembrixDlg::OnWavToXwm() {
-    runCommand(IDC_WAV_TO_XWM);
+    runCommand(batch::IDC_WAV_TO_XWM);
 }
 void CTembrixDlg::OnDeleteFuz() {
-    runCommand(IDC_DELETE_FUZ);
+    runCommand(batch::IDC_DELETE_FUZ);
 }
 void CTembrixDlg::OnDeleteWav() {
-    runCommand(IDC_DELETE_WAV);
+    runCommand(batch::IDC_DELETE_WAV);
 }
 void CTembrixDlg::OnDeleteXwm() {
-    runCommand(IDC_DELETE_XWM);
+    runCommand(batch::IDC_DELETE_XWM);
 }
 void CTembrixDlg::OnDeleteLip() {
-    runCommand(IDC_DELETE_LIP);
+    runCommand(batch::IDC_DELETE_LIP);
 }
 
 }  // namespace tembrix::app

@@ -14,7 +14,7 @@ namespace tembrix::app {
 namespace {
 
 QWidget* createControl(const ControlTemplate& control, QWidget& dialog) {
-    const QString caption = QCoreApplication::translate("app", control.caption);
+    const QString caption = QCoreApplication::translate(control.textContext, control.caption);
     switch (control.kind) {
         case ControlKind::ElidingButton:
             return new ElidingButton(caption, &dialog);

@@ -36,10 +36,6 @@ struct MainWindowState {
     batch::UserChoices choices{settings};
 };
 
-bool isCommandButton(int id) {
-    return id >= IDC_UNPACK_FUZ && id <= IDC_DELETE_LIP;
-}
-
 void appendAboutItem(HWND window) {
     if (HMENU menu = ::GetSystemMenu(window, FALSE)) {
         ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
@@ -64,7 +60,7 @@ HWND addCaptionTooltips(HWND window, HINSTANCE instance) {
     HWND tooltip = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                      window, nullptr, instance, nullptr);
-    for (const auto& control : kMainDialogControls) {
+    for (const auto& control : mainDialogControls()) {
         if (control.kind != ControlKind::ElidingButton) continue;
         HWND button = ::GetDlgItem(window, control.id);
         if (!captionIsCut(button)) continue;
@@ -126,7 +122,7 @@ void onDrop(HWND window, MainWindowState& state, HDROP drop) {
     std::wstring name(static_cast<std::size_t>(::DragQueryFileW(drop, 0, nullptr, 0)) + 1, L'\0');
     name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
     ::DragFinish(drop);
-    if (!isCommandButton(id) || name.empty()) return;
+    if (!batch::isCommandButton(id) || name.empty()) return;
     const auto folder = platform::folderOfDroppedPath(name);
     if (!folder.empty()) runCommand(window, state, id, folder);
 }
@@ -145,11 +141,11 @@ void showTooltipText(NMTTDISPINFOW& info) {
 void onCommand(HWND window, MainWindowState& state, int id, int notification) {
     if (id == IDOK) {
         const int focused = ::GetDlgCtrlID(::GetFocus());
-        if (isCommandButton(focused)) return runCommand(window, state, focused);
+        if (batch::isCommandButton(focused)) return runCommand(window, state, focused);
     }
     if (id == IDOK || id == IDCANCEL) {
         ::EndDialog(window, id);
-    } else if (notification == BN_CLICKED && isCommandButton(id)) {
+    } else if (notification == BN_CLICKED && batch::isCommandButton(id)) {
         runCommand(window, state, id);
     } else if (notification == BN_CLICKED && id == IDC_INCLUDE_SUBFOLDERS) {
         state.choices.setIncludeSubfolders(::IsDlgButtonChecked(window, id) == BST_CHECKED);
@@ -198,7 +194,7 @@ void runMainDialog(HINSTANCE instance) {
     const platform::DialogTemplate dialog(
         platform::widen(kMainDialogCaption),
         DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-        WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight, templateItems(kMainDialogControls));
+        WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight, templateItems(mainDialogControls()));
     MainWindowState state(instance);
     ::DialogBoxIndirectParamW(instance, dialog.get(), nullptr, mainProc,
                               reinterpret_cast<LPARAM>(&state));

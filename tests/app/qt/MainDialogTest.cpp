@@ -36,17 +36,17 @@ struct ExpectedControl {
     DialogRect rect;
 };
 
-// In tab order.
+// In creation order: the command buttons in tab order, then the rest.
 const ExpectedControl kExpectedControls[] = {
     {1000, "文件夹内所有fuz文件解压", {15, 15, 104, 33}},
     {1001, "文件夹内所有xwm文件转换成wav", {133, 15, 118, 33}},
     {1002, "文件夹内所有xwm、lip文件打包", {15, 55, 104, 33}},
     {1003, "文件夹内所有wav文件转换成xwm", {134, 55, 118, 33}},
-    {-1, nullptr, {199, 128, 91, 8}},
     {1004, "删除目录下所有fuz文件", {15, 93, 83, 18}},
     {1005, "删除目录下所有wav文件", {15, 115, 83, 18}},
     {1006, "删除目录下所有xwm文件", {105, 93, 83, 18}},
     {1007, "删除目录下所有lip文件", {105, 115, 83, 18}},
+    {-1, nullptr, {199, 128, 91, 8}},
     {1008, "包括子文件夹", {15, 140, 83, 12}},
     {-1, "wav转xwm比特率：", {105, 142, 80, 8}},
     {1009, nullptr, {187, 139, 58, 14}},
@@ -196,7 +196,7 @@ class MainDialogTest : public QObject {
         ScriptedUserInterface ui;
         CTembrixDlg dialog(ui);
         dialog.show();
-        QPushButton* button = buttonWithId(dialog, 1007);
+        QPushButton* button = buttonWithId(dialog, tembrix::batch::IDC_DELETE_LIP);
         QVERIFY(button->acceptDrops());
 
         QMimeData data;
@@ -224,7 +224,7 @@ class MainDialogTest : public QObject {
         QMimeData data;
         data.setUrls({QUrl(QStringLiteral("https://example.org/a.fuz"))});
         QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(buttonWithId(dialog, 1000), &enter);
+        QApplication::sendEvent(buttonWithId(dialog, tembrix::batch::IDC_UNPACK_FUZ), &enter);
         QVERIFY(!enter.isAccepted());
     }
 
@@ -250,7 +250,7 @@ class MainDialogTest : public QObject {
         CTembrixDlg dialog(ui);
         QVERIFY(dialog.findChild<QCheckBox*>()->isChecked());
         QCOMPARE(dialog.findChild<QComboBox*>()->currentData().toInt(), 96000);
-        buttonWithId(dialog, 1007)->click();
+        buttonWithId(dialog, tembrix::batch::IDC_DELETE_LIP)->click();
         QVERIFY(!QFile::exists(folder.filePath("voice/npc/line.lip")));
         QCOMPARE(ui.questions,
                  std::vector<std::string>{QStringLiteral("要把文件夹“%1”及其子文件夹中的 1 个 .lip "

@@ -43,7 +43,7 @@ TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndLeaveNoToolBehind) {
         writeFile(folder / pathFromUtf8(names[i]), fuzOf("lip" + std::to_string(i), "xwm"));
 
     ScriptedUserInterface ui(folder);
-    run(1000, ui);
+    run(IDC_UNPACK_FUZ, ui);
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{"解包完成！\n找到 3 个 .fuz 文件：成功 3 个，失败 0 个。"});
     // The progress window shows the names as UTF-8, not in the system's narrow code page.
@@ -57,7 +57,7 @@ TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndLeaveNoToolBehind) {
 
     for (const char* name : names) std::filesystem::remove(folder / pathFromUtf8(name));
     ScriptedUserInterface packUi(folder);
-    run(1002, packUi);
+    run(IDC_PACK_FUZ, packUi);
     EXPECT_EQ(packUi.messages,
               std::vector<std::string>{"压包完成！\n找到 3 个 .xwm 文件：成功 3 个，失败 0 个。"});
     EXPECT_EQ(readFile(folder / pathFromUtf8("台词 一.fuz")), fuzOf("lip0", "xwm"));
@@ -73,7 +73,7 @@ TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
     ::SetFileAttributesW((folder / "locked.lip").c_str(), FILE_ATTRIBUTE_READONLY);
 
     ScriptedUserInterface ui(folder);
-    run(1007, ui);
+    run(IDC_DELETE_LIP, ui);
     EXPECT_EQ(std::filesystem::exists(folder / "locked.lip"), true);
     EXPECT_EQ(std::filesystem::exists(folder / "keep.wav"), true);
     EXPECT_EQ(std::filesystem::exists(folder / "hidden.lip"), false);
