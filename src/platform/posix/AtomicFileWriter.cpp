@@ -5,38 +5,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <random>
 #include <string>
 #include <utility>
 
 #include "platform/OutputRefusal.h"
-#include "platform/WriteFully.h"
+#include "platform/TemporaryName.h"
 
 namespace tembrix::platform {
 namespace {
 
-constexpr int kNameAttempts = 16;
-
 std::error_code lastError() {
     return {errno, std::system_category()};
-}
-
-std::string randomSuffix() {
-    static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
-    std::string suffix(8, '0');
-    for (char& c : suffix) c = kAlphabet[device() % (sizeof(kAlphabet) - 1)];
-    return suffix;
-}
-
-// A hidden name in the target's folder, so the rename stays on one file system. It keeps only
-// as much of the target's name as leaves room for the suffix: any name the target may carry,
-// its temporary may carry too.
-std::filesystem::path temporaryPath(const std::filesystem::path& target) {
-    static constexpr std::size_t kNameMax = 255;
-    const std::string suffix = ".tmp-" + randomSuffix();
-    return target.parent_path() /
-           ("." + target.filename().string().substr(0, kNameMax - 1 - suffix.size()) + suffix);
 }
 
 std::filesystem::path folderOf(const std::filesystem::path& file) {
@@ -49,14 +28,6 @@ std::string procPathOf(int fd) {
 }
 
 }  // namespace
-
-AtomicFileWriter::AtomicFileWriter(std::filesystem::path target, mode_t mode,
-                                   Permissions permissions)
-    : target_(std::move(target)), mode_(mode), permissions_(permissions) {}
-
-AtomicFileWriter::~AtomicFileWriter() {
-    discard();
-}
 
 std::error_code AtomicFileWriter::open() {
     discard();
@@ -103,28 +74,13 @@ std::error_code AtomicFileWriter::openUnnamedTemporary() {
 }
 
 std::error_code AtomicFileWriter::openNamedTemporary() {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        auto candidate = temporaryPath(destination_);
-        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
-        if (fd_ >= 0) {
-            temporary_ = std::move(candidate);
-            return {};
-        }
-        if (errno != EEXIST) return lastError();
-    }
-    errno = EEXIST;
-    return lastError();
-}
-
-std::error_code AtomicFileWriter::write(const void* data, std::size_t size) {
-    if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
-    return writeFully(fd_, data, size);
-}
-
-std::error_code AtomicFileWriter::writeAt(std::uint64_t offset, const void* data,
-                                          std::size_t size) {
-    if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
-    return writeFully(fd_, data, size, offset);
+    return createUnderFreshName(
+        destination_,
+        [this](const std::filesystem::path& candidate) {
+            fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode_);
+            return fd_ < 0 ? lastError() : std::error_code{};
+        },
+        temporary_);
 }
 
 std::error_code AtomicFileWriter::commit() {
@@ -141,17 +97,15 @@ std::error_code AtomicFileWriter::commit() {
 // since linking refuses to replace an existing file.
 std::error_code AtomicFileWriter::nameUnnamedTemporary() {
     const std::string source = procPathOf(fd_);
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        auto candidate = temporaryPath(destination_);
-        if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(), AT_SYMLINK_FOLLOW) ==
-            0) {
-            temporary_ = std::move(candidate);
-            return {};
-        }
-        if (errno != EEXIST) return lastError();
-    }
-    errno = EEXIST;
-    return lastError();
+    return createUnderFreshName(
+        destination_,
+        [&source](const std::filesystem::path& candidate) {
+            return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(),
+                            AT_SYMLINK_FOLLOW) == 0
+                       ? std::error_code{}
+                       : lastError();
+        },
+        temporary_);
 }
 
 void AtomicFileWriter::discard() {

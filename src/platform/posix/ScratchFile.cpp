@@ -1,14 +1,12 @@
 #include "platform/ScratchFile.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <string>
 
-#include "platform/WriteFully.h"
+#include "platform/TemporaryName.h"
 
 namespace tembrix::platform {
 namespace {
@@ -19,16 +17,20 @@ std::error_code lastError() {
 
 // Where the file system knows no unnamed files: a hidden named one, removed at once.
 int openNamedAndUnlink(const std::filesystem::path& folder) {
-    std::string name = (folder / ".scratch-XXXXXX").string();
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0) ::unlink(name.c_str());
+    int fd = -1;
+    std::filesystem::path name;
+    const auto error = createUnderFreshName(
+        folder / "scratch",
+        [&fd](const std::filesystem::path& candidate) {
+            fd = ::open(candidate.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            return fd < 0 ? lastError() : std::error_code{};
+        },
+        name);
+    if (!error) ::unlink(name.c_str());
     return fd;
 }
 
 }  // namespace
-
-ScratchFile::ScratchFile(std::filesystem::path folder)
-    : folder_(folder.empty() ? std::filesystem::path(".") : std::move(folder)) {}
 
 ScratchFile::~ScratchFile() {
     if (fd_ >= 0) ::close(fd_);
@@ -39,12 +41,6 @@ std::error_code ScratchFile::open() {
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
         fd_ = openNamedAndUnlink(folder_);
     return fd_ < 0 ? lastError() : std::error_code{};
-}
-
-std::error_code ScratchFile::write(const void* data, std::size_t size) {
-    const std::error_code error = writeFully(fd_, data, size);
-    if (!error) size_ += size;
-    return error;
 }
 
 std::error_code ScratchFile::copyTo(AtomicFileWriter& out) const {

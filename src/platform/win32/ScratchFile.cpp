@@ -6,11 +6,9 @@
 #include <windows.h>
 
 #include <array>
-#include <atomic>
 #include <cerrno>
-#include <string>
 
-#include "platform/WriteFully.h"
+#include "platform/TemporaryName.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
@@ -20,17 +18,16 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-// Unique among this process's scratch files; CREATE_NEW below settles clashes with others.
-std::filesystem::path scratchName(const std::filesystem::path& folder) {
-    static std::atomic<unsigned> counter{0};
-    return folder / (L".scratch-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                     std::to_wstring(counter++));
+std::error_code createDeletedOnClose(const std::filesystem::path& name, HANDLE& handle) {
+    handle = ::CreateFileW(
+        name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle != INVALID_HANDLE_VALUE) return {};
+    if (::GetLastError() == ERROR_FILE_EXISTS) return std::make_error_code(std::errc::file_exists);
+    return lastWindowsError();
 }
 
 }  // namespace
-
-ScratchFile::ScratchFile(std::filesystem::path folder)
-    : folder_(folder.empty() ? std::filesystem::path(".") : std::move(folder)) {}
 
 ScratchFile::~ScratchFile() {
     if (fd_ >= 0) ::_close(fd_);
@@ -39,28 +36,21 @@ ScratchFile::~ScratchFile() {
 // Windows has no unnamed files: the file is hidden and the system removes it when the last
 // handle closes, a crash included.
 std::error_code ScratchFile::open() {
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const HANDLE handle = ::CreateFileW(
-            scratchName(folder_).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-            FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
-        if (handle == INVALID_HANDLE_VALUE) {
-            if (::GetLastError() == ERROR_FILE_EXISTS) continue;
-            return lastWindowsError();
-        }
-        fd_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
-        if (fd_ < 0) {
-            ::CloseHandle(handle);
-            return lastError();
-        }
-        return {};
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    std::filesystem::path name;
+    const auto error = createUnderFreshName(
+        folder_ / "scratch",
+        [&handle](const std::filesystem::path& candidate) {
+            return createDeletedOnClose(candidate, handle);
+        },
+        name);
+    if (error) return error;
+    fd_ = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
+    if (fd_ < 0) {
+        ::CloseHandle(handle);
+        return lastError();
     }
-    return std::make_error_code(std::errc::file_exists);
-}
-
-std::error_code ScratchFile::write(const void* data, std::size_t size) {
-    const std::error_code error = writeFully(fd_, data, size);
-    if (!error) size_ += size;
-    return error;
+    return {};
 }
 
 std::error_code ScratchFile::copyTo(AtomicFileWriter& out) const {

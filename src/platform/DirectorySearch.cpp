@@ -1,57 +1,41 @@
 #include "platform/DirectorySearch.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <memory>
 #include <set>
-#include <utility>
+#include <string>
+
+#include "platform/FolderListing.h"
 
 namespace tembrix::platform {
 namespace {
 
-bool endsWithIgnoringCase(std::string_view name, std::string_view suffix) {
-    if (name.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
+// ASCII only, whatever the locale: extensions are ASCII, and a name's other characters must
+// not match them.
+template <typename Char>
+Char lowerAscii(Char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
 }
 
-bool isRealDirectory(const std::filesystem::path& path, const dirent& entry) {
-    if (entry.d_type != DT_UNKNOWN) return entry.d_type == DT_DIR;
-    struct stat status {};
-    return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+bool endsWithIgnoringCase(NativeName name, std::string_view suffix) {
+    if (name.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(),
+                      [](char a, auto b) { return lowerAscii<decltype(b)>(a) == lowerAscii(b); });
 }
 
 // Adds the matching entries of one folder to `entries` and, when `subfolders` is given, its
-// real sub-folders (no symbolic links) to it.
+// real sub-folders to it.
 std::error_code searchFolder(const std::filesystem::path& folder, std::string_view extension,
                              std::vector<std::filesystem::path>& entries,
                              std::vector<std::filesystem::path>* subfolders) {
-    std::unique_ptr<DIR, int (*)(DIR*)> directory(::opendir(folder.c_str()), &::closedir);
-    if (!directory) return {errno, std::system_category()};
-    // readdir rather than directory_iterator: it keeps the directory's own order and
-    // never follows or stats entries it does not need.
-    while (const dirent* entry = ::readdir(directory.get())) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        const auto path = folder / name;
-        if (endsWithIgnoringCase(name, extension)) entries.push_back(path);
-        if (subfolders && isRealDirectory(path, *entry)) subfolders->push_back(path);
-    }
-    return {};
+    return listFolder(folder, subfolders != nullptr, [&](NativeName name, bool isRealFolder) {
+        if (endsWithIgnoringCase(name, extension)) entries.push_back(folder / name);
+        if (subfolders && isRealFolder) subfolders->push_back(folder / name);
+    });
 }
 
-using FolderIdentity = std::pair<dev_t, ino_t>;
-
 bool firstVisit(const std::filesystem::path& folder, std::set<FolderIdentity>& visited) {
-    struct stat status {};
-    if (::stat(folder.c_str(), &status) != 0) return true;  // opening it reports the error
-    return visited.insert({status.st_dev, status.st_ino}).second;
+    const auto identity = folderIdentity(folder);
+    return !identity || visited.insert(*identity).second;
 }
 
 std::error_code searchTree(const std::filesystem::path& folder, std::string_view extension,
