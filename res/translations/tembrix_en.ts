@@ -64,6 +64,10 @@
         <translation>a folder, passed over</translation>
     </message>
     <message>
+        <source>是指向不存在的文件的链接，未处理</source>
+        <translation>a link to a missing file, passed over</translation>
+    </message>
+    <message>
         <source>不是普通文件（管道、套接字或设备），未处理</source>
         <translation>not a regular file (pipe, socket or device), passed over</translation>
     </message>
@@ -154,13 +158,6 @@ There is no trash here; they cannot be restored.</translation>
 这里没有回收站，删除后无法恢复。</source>
         <translation>Remove the %2 %3 file(s) in the folder “%1” for good?
 There is no trash here; they cannot be restored.</translation>
-    </message>
-</context>
-<context>
-    <name>FileTrash</name>
-    <message>
-        <source>没有可用的回收站</source>
-        <translation>no trash is available</translation>
     </message>
 </context>
 <context>

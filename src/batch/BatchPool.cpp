@@ -16,7 +16,7 @@ PoolResult runPool(std::size_t total, unsigned workers,
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::atomic<bool> cancelled{false};
-    std::mutex failuresMutex;
+    std::mutex outcomesMutex;
 
     auto work = [&] {
         for (;;) {
@@ -31,9 +31,11 @@ PoolResult runPool(std::size_t total, unsigned workers,
                 cancelled = true;
                 return;
             }
-            if (outcome.failed()) {
-                std::lock_guard lock(failuresMutex);
-                result.failures.push_back({index, std::move(outcome.error)});
+            if (outcome.failed() || !outcome.notes.empty()) {
+                std::lock_guard lock(outcomesMutex);
+                if (outcome.failed()) result.failures.push_back({index, std::move(outcome.error)});
+                if (!outcome.notes.empty())
+                    result.notes.push_back({index, std::move(outcome.notes)});
             }
             progress.setDone(done.fetch_add(1) + 1);
         }
@@ -46,8 +48,9 @@ PoolResult runPool(std::size_t total, unsigned workers,
     }
     result.done = done;
     result.cancelled = cancelled && result.done < total;
-    std::sort(result.failures.begin(), result.failures.end(),
-              [](const FailedFile& a, const FailedFile& b) { return a.index < b.index; });
+    const auto byIndex = [](const auto& a, const auto& b) { return a.index < b.index; };
+    std::sort(result.failures.begin(), result.failures.end(), byIndex);
+    std::sort(result.notes.begin(), result.notes.end(), byIndex);
     return result;
 }
 

@@ -15,11 +15,18 @@ struct FailedFile {
     std::string error;
 };
 
+// The notices a tool gave about one file, whether it failed or not.
+struct FileNotes {
+    std::size_t index;  // position in the search order
+    std::vector<std::string> lines;
+};
+
 struct PoolResult {
     std::size_t total = 0;
     std::size_t done = 0;  // files processed, failed ones included
     bool cancelled = false;
     std::vector<FailedFile> failures;  // in search order
+    std::vector<FileNotes> notes{};    // files with notices, in search order
 };
 
 // Applies `perFile` to the indices 0..total-1 with at most `workers` at once; stops

@@ -1,7 +1,7 @@
 #include "BatchSummary.h"
 
 #include "batch/TextLookup.h"
-#include "platform/Utf8Path.h"
+#include "platform/ReadablePath.h"
 
 namespace tembrix::batch {
 namespace {
@@ -11,7 +11,7 @@ std::string counted(std::size_t count) {
 }
 
 std::string nothingFoundLines(const RunFacts& facts) {
-    const std::string folder = platform::utf8FromPath(facts.folder);
+    const std::string folder = platform::readablePath(facts.folder);
     if (facts.includeSubfolders)
         return fillIn(translate("BatchRun", "文件夹“%1”及其子文件夹中都没有 %2 文件。"),
                       {folder, facts.command.extension()});
@@ -53,9 +53,20 @@ std::string failureDetails(const RunFacts& facts) {
     for (const auto& failure : facts.result.failures) {
         if (!details.empty()) details += "\n";
         details += fillIn(translate("BatchRun", "%1：%2"),
-                          {shownPath(facts.entries[failure.index], facts.folder), failure.error});
+                          {shownPath(facts.entries[failure.index], facts.folder),
+                           platform::readableText(failure.error)});
     }
     return details;
+}
+
+std::vector<std::string> fileNotes(const RunFacts& facts) {
+    std::vector<std::string> notes;
+    for (const auto& file : facts.result.notes)
+        for (const auto& line : file.lines)
+            notes.push_back(fillIn(translate("BatchRun", "%1：%2"),
+                                   {shownPath(facts.entries[file.index], facts.folder),
+                                    platform::readableText(line)}));
+    return notes;
 }
 
 std::string outcomeLines(const RunFacts& facts) {
@@ -79,12 +90,15 @@ platform::Message batchSummary(const RunFacts& facts) {
     if (facts.entries.empty())
         return translate("BatchRun", facts.command.completionText) + "\n" +
                nothingFoundLines(facts);
-    return {outcomeLines(facts), failureDetails(facts), !facts.result.failures.empty()};
+    platform::Message message{outcomeLines(facts), failureDetails(facts),
+                              !facts.result.failures.empty()};
+    message.notes = fileNotes(facts);
+    return message;
 }
 
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder) {
     const auto relative = entry.lexically_relative(folder);
-    return platform::utf8FromPath(relative.empty() ? entry : relative);
+    return platform::readablePath(relative.empty() ? entry : relative);
 }
 
 }  // namespace tembrix::batch

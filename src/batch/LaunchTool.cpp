@@ -1,23 +1,19 @@
 #include "LaunchTool.h"
 
-#include <sstream>
-
 #include "batch/TextLookup.h"
+#include "batch/ToolReport.h"
 #include "platform/ProcessRunner.h"
 
 namespace tembrix::batch {
+namespace {
 
-std::string errorLineOf(const std::string& output) {
-    std::istringstream lines(output);
-    std::string line, lastNonEmpty;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find("Error") != std::string::npos || line.find("error") != std::string::npos)
-            return line;
-        if (!line.empty()) lastNonEmpty = line;
-    }
-    return lastNonEmpty;
+std::string reasonFor(const platform::ProcessResult& result, const ToolReport& report) {
+    if (!report.error.empty()) return report.error;
+    if (result.exitStatus < 0) return translate("BatchRun", "工具异常终止");
+    return fillIn(translate("BatchRun", "工具退出状态 %1"), {std::to_string(result.exitStatus)});
 }
+
+}  // namespace
 
 FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
                        const std::filesystem::path& programDirectory,
@@ -27,11 +23,10 @@ FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& a
     if (!result.started)
         return {fillIn(translate("BatchRun", "工具无法启动：%1"), {result.startError})};
     if (result.stopped) return {.error = {}, .stopped = true};
-    if (result.exitStatus == 0) return {};
-    const std::string line = errorLineOf(result.output);
-    if (!line.empty()) return {line};
-    if (result.exitStatus < 0) return {translate("BatchRun", "工具异常终止")};
-    return {fillIn(translate("BatchRun", "工具退出状态 %1"), {std::to_string(result.exitStatus)})};
+    ToolReport report = readToolReport(result.output);
+    FileOutcome outcome{.error = {}, .stopped = false, .notes = std::move(report.notes)};
+    if (result.exitStatus != 0) outcome.error = reasonFor(result, report);
+    return outcome;
 }
 
 }  // namespace tembrix::batch

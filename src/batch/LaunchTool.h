@@ -3,27 +3,26 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "batch/ToolArguments.h"
 
 namespace tembrix::batch {
 
-// What became of one file: empty `error` on success, else the reason in one line.
+// What became of one file: empty `error` on success, else the reason.
 struct FileOutcome {
     std::string error;
     bool stopped = false;  // the tool was ended early on request; the file counts as not done
+    std::vector<std::string> notes{};  // the tool's notices, such as a resampling, in order
     bool failed() const { return !error.empty(); }
 };
 
 // Starts the tool on one file with the program directory as working directory, waits for
-// it, and turns a failed start or a non-zero exit into the tool's own error line. Once
-// `stopRequested` says yes, the tool is ended and the outcome says it was stopped.
+// it, and turns a failed start or a non-zero exit into a reason: the tool's own error line
+// where it wrote one, else how it ended. The tool's notices go with the outcome either way.
+// Once `stopRequested` says yes, the tool is ended and the outcome says it was stopped.
 FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
                        const std::filesystem::path& programDirectory,
                        const std::function<bool()>& stopRequested = {});
-
-// The line of a tool's output that says what went wrong: the first line that mentions an
-// error, else the last non-empty line.
-std::string errorLineOf(const std::string& output);
 
 }  // namespace tembrix::batch

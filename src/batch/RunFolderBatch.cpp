@@ -13,6 +13,7 @@
 #include "platform/DirectorySearch.h"
 #include "platform/FileDeletion.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/ReadablePath.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
@@ -33,13 +34,18 @@ FileOutcome deleteOne(const std::filesystem::path& entry, platform::FileTrash* t
 }
 
 // A tool handed a pipe, socket or device could wait on it forever; a folder is no input.
-// Links count as what they point to; a missing entry is left to the tool to report.
+// Links count as what they point to; an entry that cannot be looked at, or a link that leads
+// nowhere, is refused with that reason.
 std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entry) {
     std::error_code error;
     const auto type = std::filesystem::status(entry, error).type();
     using std::filesystem::file_type;
-    if (type == file_type::regular || type == file_type::not_found) return std::nullopt;
+    if (type == file_type::regular) return std::nullopt;
     if (type == file_type::directory) return FileOutcome{translate("BatchRun", "是文件夹，未处理")};
+    if (type == file_type::not_found && std::filesystem::is_symlink(entry, error))
+        return FileOutcome{translate("BatchRun", "是指向不存在的文件的链接，未处理")};
+    if (type == file_type::not_found) return std::nullopt;  // gone meanwhile: the tool says so
+    if (error) return FileOutcome{error.message()};
     return FileOutcome{translate("BatchRun", "不是普通文件（管道、套接字或设备），未处理")};
 }
 
@@ -81,7 +87,7 @@ std::vector<std::filesystem::path> search(const RunFacts& facts, platform::UserI
     failed = static_cast<bool>(error);
     if (failed)
         ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
-                              {platform::utf8FromPath(failedFolder), error.message()}));
+                              {platform::readablePath(failedFolder), error.message()}));
     return entries;
 }
 
@@ -108,7 +114,7 @@ std::string deletionQuestion(const RunFacts& facts) {
         question = translate("BatchRun",
                              "要永久删除文件夹“%1”中的 %2 个 %3 文件吗？\n"
                              "这里没有回收站，删除后无法恢复。");
-    return fillIn(question, {platform::utf8FromPath(facts.folder),
+    return fillIn(question, {platform::readablePath(facts.folder),
                              std::to_string(facts.entries.size()), facts.command.extension()});
 }
 

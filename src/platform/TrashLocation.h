@@ -4,9 +4,9 @@
 
 namespace tembrix::platform {
 
-// Whether a freedesktop trash can take files of `folder`: the home trash when the folder
-// lies on the file system of the home folder, else a ".Trash/<uid>" or ".Trash-<uid>" at the
-// top of the folder's own file system that exists or can be made.
+// Whether the trash that deleting uses can take files of `folder` without copying them: on
+// Linux the freedesktop trash of the folder's file system, existing or possible to make
+// (nothing is made by asking); on Windows a Recycle Bin on a fixed drive.
 bool hasTrashFor(const std::filesystem::path& folder);
 
 }  // namespace tembrix::platform

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tembrix::platform {
 
@@ -30,6 +31,9 @@ struct Message {
     std::string text;
     std::string details;
     bool warning = false;
+    // The tools' notices about single files (such as a resampling), each "file：notice", in
+    // search order; the user interface shows them as it sees fit.
+    std::vector<std::string> notes;
 };
 
 // The few things a batch run needs from the user's side, owned by the main dialog.

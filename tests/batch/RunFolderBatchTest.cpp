@@ -11,6 +11,7 @@
 
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
+#include "TmpfsMount.h"
 #include "batch/BatchPool.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/ToolPayload.h"
@@ -18,6 +19,7 @@
 #include "platform/FileTrash.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProcessIdentity.h"
+#include "platform/posix/FreedesktopTrash.h"
 
 namespace tembrix::batch {
 namespace {
@@ -348,6 +350,100 @@ TEST_F(RunFolderBatchTest, DeletingAsksFirstAndSaysWhereTheFilesGo) {
     }
 }
 
+// Deleting with the desktop's trash on a home of the test's own: names that are no valid
+// UTF-8 go as the bytes they are, look-alikes that are read-only or folders stay, and the
+// summary shows the bytes escaped.
+class TrashRunTest : public RunFolderBatchTest {
+  protected:
+    void SetUp() override {
+        if (!home.mounted()) GTEST_SKIP() << testing::kNeedsRootToMount;
+        savedHome = ::getenv("HOME");
+        ::setenv("HOME", home.path().c_str(), 1);
+        std::filesystem::create_directory(voices);
+    }
+    void TearDown() override {
+        if (savedHome) ::setenv("HOME", savedHome, 1);
+    }
+    std::vector<std::string> namesIn(const std::filesystem::path& dir) const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+            names.push_back(entry.path().lexically_relative(dir).native());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    testing::TmpfsMount home;
+    std::filesystem::path voices = home / "voices";
+    const char* savedHome = nullptr;
+    platform::FreedesktopTrash trash;
+};
+
+TEST_F(TrashRunTest, NamesAreBytesFromTheSearchToTheTrashAndTheSummary) {
+    writeFile(voices / "a\xFF.lip", "1");
+    writeFile(voices / "a\xEF\xBF\xBD.lip", "2");
+    ::chmod((voices / "a\xEF\xBF\xBD.lip").c_str(), 0444);
+    writeFile(voices / "b\xFF.lip", "3");
+    std::filesystem::create_directory(voices / "b\xEF\xBF\xBD.lip");
+    writeFile(voices / "b\xEF\xBF\xBD.lip" / "inside", "4");
+    writeFile(voices / "c\xFF.fuz", fuzOf("lip", "xwm"));
+    writeFile(voices / "d\xFF.fuz", "FUZE");
+
+    ScriptedUserInterface unpack(voices);
+    RunFolderBatch(commandForButton(1000), unpack, {programDirectory.path(), 2});
+    EXPECT_EQ(readFile(voices / "c\xFF.lip"), "lip");
+    EXPECT_NE(unpack.details[0].find("d\\xFF.fuz：Error"), std::string::npos) << unpack.details[0];
+    EXPECT_NE(unpack.details[0].find("voices/d\\xFF.fuz"), std::string::npos) << unpack.details[0];
+    std::filesystem::remove(voices / "c\xFF.lip");
+
+    ScriptedUserInterface ui(voices);
+    RunFolderBatch(commandForButton(1007), ui,
+                   {programDirectory.path(), 2, platform::findToolPayload, &settings, &trash});
+    EXPECT_EQ(ui.questions, std::vector<std::string>{"要把文件夹“" + voices.string() +
+                                                     "”中的 4 个 .lip 文件移到回收站吗？"});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("成功 2 个，失败 2 个"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("2 个文件已移到回收站"), std::string::npos) << ui.messages[0];
+    EXPECT_EQ(namesIn(home / ".local/share/Trash/files"),
+              (std::vector<std::string>{"a\xFF.lip", "b\xFF.lip"}));
+    EXPECT_EQ(namesIn(voices), (std::vector<std::string>{"a\xEF\xBF\xBD.lip", "b\xEF\xBF\xBD.lip",
+                                                         "b\xEF\xBF\xBD.lip/inside", "c\xFF.fuz",
+                                                         "c\xFF.xwm", "d\xFF.fuz"}));
+}
+
+TEST_F(TrashRunTest, TheQuestionOffersTheTrashOnlyWhereDeletingCanUseIt) {
+    struct Case {
+        const char* plantedFile;  // a file where the trash needs a folder; none for a good trash
+        const char* question;
+        const char* outcome;
+        std::size_t inTrash;
+    };
+    const char* kForGood =
+        "要永久删除文件夹“%1”中的 1 个 .lip 文件吗？\n这里没有回收站，删除后无法恢复。";
+    const Case cases[] = {
+        {nullptr, "要把文件夹“%1”中的 1 个 .lip 文件移到回收站吗？", "1 个文件已移到回收站", 1},
+        {".local/share/Trash/info", kForGood, "1 个文件已永久删除", 0},
+        {".local/share", kForGood, "1 个文件已永久删除", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        std::filesystem::remove_all(home / ".local");
+        if (c.plantedFile) {
+            std::filesystem::create_directories((home / c.plantedFile).parent_path());
+            writeFile(home / c.plantedFile, "");
+        }
+        writeFile(voices / "a.lip", "a");
+        ScriptedUserInterface ui(voices);
+        RunFolderBatch(commandForButton(1007), ui,
+                       {programDirectory.path(), 2, platform::findToolPayload, &settings, &trash});
+        EXPECT_EQ(ui.questions, std::vector<std::string>{fillIn(c.question, {voices.string()})});
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(c.outcome), std::string::npos) << ui.messages[0];
+        EXPECT_EQ(namesIn(voices), std::vector<std::string>{});
+        const auto files = home / ".local/share/Trash/files";
+        EXPECT_EQ(std::filesystem::is_directory(files) ? namesIn(files).size() : 0u, c.inTrash);
+    }
+}
+
 TEST_F(RunFolderBatchTest, ThePromptOpensInTheLastFolderUsedWhileItExists) {
     ScriptedUserInterface first(folder.path());
     run(IDC_DELETE_FUZ, first);
@@ -434,6 +530,44 @@ TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"a.xwm", "link.xwm"}));
     EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+// Each failure's reason is the tool's own marked error line, whole, or what the entry is;
+// a tool's notices travel apart from it, for failed and done files alike.
+TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
+    writeFile(folder / "terror.wav", toneWav(1, 11025, 2000));
+    writeFile(folder / "terror.xwm", "old");
+    ::chmod((folder / "terror.xwm").c_str(), 0444);
+    writeFile(folder / "fine.wav", toneWav(1, 11025, 2000));
+    writeFile(folder / "new\nline.wav", "no wave");
+    std::filesystem::create_symlink("missing.wav", folder / "gone.wav");
+    const std::string resampling = "Hz to 22050 Hz, the nearest rate that carries 32000 bit/s";
+
+    ScriptedUserInterface ui(folder.path());
+    run(1003, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("成功 1 个，失败 3 个"), std::string::npos) << ui.messages[0];
+    const std::string& details = ui.details[0];
+    const std::string terror = lineAbout(details, "terror.wav");
+    EXPECT_EQ(terror.rfind("terror.wav：Error: ", 0), 0u) << details;
+    EXPECT_NE(terror.find("read-only"), std::string::npos) << details;
+    EXPECT_NE(details.find("new\nline.wav：Error: " + (folder / "new\nline.wav").string() +
+                           ": not an xWMA or WAV file (no RIFF XWMA or WAVE header)"),
+              std::string::npos)
+        << details;
+    EXPECT_EQ(lineAbout(details, "gone.wav"), "gone.wav：是指向不存在的文件的链接，未处理");
+    ASSERT_EQ(ui.notes.size(), 1u);
+    std::vector<std::string> notes = ui.notes[0];
+    std::sort(notes.begin(), notes.end());
+    ASSERT_EQ(notes.size(), 2u);
+    for (const auto& [note, name] : {std::pair{notes[0], "fine.wav"}, {notes[1], "terror.wav"}}) {
+        EXPECT_EQ(note.rfind(std::string(name) + "：Note: " + (folder / name).string() +
+                                 ": resampling 11025 ",
+                             0),
+                  0u)
+            << note;
+        EXPECT_NE(note.find(resampling), std::string::npos) << note;
+    }
 }
 
 // The tools ignore the polite request to end and hang: cancelling must still end the run.

@@ -30,6 +30,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
         messages.push_back(message.text);
         details.push_back(message.details);
         warnings.push_back(message.warning);
+        notes.push_back(message.notes);
     }
     bool confirm(const std::string& text) override {
         questions.push_back(text);
@@ -48,6 +49,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     std::vector<std::string> messages;
     std::vector<std::string> details;
     std::vector<bool> warnings;
+    std::vector<std::vector<std::string>> notes;
     std::vector<std::string> questions;
     std::vector<std::string> progressTitles;
     std::vector<std::string> currentFiles;

@@ -14,6 +14,7 @@
 #include "platform/PrivateDirectory.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ReadablePath.h"
 #include "platform/RemovalOnSignal.h"
 
 namespace tembrix::platform {
@@ -73,6 +74,23 @@ TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
     findEntriesInTree(folder.path(), ".lip", error, failedFolder);
     EXPECT_EQ(error, std::errc::permission_denied);
     EXPECT_EQ(failedFolder, folder / "s1" / "s2");
+}
+
+TEST(ReadablePath, ShowsValidUtf8AsItIsAndEveryOtherByteEscaped) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"a\xFF.lip", "a\\xFF.lip"},
+        {"a\xEF\xBF\xBD.lip", "a\xEF\xBF\xBD.lip"},    // U+FFFD itself is valid
+        {"\xE5\xA3\xB0.lip", "\xE5\xA3\xB0.lip"},      // a Chinese character
+        {"\xE5\xA3.lip", "\\xE5\\xA3.lip"},            // cut short
+        {"\xC0\xAF", "\\xC0\\xAF"},                    // an overlong slash
+        {"\xED\xA0\x80", "\\xED\\xA0\\x80"},           // a surrogate
+        {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},  // above U+10FFFF
+        {"new\nline", "new\nline"},
+    };
+    for (const auto& [bytes, shown] : cases) {
+        EXPECT_EQ(readablePath(bytes), shown) << bytes;
+        EXPECT_EQ(readableText(bytes), shown) << bytes;
+    }
 }
 
 TEST(DroppedPath, AFileStandsForItsFolderAndAFolderForItself) {

@@ -7,7 +7,7 @@
 
 #include "batch/UserChoices.h"
 #include "platform/UserInterface.h"
-#include "platform/qt/QtFileTrash.h"
+#include "platform/posix/FreedesktopTrash.h"
 #include "platform/qt/QtSettingsStore.h"
 
 namespace tembrix::app {
@@ -47,7 +47,7 @@ class CTembrixDlg : public QDialog {
     std::unique_ptr<platform::UserInterface> ownUi_;
     platform::UserInterface* ui_;
     platform::QtSettingsStore settings_;
-    platform::QtFileTrash trash_;
+    platform::FreedesktopTrash trash_;
     batch::UserChoices choices_{settings_};
 };
 

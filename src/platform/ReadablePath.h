@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace tembrix::platform {
+
+// A path as text for a person to read, in UTF-8. The path itself stays as the system holds
+// it; only what cannot be shown is written out: a byte that is no part of valid UTF-8 as
+// "\xFF" on Linux, an unpaired UTF-16 surrogate as "\uD800" on Windows.
+std::string readablePath(const std::filesystem::path& path);
+
+// Text that should be UTF-8, such as a tool's message naming a file, with every byte that is
+// no part of valid UTF-8 written as "\xFF".
+std::string readableText(std::string_view bytes);
+
+}  // namespace tembrix::platform
