@@ -1,11 +1,15 @@
-// Runs one batch command headless over a folder and prints its closing message, so that a
-// batch run can be timed from the shell like any other command.
+// Runs one batch command headless over a folder (with "--subfolders", over its whole tree)
+// and prints its closing message, so that a batch run can be timed from the shell like any
+// other command.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "batch/RunFolderBatch.h"
+#include "batch/UserChoices.h"
+#include "platform/MemorySettingsStore.h"
 
 namespace {
 
@@ -36,13 +40,18 @@ class HeadlessUserInterface : public tembrix::platform::UserInterface,
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: batch_driver <button id 1000-1007> <folder>\n");
+    const bool subfolders = argc == 4 && std::string_view(argv[3]) == "--subfolders";
+    if (argc != 3 && !subfolders) {
+        std::fprintf(stderr, "usage: batch_driver <button id 1000-1007> <folder> [--subfolders]\n");
         return 2;
     }
     HeadlessUserInterface ui;
+    tembrix::platform::MemorySettingsStore settings;
+    tembrix::batch::UserChoices(settings).setIncludeSubfolders(subfolders);
+    auto environment = tembrix::batch::defaultBatchEnvironment();
+    environment.settings = &settings;
     const auto button = static_cast<std::uint16_t>(std::atoi(argv[1]));
-    tembrix::batch::RunFolderBatch(tembrix::batch::commandForButton(button), ui,
-                                   tembrix::batch::defaultBatchEnvironment(), argv[2]);
+    tembrix::batch::RunFolderBatch(tembrix::batch::commandForButton(button), ui, environment,
+                                   argv[2]);
     return 0;
 }

@@ -64,6 +64,14 @@
         <translation>a folder, passed over</translation>
     </message>
     <message>
+        <source>无法读取此文件夹：%1</source>
+        <translation>cannot read this folder: %1</translation>
+    </message>
+    <message>
+        <source>%1 个子文件夹无法读取，其中的文件未处理。</source>
+        <translation>%1 sub-folders could not be read; the files in them were not processed.</translation>
+    </message>
+    <message>
         <source>是指向不存在的文件的链接，未处理</source>
         <translation>a link to a missing file, passed over</translation>
     </message>

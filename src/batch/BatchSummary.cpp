@@ -50,6 +50,13 @@ std::string deletionLine(const RunFacts& facts) {
 
 std::string failureDetails(const RunFacts& facts) {
     std::string details;
+    for (const auto& unreadable : facts.unreadableFolders) {
+        if (!details.empty()) details += "\n";
+        details += fillIn(
+            translate("BatchRun", "%1：%2"),
+            {shownPath(unreadable.folder, facts.folder),
+             fillIn(translate("BatchRun", "无法读取此文件夹：%1"), {unreadable.error.message()})});
+    }
     for (const auto& failure : facts.result.failures) {
         if (!details.empty()) details += "\n";
         details += fillIn(translate("BatchRun", "%1：%2"),
@@ -69,8 +76,17 @@ std::vector<std::string> fileNotes(const RunFacts& facts) {
     return notes;
 }
 
+bool somethingFailed(const RunFacts& facts) {
+    return !facts.result.failures.empty() || !facts.unreadableFolders.empty();
+}
+
+std::string unreadableLine(const RunFacts& facts) {
+    return fillIn(translate("BatchRun", "%1 个子文件夹无法读取，其中的文件未处理。"),
+                  {counted(facts.unreadableFolders.size())});
+}
+
 std::string outcomeLines(const RunFacts& facts) {
-    const bool failed = !facts.result.failures.empty();
+    const bool failed = somethingFailed(facts);
     std::string lines;
     if (facts.result.cancelled)
         lines = translate("BatchRun", kCancelText) + "\n" + countsLine(facts);
@@ -79,6 +95,7 @@ std::string outcomeLines(const RunFacts& facts) {
     else
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
     if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
+    if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableLine(facts));
     if (failed)
         lines.append("\n").append(translate("BatchRun", "每个失败的文件及其原因见“显示详情”。"));
     return lines;
@@ -87,11 +104,15 @@ std::string outcomeLines(const RunFacts& facts) {
 }  // namespace
 
 platform::Message batchSummary(const RunFacts& facts) {
-    if (facts.entries.empty())
+    if (facts.entries.empty() && facts.unreadableFolders.empty())
         return translate("BatchRun", facts.command.completionText) + "\n" +
                nothingFoundLines(facts);
-    platform::Message message{outcomeLines(facts), failureDetails(facts),
-                              !facts.result.failures.empty()};
+    if (facts.entries.empty())
+        return {translate("BatchRun", facts.command.completionText) + "\n" +
+                    nothingFoundLines(facts) + "\n" + unreadableLine(facts) + "\n" +
+                    translate("BatchRun", "每个失败的文件及其原因见“显示详情”。"),
+                failureDetails(facts), true};
+    platform::Message message{outcomeLines(facts), failureDetails(facts), somethingFailed(facts)};
     message.notes = fileNotes(facts);
     return message;
 }

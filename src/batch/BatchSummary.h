@@ -7,6 +7,7 @@
 
 #include "batch/BatchPool.h"
 #include "batch/FolderBatchCommand.h"
+#include "platform/DirectorySearch.h"
 #include "platform/UserInterface.h"
 
 namespace tembrix::batch {
@@ -16,8 +17,9 @@ struct RunFacts {
     const FolderBatchCommand& command;
     std::filesystem::path folder;
     bool includeSubfolders = false;
-    std::vector<std::filesystem::path> entries;  // in search order
-    PoolResult result;
+    std::vector<platform::FoundEntry> entries{};                  // in search order
+    std::vector<platform::UnreadableFolder> unreadableFolders{};  // sub-folders left out
+    PoolResult result{};
     std::size_t inSubfolders = 0;  // matches in sub-folders that were left out of the search
     bool toTrash = false;          // deleted files went to the trash
 };

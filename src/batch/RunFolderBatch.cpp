@@ -64,39 +64,49 @@ PoolResult processEntries(const FileWork& work, const RunFacts& facts,
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = work.tool ? environment.maxProcesses : 1;
     PoolResult result;
-    ui.runWithProgress(
-        translate("BatchRun", work.command.caption), [&](platform::BatchProgress& progress) {
-            auto perFile = [&](std::size_t index) {
-                progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
-                return processOne(work, facts.entries[index], progress);
-            };
-            result = runPool(facts.entries.size(), workers, perFile, progress);
-        });
+    ui.runWithProgress(translate("BatchRun", work.command.caption),
+                       [&](platform::BatchProgress& progress) {
+                           auto perFile = [&](std::size_t index) {
+                               const std::filesystem::path entry(facts.entries[index]);
+                               progress.setCurrentFile(shownPath(entry, facts.folder));
+                               return processOne(work, entry, progress);
+                           };
+                           result = runPool(facts.entries.size(), workers, perFile, progress);
+                       });
     return result;
 }
 
-std::vector<std::filesystem::path> search(const RunFacts& facts, platform::UserInterface& ui,
-                                          bool& failed) {
+// The matches in the folder (and its sub-folders when chosen) and how many the sub-folders
+// hold when they were left out. Runs under the progress window, so that a large or deep tree
+// keeps the window alive and can be cancelled. False when the run should end: cancelled, or
+// the chosen folder itself could not be read (the message is shown).
+bool search(RunFacts& facts, platform::UserInterface& ui) {
     std::error_code error;
-    std::filesystem::path failedFolder = facts.folder;
-    const auto entries =
-        facts.includeSubfolders
-            ? platform::findEntriesInTree(facts.folder, facts.command.extension(), error,
-                                          failedFolder)
-            : platform::findEntriesWithExtension(facts.folder, facts.command.extension(), error);
-    failed = static_cast<bool>(error);
-    if (failed)
+    bool cancelled = false;
+    const char* extension = facts.command.extension();
+    ui.runWithProgress(
+        translate("BatchRun", facts.command.caption), [&](platform::BatchProgress& progress) {
+            const auto stop = [&] { return progress.cancelRequested(); };
+            std::vector<platform::UnreadableFolder> ignored;
+            if (facts.includeSubfolders)
+                facts.entries = platform::findEntriesInTree(facts.folder, extension, error,
+                                                            facts.unreadableFolders, stop);
+            else
+                facts.entries = platform::findEntriesWithExtension(facts.folder, extension, error);
+            if (!error && facts.entries.empty() && !facts.includeSubfolders)
+                facts.inSubfolders =
+                    platform::findEntriesInTree(facts.folder, extension, error, ignored, stop)
+                        .size();
+            cancelled = progress.cancelRequested();
+        });
+    if (cancelled) {
+        ui.showMessage(translate("BatchRun", kCancelText));
+        return false;
+    }
+    if (error)
         ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
-                              {platform::readablePath(failedFolder), error.message()}));
-    return entries;
-}
-
-// How many matches the sub-folders hold, for a search that left them out.
-std::size_t countInSubfolders(const RunFacts& facts) {
-    std::error_code error;
-    std::filesystem::path failedFolder;
-    return platform::findEntriesInTree(facts.folder, facts.command.extension(), error, failedFolder)
-        .size();
+                              {platform::readablePath(facts.folder), error.message()}));
+    return !error;
 }
 
 std::string deletionQuestion(const RunFacts& facts) {
@@ -153,12 +163,9 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
         return;
     }
     choices.setLastFolder(folder);
-    RunFacts facts{command, folder, choices.includeSubfolders(), {}, {}};
-    bool searchFailed = false;
-    facts.entries = search(facts, ui, searchFailed);
-    if (searchFailed) return;
-    if (facts.entries.empty() && !facts.includeSubfolders)
-        facts.inSubfolders = countInSubfolders(facts);
+    RunFacts facts{
+        .command = command, .folder = folder, .includeSubfolders = choices.includeSubfolders()};
+    if (!search(facts, ui)) return;
     if (!confirmDeletion(facts, environment, ui)) {
         ui.showMessage(translate("BatchRun", kCancelText));
         return;

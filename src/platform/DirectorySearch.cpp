@@ -1,6 +1,7 @@
 #include "platform/DirectorySearch.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -22,56 +23,66 @@ bool endsWithIgnoringCase(NativeName name, std::string_view suffix) {
                       [](char a, auto b) { return lowerAscii<decltype(b)>(a) == lowerAscii(b); });
 }
 
+FoundEntry joined(const FoundEntry& folder, NativeName name) {
+    FoundEntry path = folder;
+    if (path.empty() ||
+        (path.back() != '/' && path.back() != std::filesystem::path::preferred_separator))
+        path += std::filesystem::path::preferred_separator;
+    return path.append(name);
+}
+
 // Adds the matching entries of one folder to `entries` and, when `subfolders` is given, its
 // real sub-folders to it.
-std::error_code searchFolder(const std::filesystem::path& folder, std::string_view extension,
-                             std::vector<std::filesystem::path>& entries,
-                             std::vector<std::filesystem::path>* subfolders) {
+std::error_code searchFolder(const FoundEntry& folder, std::string_view extension,
+                             std::vector<FoundEntry>& entries,
+                             std::vector<FoundEntry>* subfolders) {
     return listFolder(folder, subfolders != nullptr, [&](NativeName name, bool isRealFolder) {
-        if (endsWithIgnoringCase(name, extension)) entries.push_back(folder / name);
-        if (subfolders && isRealFolder) subfolders->push_back(folder / name);
+        if (subfolders && isRealFolder) subfolders->push_back(joined(folder, name));
+        if (endsWithIgnoringCase(name, extension)) entries.push_back(joined(folder, name));
     });
 }
 
-bool firstVisit(const std::filesystem::path& folder, std::set<FolderIdentity>& visited) {
+bool firstVisit(const FoundEntry& folder, std::set<FolderIdentity>& visited) {
     const auto identity = folderIdentity(folder);
     return !identity || visited.insert(*identity).second;
 }
 
-std::error_code searchTree(const std::filesystem::path& folder, std::string_view extension,
-                           std::vector<std::filesystem::path>& entries,
-                           std::set<FolderIdentity>& visited, std::filesystem::path& failedFolder) {
-    if (!firstVisit(folder, visited)) return {};
-    std::vector<std::filesystem::path> subfolders;
-    if (auto error = searchFolder(folder, extension, entries, &subfolders)) {
-        failedFolder = folder;
-        return error;
-    }
-    for (const auto& subfolder : subfolders) {
-        if (auto error = searchTree(subfolder, extension, entries, visited, failedFolder))
-            return error;
-    }
-    return {};
-}
-
 }  // namespace
 
-std::vector<std::filesystem::path> findEntriesWithExtension(const std::filesystem::path& folder,
-                                                            std::string_view extension,
-                                                            std::error_code& error) {
-    std::vector<std::filesystem::path> entries;
-    error = searchFolder(folder, extension, entries, nullptr);
+std::vector<FoundEntry> findEntriesWithExtension(const std::filesystem::path& folder,
+                                                 std::string_view extension,
+                                                 std::error_code& error) {
+    std::vector<FoundEntry> entries;
+    error = searchFolder(folder.native(), extension, entries, nullptr);
     return entries;
 }
 
-std::vector<std::filesystem::path> findEntriesInTree(const std::filesystem::path& folder,
-                                                     std::string_view extension,
-                                                     std::error_code& error,
-                                                     std::filesystem::path& failedFolder) {
-    std::vector<std::filesystem::path> entries;
+std::vector<FoundEntry> findEntriesInTree(const std::filesystem::path& folder,
+                                          std::string_view extension, std::error_code& error,
+                                          std::vector<UnreadableFolder>& unreadable,
+                                          const std::function<bool()>& stop) {
+    std::vector<FoundEntry> entries;
     std::set<FolderIdentity> visited;
-    failedFolder.clear();
-    error = searchTree(folder, extension, entries, visited, failedFolder);
+    error.clear();
+    unreadable.clear();
+    // Folders still to search, the next one last; a loop rather than recursion, so that the
+    // depth of a tree never reaches the stack.
+    std::vector<FoundEntry> pending{folder.native()};
+    for (bool top = true; !pending.empty() && !(stop && stop()); top = false) {
+        const FoundEntry current = std::move(pending.back());
+        pending.pop_back();
+        if (!firstVisit(current, visited)) continue;
+        std::vector<FoundEntry> subfolders;
+        if (auto failure = searchFolder(current, extension, entries, &subfolders)) {
+            if (top)
+                error = failure;
+            else
+                unreadable.push_back({current, failure});
+            continue;
+        }
+        pending.insert(pending.end(), std::make_move_iterator(subfolders.rbegin()),
+                       std::make_move_iterator(subfolders.rend()));
+    }
     return entries;
 }
 

@@ -1,26 +1,39 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 namespace tembrix::platform {
 
+// A found entry's path in the system's own form, byte for byte (UTF-16 units on Windows).
+// Kept as a plain string: a std::filesystem::path also holds each of its components apart,
+// which costs as much again for every folder level of a deep tree.
+using FoundEntry = std::filesystem::path::string_type;
+
+// A folder of the tree that could not be read, and why.
+struct UnreadableFolder {
+    std::filesystem::path folder;
+    std::error_code error;
+};
+
 // Every entry of `folder` (not its sub-folders) whose name ends in `extension` (such as
 // ".fuz"), compared without regard to ASCII case. Hidden entries and directories count like
 // files; the order is the order in which the directory yields its entries.
-std::vector<std::filesystem::path> findEntriesWithExtension(const std::filesystem::path& folder,
-                                                            std::string_view extension,
-                                                            std::error_code& error);
+std::vector<FoundEntry> findEntriesWithExtension(const std::filesystem::path& folder,
+                                                 std::string_view extension,
+                                                 std::error_code& error);
 
 // The same over `folder` and all its sub-folders: first the folder's own entries, then each
 // sub-folder's, depth first. Symbolic links to folders are not followed and no folder is
-// searched twice, so the search never leaves the folder's tree. A sub-folder that cannot be
-// read fails the whole search; `failedFolder` then names it.
-std::vector<std::filesystem::path> findEntriesInTree(const std::filesystem::path& folder,
-                                                     std::string_view extension,
-                                                     std::error_code& error,
-                                                     std::filesystem::path& failedFolder);
+// searched twice, so the search never leaves the folder's tree. `error` says why `folder`
+// itself could not be read; a sub-folder that cannot be read is added to `unreadable` and the
+// search goes on with the rest. Once `stop` (if given) says yes, the search ends early.
+std::vector<FoundEntry> findEntriesInTree(const std::filesystem::path& folder,
+                                          std::string_view extension, std::error_code& error,
+                                          std::vector<UnreadableFolder>& unreadable,
+                                          const std::function<bool()>& stop = {});
 
 }  // namespace tembrix::platform

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "DeepTree.h"
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "TmpfsMount.h"
@@ -65,7 +66,8 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
     run(IDC_UNPACK_FUZ, ui);
     EXPECT_EQ(ui.titles, std::vector<std::string>{"选择源文件目录"});
     EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 7, ".fuz")});
-    EXPECT_EQ(ui.progressTitles, std::vector<std::string>{"文件夹内所有fuz文件解压"});
+    // The search, then the files.
+    EXPECT_EQ(ui.progressTitles, std::vector<std::string>(2, "文件夹内所有fuz文件解压"));
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string stem = names[i].substr(0, names[i].size() - 3);
         EXPECT_EQ(readFile(folder / (stem + "lip")), "lip" + std::to_string(i)) << names[i];
@@ -126,7 +128,7 @@ TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
     EXPECT_EQ(nothingThere.messages,
               std::vector<std::string>{"压包完成！\n文件夹“" + folder.path().string() +
                                        "”中没有 .xwm 文件。"});
-    EXPECT_TRUE(nothingThere.progressTitles.empty());
+    EXPECT_EQ(nothingThere.progressTitles.size(), 1u);  // the search alone
     EXPECT_TRUE(programDirectoryIsEmpty());
 
     ScriptedUserInterface cancellingDelete;
@@ -280,6 +282,28 @@ TEST_F(RunFolderBatchTest, SubfolderSearchReachesEveryLevelOnceAndStaysInsideThe
     std::sort(ui.currentFiles.begin(), ui.currentFiles.end());
     EXPECT_EQ(ui.currentFiles,
               (std::vector<std::string>{"a.fuz", "sub/b.fuz", "sub/deeper/c.FUZ"}));
+}
+
+// A folder too deep to open is one failure in the details; every other file is processed.
+TEST_F(RunFolderBatchTest, AnUnreadableSubfolderIsOneFailureAndTheRunGoesOn) {
+    writeFile(folder / "a.fuz", fuzOf("lip", "xwm"));
+    testing::makeDeepTree(folder.path(), 1500, "d.fuz");
+    writeFile(folder / "deeper" / "d.fuz", fuzOf("deep lip", "xwm"));
+    UserChoices(settings).setIncludeSubfolders(true);
+
+    ScriptedUserInterface ui(folder.path());
+    run(1000, ui);
+    EXPECT_EQ(readFile(folder / "a.lip"), "lip");
+    EXPECT_EQ(readFile(folder / "deeper" / "d.lip"), "deep lip");
+    testing::removeDeepTree(folder.path());
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("找到 2 个 .fuz 文件：成功 2 个，失败 0 个。"), std::string::npos)
+        << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("1 个子文件夹无法读取"), std::string::npos) << ui.messages[0];
+    EXPECT_TRUE(ui.warnings[0]);
+    EXPECT_NE(ui.details[0].find("/deeper：无法读取此文件夹：File name too long"),
+              std::string::npos)
+        << ui.details[0];
 }
 
 TEST_F(RunFolderBatchTest, AFolderWithoutMatchesSaysHowManyItsSubfoldersHold) {

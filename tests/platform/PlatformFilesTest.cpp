@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 
+#include "DeepTree.h"
 #include "TestFiles.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DroppedPath.h"
@@ -21,12 +22,14 @@ namespace tembrix::platform {
 namespace {
 
 using testing::endedProcessId;
+using testing::makeDeepTree;
+using testing::removeDeepTree;
 using testing::TempFolder;
 using testing::writeFile;
 
-std::vector<std::string> names(const std::vector<std::filesystem::path>& paths) {
+std::vector<std::string> names(const std::vector<FoundEntry>& paths) {
     std::vector<std::string> result;
-    for (const auto& p : paths) result.push_back(p.filename().string());
+    for (const auto& p : paths) result.push_back(std::filesystem::path(p).filename().string());
     std::sort(result.begin(), result.end());
     return result;
 }
@@ -44,7 +47,7 @@ TEST(DirectorySearch, MatchesTheExtensionInAnyCaseIncludingHiddenEntriesAndFolde
     EXPECT_FALSE(error);
     EXPECT_EQ(names(found),
               (std::vector<std::string>{".hidden.fuz", "B.FUZ", "a.fuz", "c.Fuz", "old.fuz"}));
-    EXPECT_EQ(found.front().parent_path(), folder.path());
+    EXPECT_EQ(std::filesystem::path(found.front()).parent_path(), folder.path());
 }
 
 TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
@@ -58,22 +61,46 @@ TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
     std::filesystem::create_directory_symlink(outside.path(), folder / "out");
 
     std::error_code error;
-    std::filesystem::path failedFolder;
-    const auto found = findEntriesInTree(folder.path(), ".lip", error, failedFolder);
+    std::vector<UnreadableFolder> unreadable;
+    const auto found = findEntriesInTree(folder.path(), ".lip", error, unreadable);
     EXPECT_FALSE(error);
+    EXPECT_TRUE(unreadable.empty());
     std::vector<std::string> relative;
-    for (const auto& entry : found) relative.push_back(entry.lexically_relative(folder.path()));
+    for (const auto& entry : found)
+        relative.push_back(std::filesystem::path(entry).lexically_relative(folder.path()));
     // The folder's own entries first; a link whose name matches is an entry, never a folder.
     EXPECT_EQ(relative.front(), "a.lip");
     std::sort(relative.begin(), relative.end());
     EXPECT_EQ(relative,
               (std::vector<std::string>{"a.lip", "s1/b.LIP", "s1/back.lip", "s1/s2/c.lip"}));
+}
 
-    ::chmod((folder / "s1" / "s2").c_str(), 0);
-    if (::geteuid() == 0) return;  // root reads any folder
-    findEntriesInTree(folder.path(), ".lip", error, failedFolder);
-    EXPECT_EQ(error, std::errc::permission_denied);
-    EXPECT_EQ(failedFolder, folder / "s1" / "s2");
+// A folder that cannot be read is one failure: too deep for a path, or (where the test is
+// not run by root, who reads any folder) without permission.
+TEST(DirectorySearch, AnUnreadableSubfolderIsListedAndTheSearchGoesOn) {
+    TempFolder folder;
+    writeFile(folder / "a.lip", "x");
+    std::filesystem::create_directories(folder / "closed");
+    writeFile(folder / "closed" / "c.lip", "x");
+    ::chmod((folder / "closed").c_str(), 0);
+    makeDeepTree(folder.path(), 1500, "d.lip");
+    writeFile(folder / "z.lip", "x");
+
+    std::error_code error;
+    std::vector<UnreadableFolder> unreadable;
+    const auto found = findEntriesInTree(folder.path(), ".lip", error, unreadable);
+    EXPECT_FALSE(error);
+    const bool root = ::geteuid() == 0;  // root reads any folder
+    std::vector<std::string> expected = {"a.lip", "c.lip", "d.lip", "z.lip"};
+    if (!root) expected.erase(expected.begin() + 1);
+    EXPECT_EQ(names(found), expected);
+    EXPECT_EQ(unreadable.size(), root ? 1u : 2u);
+    EXPECT_EQ(std::count_if(unreadable.begin(), unreadable.end(),
+                            [](const UnreadableFolder& failure) {
+                                return failure.error == std::errc::filename_too_long;
+                            }),
+              1);
+    removeDeepTree(folder.path());
 }
 
 TEST(ReadablePath, ShowsValidUtf8AsItIsAndEveryOtherByteEscaped) {

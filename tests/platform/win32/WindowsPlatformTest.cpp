@@ -105,7 +105,8 @@ TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
 
     std::error_code error;
     std::vector<std::string> names;
-    for (const auto& entry : findEntriesWithExtension(folder.path(), ".fuz", error)) {
+    for (const std::filesystem::path entry :
+         findEntriesWithExtension(folder.path(), ".fuz", error)) {
         EXPECT_EQ(entry.parent_path(), folder.path());
         names.push_back(utf8FromPath(entry.filename()));
     }
@@ -127,12 +128,13 @@ TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
         writeFile(folder / utf8Path(name), "x");
 
     std::error_code error;
-    std::filesystem::path failedFolder = "stale";
+    std::vector<UnreadableFolder> unreadable(1);
     std::vector<std::string> found;
-    for (const auto& entry : findEntriesInTree(folder.path(), ".lip", error, failedFolder))
+    for (const std::filesystem::path entry :
+         findEntriesInTree(folder.path(), ".lip", error, unreadable))
         found.push_back(utf8FromPath(entry.lexically_relative(folder.path()).generic_u8string()));
     EXPECT_FALSE(error);
-    EXPECT_TRUE(failedFolder.empty());
+    EXPECT_TRUE(unreadable.empty());
     ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[0], "top.lip");
     // Each sub-folder's entries come before those of the sub-folders below it.
@@ -142,9 +144,9 @@ TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
     EXPECT_LT(at("子 文件夹/中.LIP"), at("子 文件夹/深.d/底.lip"));
     EXPECT_LT(at("other/o.lip"), 4);
 
-    findEntriesInTree(folder / "missing", ".lip", error, failedFolder);
+    findEntriesInTree(folder / "missing", ".lip", error, unreadable);
     EXPECT_TRUE(error);
-    EXPECT_EQ(failedFolder, folder / "missing");
+    EXPECT_TRUE(unreadable.empty());
 }
 
 // The scratch file holds what is written until it is copied out, and is gone once closed.
