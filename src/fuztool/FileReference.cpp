@@ -35,4 +35,11 @@ bool FileReference::isDirectory() const {
     return std::filesystem::is_directory(platform::pathFromUtf8(fullName_), error);
 }
 
+bool FileReference::isSameFileAs(const FileReference& other) const {
+    std::error_code error;
+    return std::filesystem::equivalent(platform::pathFromUtf8(fullName_),
+                                       platform::pathFromUtf8(other.fullName_), error) &&
+           !error;
+}
+
 }  // namespace tembrix::fuztool

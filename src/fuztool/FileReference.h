@@ -19,6 +19,8 @@ class FileReference {
     // A folder of that name does not count as the file.
     bool exists() const;
     bool isDirectory() const;
+    // Whether both name one file, through links or other names; false where either is missing.
+    bool isSameFileAs(const FileReference& other) const;
 
   private:
     std::string argument_;

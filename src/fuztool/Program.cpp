@@ -1,7 +1,9 @@
 #include "fuztool/Program.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <new>
 #include <optional>
 #include <string_view>
@@ -137,6 +139,20 @@ void refuseOutputNamedLikeContainer(const FileReference& fuzFile, std::string_vi
                            "replace the container.");
 }
 
+// An output written through a link (or another name) to an input would destroy that input.
+void refuseOutputThatIsAnInput(const FileReference& output,
+                               std::initializer_list<const FileReference*> inputs) {
+    for (const FileReference* input : inputs)
+        if (input && output.isSameFileAs(*input))
+            throw FuzToolError("Error: " + output.description() + " is the same file as " +
+                               input->description() + "; it would replace its own input.");
+}
+
+// A container without sound is of no use to the game.
+void refuseEmptySound(const FileReference& xwmFile, std::int64_t size) {
+    if (size == 0) throw FuzToolError("Error: " + xwmFile.description() + " is empty.");
+}
+
 }  // namespace
 
 int Program::Main(const std::vector<std::string>& args) {
@@ -159,19 +175,23 @@ void Program::extractFUZ(const FileReference& fuzFile) {
     const auto extension = extensionOf(name);
     refuseOutputNamedLikeContainer(fuzFile, extension);
     const std::string stem = name.substr(0, name.size() - extension.size());
+    const FileReference lipFile(stem + ".lip", "LIP"), xwmFile(stem + ".xwm", "XWM");
+    refuseOutputThatIsAnInput(lipFile, {&fuzFile});
+    refuseOutputThatIsAnInput(xwmFile, {&fuzFile});
     // Both blocks are read, and so the container checked whole, before either output is written;
     // both outputs are written whole before either replaces an earlier file.
     const auto lip = getLIP(fuzFile);
     const auto xwm = getXWM(fuzFile);
-    writeWholeFiles(FileReference(stem + ".lip", "LIP"), {lip.bytes()},
-                    FileReference(stem + ".xwm", "XWM"), {xwm.bytes()});
+    writeWholeFiles(lipFile, {lip.bytes()}, xwmFile, {xwm.bytes()});
 }
 
 // Sizes are checked before any block is read: a container that cannot be made costs no reading.
 void Program::createFUZ(const FileReference& fuzFile, const FileReference& lipFile,
                         const FileReference& xwmFile) {
+    refuseOutputThatIsAnInput(fuzFile, {&lipFile, &xwmFile});
     const InputFile lip(lipFile);
     const InputFile xwm(xwmFile);
+    refuseEmptySound(xwmFile, xwm.size());
     checkContainerSize(fuzFile, lip.size(), xwm.size());
     putFUZ(fuzFile, lip.read(0, lip.size()), xwm.read(0, xwm.size()));
 }
@@ -181,8 +201,10 @@ void Program::createFUZ(const FileReference& fuzFile, const FileReference& lipFi
 // or mapped.
 void Program::insertXWM(const FileReference& fuzFile, const FileReference& xwmFile) {
     std::optional<InputFile> fuz(std::in_place, fuzFile);
+    refuseOutputThatIsAnInput(fuzFile, {&xwmFile});
     const auto layout = readLayout(*fuz, fuzFile);
     const InputFile xwm(xwmFile);
+    refuseEmptySound(xwmFile, xwm.size());
     checkContainerSize(fuzFile, layout.lipSize, xwm.size());
     const ByteArray lip = fuz->copy(layout.lipOffset(), layout.lipSize);
     fuz.reset();
@@ -190,6 +212,7 @@ void Program::insertXWM(const FileReference& fuzFile, const FileReference& xwmFi
 }
 
 void Program::insertLIP(const FileReference& fuzFile, const FileReference& lipFile) {
+    refuseOutputThatIsAnInput(fuzFile, {&lipFile});
     const InputFile lip(lipFile);
     std::optional<InputFile> fuz(std::in_place, fuzFile);
     const auto layout = readLayout(*fuz, fuzFile);

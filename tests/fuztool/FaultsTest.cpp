@@ -113,6 +113,61 @@ INSTANTIATE_TEST_SUITE_P(
                   "files smaller than 2 GiB."}),
     caseName<::testing::TestParamInfo<FaultCase>>);
 
+// An output that is an input under another name, or a pack without sound, is refused
+// before anything is written.
+TEST(FaultTest, OutputsThatAreInputsAndEmptySoundAreRefused) {
+    struct Case {
+        std::vector<std::string> links;  // "name=target" pairs
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"s.lip=s.fuz"},
+         {"-e", "s.fuz"},
+         "Error: LIP-File '@/s.lip' is the same file as FUZ-File '@/s.fuz'; it would replace "
+         "its own input."},
+        {{"s.xwm=sub/../s.fuz"},
+         {"-e", "s.fuz"},
+         "Error: XWM-File '@/s.xwm' is the same file as FUZ-File '@/s.fuz'; it would replace "
+         "its own input."},
+        {{"n.fuz=a.xwm"},
+         {"-c", "n.fuz", "a.lip", "a.xwm"},
+         "Error: FUZ-File '@/n.fuz' is the same file as XWM-File '@/a.xwm'; it would replace "
+         "its own input."},
+        {{"n.fuz=a.lip"},
+         {"-c", "n.fuz", "a.lip"},
+         "Error: FUZ-File '@/n.fuz' is the same file as LIP-File '@/a.lip'; it would replace "
+         "its own input."},
+        {{}, {"-c", "n.fuz", "a.lip", "empty.xwm"}, "Error: XWM-File '@/empty.xwm' is empty."},
+        {{}, {"-c", "s.fuz", "empty.xwm"}, "Error: XWM-File '@/empty.xwm' is empty."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        TempFolder folder;
+        std::filesystem::create_directory(folder / "sub");
+        writeFile(folder / "s.fuz", fuzOf("lip", "xwm"));
+        writeFile(folder / "a.lip", "a lip");
+        writeFile(folder / "a.xwm", "a xwm");
+        writeFile(folder / "empty.xwm", "");
+        for (const auto& link : c.links) {
+            const auto equals = link.find('=');
+            std::filesystem::create_symlink(link.substr(equals + 1),
+                                            folder / link.substr(0, equals));
+        }
+        const auto before = folder.entries();
+
+        const auto result = runFuzTool(folder.path(), c.args);
+        EXPECT_EQ(result.output,
+                  expand(expand(c.error, folder.path().string()), folder.path().string()) +
+                      "\nQuitting.\n");
+        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(folder.entries(), before);
+        EXPECT_EQ(readFile(folder / "s.fuz"), fuzOf("lip", "xwm"));
+        EXPECT_EQ(readFile(folder / "a.lip"), "a lip");
+        EXPECT_EQ(readFile(folder / "a.xwm"), "a xwm");
+    }
+}
+
 TEST(FaultTest, InputOfTwoGiBIsRefusedBeforeReading) {
     TempFolder folder;
     writeFile(folder / "a.xwm", "");

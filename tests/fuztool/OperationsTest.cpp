@@ -21,12 +21,13 @@ void expectRun(const TempFolder& folder, const std::vector<std::string>& args) {
     EXPECT_EQ(result.status, 0);
 }
 
-TEST(CreateTest, EmptyFilesMakeExactlyTheTwelveByteHeader) {
+// An empty sound is refused (see the faults); an empty LIP block is the header and the sound.
+TEST(CreateTest, AnEmptyLipMakesTheHeaderWithLengthZeroAndTheSound) {
     TempFolder folder;
     writeFile(folder / "a.lip", "");
-    writeFile(folder / "a.xwm", "");
+    writeFile(folder / "a.xwm", "x");
     expectRun(folder, {"-c", "a.fuz", "a.lip", "a.xwm"});
-    EXPECT_EQ(readFile(folder / "a.fuz"), std::string("FUZE\1\0\0\0\0\0\0\0", 12));
+    EXPECT_EQ(readFile(folder / "a.fuz"), std::string("FUZE\1\0\0\0\0\0\0\0x", 13));
 }
 
 TEST(CreateTest, LipLengthIsLittleEndianAndXwmFollowsTheLipBlock) {

@@ -48,11 +48,16 @@ void setUpDialog(QProgressDialog& dialog, const QString& title) {
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);
-    dialog.setMinimumWidth(dialog.fontMetrics().averageCharWidth() * 60);
+    // A fixed width: a long path is shortened in the middle instead of widening the window
+    // until Cancel is off the screen.
+    dialog.setFixedWidth(dialog.fontMetrics().averageCharWidth() * 60);
 }
 
-QString progressText(const AtomicBatchProgress& progress, const QElapsedTimer& clock) {
-    const QString file = QString::fromUtf8(progress.currentFile());
+QString progressText(const QProgressDialog& dialog, const AtomicBatchProgress& progress,
+                     const QElapsedTimer& clock) {
+    const int room = dialog.width() - dialog.fontMetrics().averageCharWidth() * 16;
+    const QString file = dialog.fontMetrics().elidedText(QString::fromUtf8(progress.currentFile()),
+                                                         Qt::ElideMiddle, room);
     const QString left = remainingTimeText(clock.elapsed(), progress.done(), progress.total());
     return QCoreApplication::translate("ProgressWindow", "正在处理：%1\n剩余时间：%2")
         .arg(file, left);
@@ -62,7 +67,7 @@ void showProgress(QProgressDialog& dialog, const AtomicBatchProgress& progress,
                   const QElapsedTimer& clock) {
     dialog.setMaximum(clampedCount(progress.total()));
     dialog.setValue(clampedCount(progress.done()));
-    if (!progress.cancelRequested()) dialog.setLabelText(progressText(progress, clock));
+    if (!progress.cancelRequested()) dialog.setLabelText(progressText(dialog, progress, clock));
     // Cancelling hides the dialog, but the owner stays blocked until the worker has stopped.
     if (!dialog.isVisible()) dialog.show();
 }

@@ -145,6 +145,35 @@ class QtUserInterfaceTest : public QObject {
         QVERIFY(sawCancel);
     }
 
+    // A 416-character path neither widens the window nor loses its start and end.
+    void aLongPathIsShortenedInTheMiddleAndTheWindowKeepsItsWidth() {
+        const std::string longPath = "start/" + std::string(400, 'x') + "/end.fuz";
+        QString label;
+        int widthBefore = 0, widthAfter = 0;
+        std::atomic<bool> fileSet{false};
+        QTimer::singleShot(100, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            widthBefore = dialog->width();
+            QTRY_VERIFY(fileSet && dialog->labelText().contains(QStringLiteral("end.fuz")));
+            label = dialog->labelText();
+            widthAfter = dialog->width();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        ui_.runWithProgress("文件夹内所有fuz文件解压", [&](BatchProgress& progress) {
+            progress.setTotal(10);
+            progress.setCurrentFile(longPath);
+            fileSet = true;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+            while (!progress.cancelRequested() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        });
+        QCOMPARE(widthAfter, widthBefore);
+        QVERIFY(widthAfter < 1280);
+        QVERIFY(label.contains(QStringLiteral("正在处理：start/")));
+        QVERIFY(label.contains(QChar(0x2026)));
+    }
+
     void remainingTimeFollowsThePaceSoFar_data() {
         QTest::addColumn<qint64>("elapsed");
         QTest::addColumn<int>("done");
