@@ -34,6 +34,7 @@ class HeadlessUserInterface : public tembrix::platform::UserInterface,
     void setTotal(std::size_t) override {}
     void setDone(std::size_t) override {}
     void setCurrentFile(const std::string&) override {}
+    void setTimeLeft(const std::string&) override {}
     bool cancelRequested() const override { return false; }
 };
 

@@ -8,3 +8,13 @@ set(TEMBRIX_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest source 
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${TEMBRIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+# Gives an executable the version record Explorer shows: product name, description and the
+# project's version.
+function(tembrix_version_resource target description)
+    set(VERSION_FILE_NAME ${target}${CMAKE_EXECUTABLE_SUFFIX})
+    set(VERSION_DESCRIPTION "${description}")
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
+    configure_file(${CMAKE_SOURCE_DIR}/res/win32/Version.rc.in ${script} @ONLY)
+    target_sources(${target} PRIVATE ${script})
+endfunction()

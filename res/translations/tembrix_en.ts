@@ -112,10 +112,6 @@
         <translation>%1 file(s) removed for good.</translation>
     </message>
     <message>
-        <source>每个失败的文件及其原因见“显示详情”。</source>
-        <translation>Every failed file and its reason are under “Show Details...”.</translation>
-    </message>
-    <message>
         <source>文件夹内所有fuz文件解压</source>
         <translation>Unpack all fuz files</translation>
     </message>
@@ -167,6 +163,22 @@ There is no trash here; they cannot be restored.</translation>
         <translation>Remove the %2 %3 file(s) in the folder “%1” for good?
 There is no trash here; they cannot be restored.</translation>
     </message>
+    <message>
+        <source>运行已结束，但有文件失败。</source>
+        <translation>The run finished with failures.</translation>
+    </message>
+    <message>
+        <source>每个失败的文件及其原因都列在详情中。</source>
+        <translation>The details list every failed file and its reason.</translation>
+    </message>
+    <message>
+        <source>只读文件，已保留</source>
+        <translation>read-only file, left in place</translation>
+    </message>
+    <message>
+        <source>%1 个只读文件将保留。</source>
+        <translation>%1 read-only file(s) will be left.</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>
@@ -214,6 +226,41 @@ Time left: %2</translation>
     <message>
         <source>正在取消…</source>
         <translation>Cancelling…</translation>
+    </message>
+    <message>
+        <source>正在处理：%1</source>
+        <translation>Working on: %1</translation>
+    </message>
+    <message>
+        <source>剩余时间：%1</source>
+        <translation>Time left: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryWindow</name>
+    <message>
+        <source>保存列表…</source>
+        <translation>Save list…</translation>
+    </message>
+    <message>
+        <source>失败的文件.txt</source>
+        <translation>failed files.txt</translation>
+    </message>
+    <message>
+        <source>文本文件</source>
+        <translation>Text files</translation>
+    </message>
+    <message>
+        <source>无法保存列表：%1</source>
+        <translation>Cannot save the list: %1</translation>
+    </message>
+    <message>
+        <source>复制</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>

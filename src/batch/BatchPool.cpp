@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <mutex>
 #include <thread>
+
+#include "batch/RemainingTime.h"
 
 namespace tembrix::batch {
 
@@ -13,6 +16,8 @@ PoolResult runPool(std::size_t total, unsigned workers,
     PoolResult result;
     result.total = total;
     progress.setTotal(total);
+    progress.setTimeLeft(remainingTimeText(0, 0, total));
+    const auto started = std::chrono::steady_clock::now();
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::atomic<bool> cancelled{false};
@@ -37,7 +42,11 @@ PoolResult runPool(std::size_t total, unsigned workers,
                 if (!outcome.notes.empty())
                     result.notes.push_back({index, std::move(outcome.notes)});
             }
-            progress.setDone(done.fetch_add(1) + 1);
+            const std::size_t doneNow = done.fetch_add(1) + 1;
+            progress.setDone(doneNow);
+            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - started);
+            progress.setTimeLeft(remainingTimeText(elapsed.count(), doneNow, total));
         }
     };
     const unsigned count = static_cast<unsigned>(std::clamp<std::size_t>(total, 1, workers));

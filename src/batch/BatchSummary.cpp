@@ -91,13 +91,14 @@ std::string outcomeLines(const RunFacts& facts) {
     if (facts.result.cancelled)
         lines = translate("BatchRun", kCancelText) + "\n" + countsLine(facts);
     else if (failed)
-        lines = countsLine(facts) + "\n" + translate("BatchRun", facts.command.completionText);
+        // The command's own completion text says everything was done, which is not so here.
+        lines = countsLine(facts) + "\n" + translate("BatchRun", "运行已结束，但有文件失败。");
     else
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
     if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
     if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableLine(facts));
     if (failed)
-        lines.append("\n").append(translate("BatchRun", "每个失败的文件及其原因见“显示详情”。"));
+        lines.append("\n").append(translate("BatchRun", "每个失败的文件及其原因都列在详情中。"));
     return lines;
 }
 

@@ -28,7 +28,8 @@ struct RunFacts {
 // cancelled run) with how many files were found, done, failed and not started; for a delete,
 // whether they went to the trash or for good; when nothing matched, which extension and
 // folder were searched and how many matches sub-folders hold. Failures make it a warning,
-// with every failed file and its reason in the details; the counts then come first. The
+// with every failed file and its reason in the details; the counts then come first, followed
+// by a line saying the run finished with failures in place of the completion text. The
 // tools' notices about single files go with it as its notes.
 platform::Message batchSummary(const RunFacts& facts);
 

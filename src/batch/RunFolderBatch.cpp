@@ -1,5 +1,6 @@
 #include "RunFolderBatch.h"
 
+#include <algorithm>
 #include <optional>
 #include <thread>
 
@@ -27,7 +28,12 @@ struct FileWork {
     platform::FileTrash* trash;  // set when deletions go to the trash
 };
 
+bool isReadOnly(const std::filesystem::path& entry) {
+    return platform::deletionRefusal(entry) == std::errc::permission_denied;
+}
+
 FileOutcome deleteOne(const std::filesystem::path& entry, platform::FileTrash* trash) {
+    if (isReadOnly(entry)) return {translate("BatchRun", "只读文件，已保留")};
     if (trash) return {trash->moveToTrash(entry)};
     if (const auto error = platform::deleteEntry(entry)) return {error.message()};
     return {};
@@ -109,7 +115,13 @@ bool search(RunFacts& facts, platform::UserInterface& ui) {
     return !error;
 }
 
+// The question counts only the files that will go, and says how many read-only ones stay.
 std::string deletionQuestion(const RunFacts& facts) {
+    const auto going = static_cast<std::size_t>(
+        std::count_if(facts.entries.begin(), facts.entries.end(),
+                      [](const auto& entry) { return !platform::deletionRefusal(entry); }));
+    const auto readOnly = static_cast<std::size_t>(
+        std::count_if(facts.entries.begin(), facts.entries.end(), isReadOnly));
     std::string question;
     if (facts.toTrash && facts.includeSubfolders)
         question =
@@ -124,8 +136,12 @@ std::string deletionQuestion(const RunFacts& facts) {
         question = translate("BatchRun",
                              "要永久删除文件夹“%1”中的 %2 个 %3 文件吗？\n"
                              "这里没有回收站，删除后无法恢复。");
-    return fillIn(question, {platform::readablePath(facts.folder),
-                             std::to_string(facts.entries.size()), facts.command.extension()});
+    question = fillIn(question, {platform::readablePath(facts.folder), std::to_string(going),
+                                 facts.command.extension()});
+    if (readOnly > 0)
+        question.append("\n").append(
+            fillIn(translate("BatchRun", "%1 个只读文件将保留。"), {std::to_string(readOnly)}));
+    return question;
 }
 
 // Asks before a delete command removes anything; true when the run may go on.

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
+
+#include "text/FillIn.h"
 
 // Marks a text of a table for the translation tools; it stands for the text itself and is
 // shown through `translate` (or Qt's translate) with the same context. Tables shared with the
@@ -21,7 +22,7 @@ void setTextLookup(TextLookup lookup);
 // The text to show for `sourceText`. Called with literals, so the translation tools find them.
 std::string translate(const char* context, const char* sourceText);
 
-// `text` with %1, %2, ... replaced by the arguments in order, as translated texts number them.
-std::string fillIn(std::string text, std::initializer_list<std::string> arguments);
+// Texts with numbered arguments are filled in the same way everywhere.
+using text::fillIn;
 
 }  // namespace tembrix::batch

@@ -6,6 +6,8 @@ namespace tembrix::fuztool {
 namespace {
 
 constexpr std::array<unsigned char, 4> kMagic{'F', 'U', 'Z', 'E'};
+constexpr std::array<unsigned char, 4> kRiff{'R', 'I', 'F', 'F'};
+constexpr std::size_t kRiffHeaderSize = 8;
 constexpr std::int32_t kHeaderWord = 1;
 constexpr std::size_t kHeaderWordOffset = 4;
 constexpr std::size_t kLipLengthOffset = 8;
@@ -51,6 +53,18 @@ FuzLayout locateBlocks(std::span<const unsigned char> leadingBytes, std::int64_t
         return fault("its LIP length " + std::to_string(lipSize) + " runs past the end (only " +
                      std::to_string(room) + " bytes follow the header)");
     return {.fault = {}, .lipSize = lipSize, .xwmSize = room - lipSize};
+}
+
+std::string cutShortAudio(std::span<const unsigned char> xwmBlock) {
+    if (xwmBlock.size() < kRiffHeaderSize ||
+        !std::equal(kRiff.begin(), kRiff.end(), xwmBlock.begin()))
+        return {};
+    const auto counted =
+        std::int64_t{static_cast<std::uint32_t>(getLittleEndian(xwmBlock.data() + 4))};
+    const auto present = static_cast<std::int64_t>(xwmBlock.size() - kRiffHeaderSize);
+    if (counted <= present) return {};
+    return "its XWM block is cut short (its RIFF header counts " + std::to_string(counted) +
+           " bytes, only " + std::to_string(present) + " are present)";
 }
 
 }  // namespace tembrix::fuztool

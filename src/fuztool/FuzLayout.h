@@ -32,4 +32,9 @@ struct FuzLayout {
 // is shorter than that.
 FuzLayout locateBlocks(std::span<const unsigned char> leadingBytes, std::int64_t fileSize);
 
+// Why an XWM block is cut short: a RIFF file whose header counts more bytes than the block
+// holds. Completes "is not a valid container: "; empty for a whole block, and for one that is
+// no RIFF file at all, which the container does not require.
+std::string cutShortAudio(std::span<const unsigned char> xwmBlock);
+
 }  // namespace tembrix::fuztool

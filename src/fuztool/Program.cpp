@@ -13,6 +13,7 @@
 #include "fuztool/InputFile.h"
 #include "fuztool/PathText.h"
 #include "fuztool/WriteWholeFile.h"
+#include "platform/ProgramArguments.h"
 
 namespace tembrix::fuztool {
 namespace {
@@ -156,6 +157,10 @@ void refuseEmptySound(const FileReference& xwmFile, std::int64_t size) {
 }  // namespace
 
 int Program::Main(const std::vector<std::string>& args) {
+    if (!args.empty() && platform::isHelpSwitch(args[0])) {
+        printUsage();
+        return kSucceeded;
+    }
     if (args.size() < 2) {
         printUsage();
         return kUsageShown;
@@ -182,6 +187,9 @@ void Program::extractFUZ(const FileReference& fuzFile) {
     // both outputs are written whole before either replaces an earlier file.
     const auto lip = getLIP(fuzFile);
     const auto xwm = getXWM(fuzFile);
+    if (const auto cut = cutShortAudio(xwm.bytes()); !cut.empty())
+        throw FuzToolError("Error: " + fuzFile.description() + " is not a valid container: " + cut +
+                           ".");
     writeWholeFiles(lipFile, {lip.bytes()}, xwmFile, {xwm.bytes()});
 }
 

@@ -15,16 +15,24 @@ class AtomicBatchProgress : public BatchProgress {
     void setTotal(std::size_t total) override { total_ = total; }
     void setDone(std::size_t done) override { done_ = done; }
     void setCurrentFile(const std::string& name) override {
-        std::lock_guard lock(currentFileMutex_);
+        std::lock_guard lock(textMutex_);
         currentFile_ = name;
+    }
+    void setTimeLeft(const std::string& text) override {
+        std::lock_guard lock(textMutex_);
+        timeLeft_ = text;
     }
     bool cancelRequested() const override { return cancelRequested_; }
 
     std::size_t total() const { return total_; }
     std::size_t done() const { return done_; }
     std::string currentFile() const {
-        std::lock_guard lock(currentFileMutex_);
+        std::lock_guard lock(textMutex_);
         return currentFile_;
+    }
+    std::string timeLeft() const {
+        std::lock_guard lock(textMutex_);
+        return timeLeft_;
     }
     void requestCancel() { cancelRequested_ = true; }
 
@@ -32,8 +40,9 @@ class AtomicBatchProgress : public BatchProgress {
     std::atomic<std::size_t> total_{0};
     std::atomic<std::size_t> done_{0};
     std::atomic<bool> cancelRequested_{false};
-    mutable std::mutex currentFileMutex_;
+    mutable std::mutex textMutex_;
     std::string currentFile_;
+    std::string timeLeft_;
 };
 
 }  // namespace tembrix::platform

@@ -17,6 +17,8 @@ class BatchProgress {
     virtual void setDone(std::size_t done) = 0;
     // The file a worker has just started on, as the user should read its name.
     virtual void setCurrentFile(const std::string& name) = 0;
+    // The batch's own estimate of the time the run still needs, ready to show.
+    virtual void setTimeLeft(const std::string& text) = 0;
     virtual bool cancelRequested() const = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ProgramArguments.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::xwmaconv {
@@ -31,13 +32,13 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+        if (!optionsEnded && platform::isHelpSwitch(arg)) {
+            line.showHelp = true;
+            return line;
+        } else if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             paths.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "-h" || arg == "--help") {
-            line.showHelp = true;
-            return line;
         } else if (arg == "-b") {
             if (i + 1 == args.size()) return failWith(error, "option -b needs a bit rate");
             const auto bitRate = parseBitRate(args[++i]);

@@ -20,11 +20,11 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
         {"all done", IDC_UNPACK_FUZ, 3000, 3000, 0, false,
          "解包完成！\n找到 3000 个 .fuz 文件：成功 3000 个，失败 0 个。"},
         {"three failed", IDC_XWM_TO_WAV, 3000, 3000, 3, false,
-         "找到 3000 个 .xwm 文件：成功 2997 个，失败 3 个。\n目录下所有xwm已全部转换成wav格式！\n"
-         "每个失败的文件及其原因见“显示详情”。"},
+         "找到 3000 个 .xwm 文件：成功 2997 个，失败 3 个。\n运行已结束，但有文件失败。\n"
+         "每个失败的文件及其原因都列在详情中。"},
         {"cancelled", IDC_WAV_TO_XWM, 43, 12, 2, true,
          "操作取消！\n找到 43 个 .wav 文件：成功 10 个，失败 2 个，未开始 31 个。\n"
-         "每个失败的文件及其原因见“显示详情”。"},
+         "每个失败的文件及其原因都列在详情中。"},
         {"deleted", IDC_DELETE_FUZ, 10, 10, 0, false,
          "删除完成！\n找到 10 个 .fuz 文件：成功 10 个，失败 0 个。\n"
          "10 个文件已移到回收站，可以从回收站还原。"},

@@ -110,7 +110,7 @@ TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
               "找到 2 个 .xwm 文件：成功 1 个，失败 1 "
-              "个。\n压包完成！\n每个失败的文件及其原因见“显示详情”。");
+              "个。\n运行已结束，但有文件失败。\n每个失败的文件及其原因都列在详情中。");
     EXPECT_EQ(ui.details[0].rfind("lonely.xwm：Error: Specified LIP-File", 0), 0u) << ui.details[0];
     EXPECT_TRUE(ui.warnings[0]);
     EXPECT_EQ(readFile(folder / "good.fuz"), fuzOf("lips", "audio"));
@@ -152,9 +152,17 @@ TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
         EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
     for (const char* kept : {"a.xwm", "keep.lip", "locked.wav", "old.wav", "sub/deep.wav"})
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"找到 5 个 .wav 文件：成功 3 个，失败 2 个。\n"
-                                                    "删除完成！\n3 个文件已永久删除。\n"
-                                                    "每个失败的文件及其原因见“显示详情”。"});
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"找到 5 个 .wav 文件：成功 3 个，失败 2 个。\n"
+                                       "运行已结束，但有文件失败。\n3 个文件已永久删除。\n"
+                                       "每个失败的文件及其原因都列在详情中。"});
+    // The question counts only what will go, and names the read-only file that stays.
+    EXPECT_EQ(ui.questions, std::vector<std::string>{"要永久删除文件夹“" + folder.path().string() +
+                                                     "”中的 3 个 .wav 文件吗？\n"
+                                                     "这里没有回收站，删除后无法恢复。\n"
+                                                     "1 个只读文件将保留。"});
+    EXPECT_NE(ui.details[0].find("locked.wav：只读文件，已保留"), std::string::npos)
+        << ui.details[0];
 }
 
 TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder) {

@@ -53,6 +53,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     std::vector<std::string> questions;
     std::vector<std::string> progressTitles;
     std::vector<std::string> currentFiles;
+    std::vector<std::string> timesLeft;
     std::size_t cancelAfter = static_cast<std::size_t>(-1);
     std::function<bool()> cancelWhen;  // asked from the worker threads
     std::size_t reportedTotal = 0;
@@ -63,6 +64,10 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     void setCurrentFile(const std::string& name) override {
         std::lock_guard lock(currentFilesMutex_);
         currentFiles.push_back(name);
+    }
+    void setTimeLeft(const std::string& text) override {
+        std::lock_guard lock(currentFilesMutex_);
+        timesLeft.push_back(text);
     }
     bool cancelRequested() const override {
         return done_ >= cancelAfter || (cancelWhen && cancelWhen());

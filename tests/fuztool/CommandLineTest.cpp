@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessageCase{"NoArguments", {}, {}, kUsage, 2},
         MessageCase{"ActionAlone", {}, {"-e"}, kUsage, 2},
+        MessageCase{"HelpAsked", {}, {"-h"}, kUsage, 0},
+        MessageCase{"LongHelpAsked", {}, {"--help", "a.fuz"}, kUsage, 0},
         MessageCase{"ActionIsCaseSensitive",
                     {"a.fuz"},
                     {"-E", "a.fuz"},

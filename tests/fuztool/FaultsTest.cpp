@@ -99,6 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
             std::string("FUZE\1\0\0\0\0\1\0\0", 12),
             {"-c", "a.fuz", "new.lip"},
             kInvalid + "its LIP length 256 runs past the end (only 0 bytes follow the header)."},
+        FaultCase{"XwmBlockCutShort",
+                  "a.fuz",
+                  fuzOf("lip", std::string("RIFF\x64\0\0\0XWMAfmt \x12\0\0\0", 20)),
+                  {"-e", "a.fuz"},
+                  kInvalid + "its XWM block is cut short (its RIFF header counts 100 bytes, "
+                             "only 12 are present)."},
         FaultCase{"ContainerNamedLikeAnOutput",
                   "a.LIP",
                   fuzOf("lip", "xwm"),

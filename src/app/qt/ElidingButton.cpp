@@ -2,10 +2,45 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QStringList>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 namespace tembrix::app {
+namespace {
+
+// The sizes tried, in percent of the button's own font, before a caption is cut.
+constexpr int kFontPercents[] = {100, 90, 80, 70, 60};
+
+QFont scaled(QFont font, int percent) {
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * percent / 100.0);
+    else
+        font.setPixelSize(std::max(1, font.pixelSize() * percent / 100));
+    return font;
+}
+
+// The caption on one line where it fits, else on two: the first up to the last space that
+// lets it fit, or up to the last character that fits.
+QString wrapped(const QString& caption, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(caption) <= width) return caption;
+    qsizetype fit = 1;
+    while (fit < caption.size() && metrics.horizontalAdvance(caption.left(fit + 1)) <= width) ++fit;
+    const qsizetype space = caption.lastIndexOf(QLatin1Char(' '), fit);
+    const qsizetype end = space > 0 ? space : fit;
+    return caption.left(end) + QLatin1Char('\n') + caption.mid(end).trimmed();
+}
+
+bool fits(const QString& lines, const QFontMetrics& metrics, const QRect& area) {
+    const QStringList parts = lines.split(QLatin1Char('\n'));
+    return parts.size() * metrics.lineSpacing() <= area.height() &&
+           std::all_of(parts.begin(), parts.end(), [&](const QString& line) {
+               return metrics.horizontalAdvance(line) <= area.width();
+           });
+}
+
+}  // namespace
 
 ElidingButton::ElidingButton(const QString& caption, QWidget* parent)
     : QPushButton(caption, parent) {
@@ -18,6 +53,8 @@ void ElidingButton::paintEvent(QPaintEvent*) {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.text = shownCaption_;
+    option.fontMetrics = QFontMetrics(shownFont_);
+    painter.setFont(shownFont_);
     painter.drawControl(QStyle::CE_PushButton, option);
 }
 
@@ -32,15 +69,27 @@ void ElidingButton::changeEvent(QEvent* event) {
         updateShownCaption();
 }
 
-int ElidingButton::textAreaWidth() const {
+QRect ElidingButton::textArea() const {
     QStyleOptionButton option;
     initStyleOption(&option);
-    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).width();
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
 }
 
 void ElidingButton::updateShownCaption() {
-    shownCaption_ = fontMetrics().elidedText(text(), Qt::ElideRight, textAreaWidth());
-    setToolTip(isElided() ? text() : QString());
+    const QRect area = textArea();
+    elided_ = false;
+    for (const int percent : kFontPercents) {
+        shownFont_ = percent == 100 ? font() : scaled(font(), percent);
+        const QFontMetrics metrics(shownFont_);
+        shownCaption_ = wrapped(text(), metrics, area.width());
+        if (fits(shownCaption_, metrics, area)) break;
+    }
+    if (!fits(shownCaption_, QFontMetrics(shownFont_), area)) {
+        shownFont_ = font();
+        shownCaption_ = fontMetrics().elidedText(text(), Qt::ElideRight, area.width());
+        elided_ = true;
+    }
+    setToolTip(elided_ ? text() : QString());
     update();
 }
 

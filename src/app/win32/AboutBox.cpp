@@ -2,6 +2,7 @@
 
 #include "app/AboutDialogTemplate.h"
 #include "app/win32/TemplateItems.h"
+#include "platform/win32ui/InterfaceText.h"
 #include "platform/win32/WideText.h"
 
 namespace tembrix::app {
@@ -20,7 +21,7 @@ INT_PTR CALLBACK aboutProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
 
 void runAboutBox(HINSTANCE instance, HWND owner) {
     const platform::DialogTemplate dialog(
-        platform::widen(kAboutDialogCaption),
+        platform::widen(platform::translate("app", kAboutDialogCaption)),
         DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, kAboutDialogWidth,
         kAboutDialogHeight, templateItems(kAboutDialogControls));
     ::DialogBoxIndirectParamW(instance, dialog.get(), owner, aboutProc, 0);

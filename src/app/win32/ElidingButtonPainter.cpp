@@ -3,13 +3,15 @@
 #include <uxtheme.h>
 #include <vsstyle.h>
 
-#include <string>
+#include <algorithm>
 
 namespace tembrix::app {
 namespace {
 
 // The margin between the button's edge and its text, in pixels at 96 dpi.
 constexpr int kTextMargin = 4;
+// The sizes tried, in percent of the button's own font, before a caption is cut.
+constexpr int kFontPercents[] = {100, 90, 80, 70, 60};
 
 std::wstring captionOf(HWND button) {
     std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(button)) + 1, L'\0');
@@ -22,6 +24,50 @@ RECT textArea(HWND button, RECT rect) {
     const int margin = ::MulDiv(kTextMargin, static_cast<int>(::GetDpiForWindow(button)), 96);
     ::InflateRect(&rect, -margin, -margin);
     return rect;
+}
+
+int widthOf(HDC dc, const std::wstring& text) {
+    SIZE size{};
+    ::GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}
+
+// Where the first of two lines ends: at the last space that lets it fit, else after the
+// last character that fits.
+std::size_t firstLineEnd(HDC dc, const std::wstring& caption, int width) {
+    int fit = 0;
+    SIZE size{};
+    ::GetTextExtentExPointW(dc, caption.c_str(), static_cast<int>(caption.size()), width, &fit,
+                            nullptr, &size);
+    const auto fitting = static_cast<std::size_t>(std::max(fit, 1));
+    const auto space = caption.rfind(L' ', fitting);
+    return space != std::wstring::npos && space > 0 ? space : fitting;
+}
+
+std::vector<std::wstring> linesFor(HDC dc, const std::wstring& caption, int width) {
+    if (widthOf(dc, caption) <= width) return {caption};
+    const std::size_t end = std::min(firstLineEnd(dc, caption, width), caption.size());
+    std::wstring rest = caption.substr(end);
+    if (!rest.empty() && rest.front() == L' ') rest.erase(0, 1);
+    return {caption.substr(0, end), rest};
+}
+
+bool linesFit(HDC dc, const std::vector<std::wstring>& lines, const RECT& area) {
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    const auto height = static_cast<int>(lines.size()) * metrics.tmHeight;
+    return height <= area.bottom - area.top &&
+           std::all_of(lines.begin(), lines.end(), [&](const std::wstring& line) {
+               return widthOf(dc, line) <= area.right - area.left;
+           });
+}
+
+HFONT scaledFont(HFONT font, int percent) {
+    LOGFONTW description{};
+    ::GetObjectW(font, sizeof description, &description);
+    description.lfHeight = ::MulDiv(description.lfHeight, percent, 100);
+    description.lfWidth = ::MulDiv(description.lfWidth, percent, 100);
+    return ::CreateFontIndirectW(&description);
 }
 
 void paintFace(const DRAWITEMSTRUCT& item) {
@@ -40,20 +86,65 @@ void paintFace(const DRAWITEMSTRUCT& item) {
     ::DrawFrameControl(item.hDC, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
 }
 
+void drawLines(HDC dc, const std::vector<std::wstring>& lines, RECT area) {
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    const int height = static_cast<int>(lines.size()) * metrics.tmHeight;
+    RECT line = area;
+    line.top = area.top + (area.bottom - area.top - height) / 2;
+    for (const auto& text : lines) {
+        line.bottom = line.top + metrics.tmHeight;
+        ::DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &line,
+                    DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+        line.top = line.bottom;
+    }
+}
+
 }  // namespace
+
+CaptionLayout::~CaptionLayout() {
+    if (owned) ::DeleteObject(font);
+}
+
+RECT captionArea(HWND button) {
+    RECT client{};
+    ::GetClientRect(button, &client);
+    return textArea(button, client);
+}
+
+void layOutCaption(HWND button, HDC dc, CaptionLayout& layout) {
+    const auto ownFont = reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0));
+    const std::wstring caption = captionOf(button);
+    const RECT area = captionArea(button);
+    for (const int percent : kFontPercents) {
+        HFONT font = percent == 100 ? ownFont : scaledFont(ownFont, percent);
+        const HGDIOBJ old = ::SelectObject(dc, font);
+        auto lines = linesFor(dc, caption, area.right - area.left);
+        const bool fits = linesFit(dc, lines, area);
+        ::SelectObject(dc, old);
+        const bool last = percent == kFontPercents[std::size(kFontPercents) - 1];
+        if (fits || last) {
+            layout.lines = std::move(lines);
+            layout.font = font;
+            layout.owned = percent != 100;
+            layout.fits = fits;
+            return;
+        }
+        if (percent != 100) ::DeleteObject(font);
+    }
+}
 
 void paintElidingButton(const DRAWITEMSTRUCT& item) {
     paintFace(item);
     RECT text = textArea(item.hwndItem, item.rcItem);
     if (item.itemState & ODS_SELECTED) ::OffsetRect(&text, 1, 1);
-    const auto font = reinterpret_cast<HFONT>(::SendMessageW(item.hwndItem, WM_GETFONT, 0, 0));
-    const HGDIOBJ oldFont = ::SelectObject(item.hDC, font);
+    CaptionLayout layout;
+    layOutCaption(item.hwndItem, item.hDC, layout);
+    const HGDIOBJ oldFont = ::SelectObject(item.hDC, layout.font);
     ::SetBkMode(item.hDC, TRANSPARENT);
     ::SetTextColor(item.hDC,
                    ::GetSysColor((item.itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT));
-    const std::wstring caption = captionOf(item.hwndItem);
-    ::DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
-                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+    drawLines(item.hDC, layout.lines, text);
     ::SelectObject(item.hDC, oldFont);
     if (item.itemState & ODS_FOCUS) {
         RECT focus = textArea(item.hwndItem, item.rcItem);
@@ -63,18 +154,11 @@ void paintElidingButton(const DRAWITEMSTRUCT& item) {
 }
 
 bool captionIsCut(HWND button) {
-    RECT client{};
-    ::GetClientRect(button, &client);
-    const RECT area = textArea(button, client);
     HDC dc = ::GetDC(button);
-    const auto font = reinterpret_cast<HFONT>(::SendMessageW(button, WM_GETFONT, 0, 0));
-    const HGDIOBJ oldFont = ::SelectObject(dc, font);
-    const std::wstring caption = captionOf(button);
-    SIZE size{};
-    ::GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-    ::SelectObject(dc, oldFont);
+    CaptionLayout layout;
+    layOutCaption(button, dc, layout);
     ::ReleaseDC(button, dc);
-    return size.cx > area.right - area.left;
+    return !layout.fits;
 }
 
 }  // namespace tembrix::app

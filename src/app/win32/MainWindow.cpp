@@ -16,15 +16,16 @@
 #include "batch/UserChoices.h"
 #include "platform/DroppedPath.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32ui/InterfaceText.h"
 #include "platform/win32ui/RecycleBinTrash.h"
 #include "platform/win32ui/RegistrySettingsStore.h"
 #include "platform/win32ui/Win32UserInterface.h"
+#include "text/FillIn.h"
 
 namespace tembrix::app {
 namespace {
 
 constexpr UINT IDM_ABOUTBOX = 0x0010;
-constexpr wchar_t kAboutItem[] = L"关于 Tembrix(&A)...";
 
 struct MainWindowState {
     explicit MainWindowState(HINSTANCE application) : instance(application) {}
@@ -39,7 +40,9 @@ struct MainWindowState {
 void appendAboutItem(HWND window) {
     if (HMENU menu = ::GetSystemMenu(window, FALSE)) {
         ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        ::AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, kAboutItem);
+        const std::wstring item =
+            platform::widen(platform::translate("app", "关于 Tembrix(&A)..."));
+        ::AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, item.c_str());
     }
 }
 
@@ -81,7 +84,8 @@ void showChoices(HWND window, const batch::UserChoices& choices) {
                      choices.includeSubfolders() ? BST_CHECKED : BST_UNCHECKED);
     HWND list = ::GetDlgItem(window, IDC_BIT_RATE);
     for (const int rate : batch::UserChoices::kBitRates) {
-        const std::wstring text = std::to_wstring(rate / 1000) + L" kbps";
+        const std::wstring text = platform::widen(text::fillIn(
+            platform::translate("MainDialog", "%1 kbps"), {std::to_string(rate / 1000)}));
         const auto index =
             ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
         ::SendMessageW(list, CB_SETITEMDATA, static_cast<WPARAM>(index), rate);

@@ -1,6 +1,7 @@
 #include "app/win32/TemplateItems.h"
 
 #include "platform/win32/WideText.h"
+#include "platform/win32ui/InterfaceText.h"
 
 namespace tembrix::app {
 namespace {
@@ -8,14 +9,15 @@ namespace {
 constexpr int kComboListRows = 8;
 
 platform::DialogItem itemFor(const ControlTemplate& control) {
-    platform::DialogItem item{control.id,
-                              L"STATIC",
-                              platform::widen(control.caption),
-                              0,
-                              static_cast<short>(control.rect.x),
-                              static_cast<short>(control.rect.y),
-                              static_cast<short>(control.rect.width),
-                              static_cast<short>(control.rect.height)};
+    platform::DialogItem item{
+        control.id,
+        L"STATIC",
+        platform::widen(platform::translate(control.textContext, control.caption)),
+        0,
+        static_cast<short>(control.rect.x),
+        static_cast<short>(control.rect.y),
+        static_cast<short>(control.rect.width),
+        static_cast<short>(control.rect.height)};
     switch (control.kind) {
         case ControlKind::ElidingButton:
             item.windowClass = L"BUTTON";

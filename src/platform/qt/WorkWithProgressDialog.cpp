@@ -1,7 +1,6 @@
 #include "platform/qt/WorkWithProgressDialog.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QProgressBar>
 #include <QProgressDialog>
@@ -14,7 +13,6 @@
 #include <thread>
 
 #include "platform/AtomicBatchProgress.h"
-#include "platform/qt/RemainingTime.h"
 
 namespace tembrix::platform {
 namespace {
@@ -53,21 +51,19 @@ void setUpDialog(QProgressDialog& dialog, const QString& title) {
     dialog.setFixedWidth(dialog.fontMetrics().averageCharWidth() * 60);
 }
 
-QString progressText(const QProgressDialog& dialog, const AtomicBatchProgress& progress,
-                     const QElapsedTimer& clock) {
+QString progressText(const QProgressDialog& dialog, const AtomicBatchProgress& progress) {
     const int room = dialog.width() - dialog.fontMetrics().averageCharWidth() * 16;
     const QString file = dialog.fontMetrics().elidedText(QString::fromUtf8(progress.currentFile()),
                                                          Qt::ElideMiddle, room);
-    const QString left = remainingTimeText(clock.elapsed(), progress.done(), progress.total());
+    const QString left = QString::fromUtf8(progress.timeLeft());
     return QCoreApplication::translate("ProgressWindow", "正在处理：%1\n剩余时间：%2")
         .arg(file, left);
 }
 
-void showProgress(QProgressDialog& dialog, const AtomicBatchProgress& progress,
-                  const QElapsedTimer& clock) {
+void showProgress(QProgressDialog& dialog, const AtomicBatchProgress& progress) {
     dialog.setMaximum(clampedCount(progress.total()));
     dialog.setValue(clampedCount(progress.done()));
-    if (!progress.cancelRequested()) dialog.setLabelText(progressText(dialog, progress, clock));
+    if (!progress.cancelRequested()) dialog.setLabelText(progressText(dialog, progress));
     // Cancelling hides the dialog, but the owner stays blocked until the worker has stopped.
     if (!dialog.isVisible()) dialog.show();
 }
@@ -87,8 +83,6 @@ void runWithProgressDialog(QWidget& owner, const QString& title,
         dialog.setLabelText(QCoreApplication::translate("ProgressWindow", "正在取消…"));
     });
 
-    QElapsedTimer clock;
-    clock.start();
     QEventLoop loop;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -96,7 +90,7 @@ void runWithProgressDialog(QWidget& owner, const QString& title,
             loop.quit();
             return;
         }
-        showProgress(dialog, progress, clock);
+        showProgress(dialog, progress);
     });
 
     std::thread worker([&] {

@@ -19,4 +19,8 @@ std::vector<std::string> programArguments(int, char**) {
     return result;
 }
 
+bool isHelpSwitch(std::string_view argument) {
+    return argument == "-h" || argument == "--help" || argument == "/?";
+}
+
 }  // namespace tembrix::platform

@@ -9,6 +9,8 @@
 #include "platform/AtomicBatchProgress.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/DialogTemplate.h"
+#include "platform/win32ui/InterfaceText.h"
+#include "text/FillIn.h"
 
 namespace tembrix::platform {
 namespace {
@@ -16,6 +18,7 @@ namespace {
 constexpr int kLabelId = 100;
 constexpr int kBarId = 101;
 constexpr int kCountId = 102;
+constexpr int kTimeLeftId = 103;
 constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT kPollMilliseconds = 50;
 constexpr UINT kWorkerFinished = WM_APP + 1;
@@ -26,15 +29,18 @@ struct ProgressState {
 };
 
 DialogTemplate progressTemplate(const std::wstring& caption) {
-    return DialogTemplate(
-        caption, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 240, 62,
-        {
-            {kLabelId, L"STATIC", L"正在处理…", SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 7, 7, 226,
-             8},
-            {kBarId, L"msctls_progress32", L"", 0, 7, 19, 226, 10},
-            {kCountId, L"STATIC", L"", SS_LEFT, 7, 34, 120, 8},
-            {IDCANCEL, L"BUTTON", L"取消", BS_DEFPUSHBUTTON | WS_TABSTOP, 183, 41, 50, 14},
-        });
+    return DialogTemplate(caption, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU,
+                          0, 240, 72,
+                          {
+                              {kLabelId, L"STATIC", widen(translate("ProgressWindow", "正在处理…")),
+                               SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 7, 7, 226, 8},
+                              {kTimeLeftId, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, 7, 17, 226, 8},
+                              {kBarId, L"msctls_progress32", L"", 0, 7, 29, 226, 10},
+                              {kCountId, L"STATIC", L"", SS_LEFT, 7, 44, 120, 8},
+                              // A plain button, not the default one: Enter must never press it.
+                              {IDCANCEL, L"BUTTON", widen(translate("ProgressWindow", "取消")),
+                               BS_PUSHBUTTON | WS_TABSTOP, 183, 51, 50, 14},
+                          });
 }
 
 void showProgress(HWND window, const AtomicBatchProgress& progress) {
@@ -45,8 +51,12 @@ void showProgress(HWND window, const AtomicBatchProgress& progress) {
     const std::wstring count = std::to_wstring(done) + L" / " + std::to_wstring(total);
     ::SetDlgItemTextW(window, kCountId, count.c_str());
     if (progress.cancelRequested()) return;
-    const std::wstring file = L"正在处理：" + widen(progress.currentFile());
-    ::SetDlgItemTextW(window, kLabelId, file.c_str());
+    const std::string file =
+        text::fillIn(translate("ProgressWindow", "正在处理：%1"), {progress.currentFile()});
+    ::SetDlgItemTextW(window, kLabelId, widen(file).c_str());
+    const std::string timeLeft =
+        text::fillIn(translate("ProgressWindow", "剩余时间：%1"), {progress.timeLeft()});
+    ::SetDlgItemTextW(window, kTimeLeftId, widen(timeLeft).c_str());
 }
 
 INT_PTR CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -63,7 +73,8 @@ INT_PTR CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
             // The Cancel button, Escape and the close box all land here.
             if (LOWORD(wParam) == IDCANCEL) {
                 state->progress.requestCancel();
-                ::SetDlgItemTextW(window, kLabelId, L"正在取消…");
+                ::SetDlgItemTextW(window, kLabelId,
+                                  widen(translate("ProgressWindow", "正在取消…")).c_str());
                 ::EnableWindow(::GetDlgItem(window, IDCANCEL), FALSE);
             }
             return TRUE;
@@ -72,7 +83,15 @@ INT_PTR CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
+bool isEnterKey(const MSG& message) {
+    const bool key = message.message == WM_KEYDOWN || message.message == WM_KEYUP;
+    return (key && message.wParam == VK_RETURN) ||
+           (message.message == WM_CHAR && message.wParam == L'\r');
+}
+
 // Pumps messages until the worker says it is done; a quit request is passed on afterwards.
+// Enter is dropped before the dialog manager sees it: only Cancel, Escape and the close box
+// end a run, never a key typed for another window.
 void pumpUntilFinished(HWND window, const ProgressState& state) {
     bool quit = false;
     int exitCode = 0;
@@ -83,6 +102,7 @@ void pumpUntilFinished(HWND window, const ProgressState& state) {
             exitCode = static_cast<int>(message.wParam);
             break;
         }
+        if (isEnterKey(message)) continue;
         if (!::IsDialogMessageW(window, &message)) {
             ::TranslateMessage(&message);
             ::DispatchMessageW(&message);

@@ -19,7 +19,9 @@
 #include "app/qt/CAboutDlg.h"
 #include "app/qt/CTembrixDlg.h"
 #include "app/qt/DialogUnits.h"
+#include "app/qt/ElidingButton.h"
 #include "batch/FolderBatchCommand.h"
+#include "text/EnglishText.h"
 
 using tembrix::app::CAboutDlg;
 using tembrix::app::CTembrixDlg;
@@ -107,6 +109,24 @@ class MainDialogTest : public QObject {
 
         dialog.resize(100, 50);
         QCOMPARE(dialog.size(), units.toPixels(297, 158));
+    }
+
+    // Run at 96 dpi here and at 144 and 192 by CTest (QT_FONT_DPI): every command caption,
+    // Chinese and English, shows whole, wrapped or in a smaller font where it must be.
+    void everyCaptionShowsWhole() {
+        ScriptedUserInterface ui;
+        CTembrixDlg dialog(ui);
+        dialog.show();
+        for (auto* button : dialog.findChildren<tembrix::app::ElidingButton*>()) {
+            QVERIFY2(!button->isElided(), qPrintable(button->text()));
+            const char* english = tembrix::text::englishText(tembrix::batch::kCommandTextContext,
+                                                             button->text().toStdString());
+            QVERIFY(english);
+            tembrix::app::ElidingButton probe(QString::fromUtf8(english), &dialog);
+            probe.setGeometry(button->geometry());
+            probe.show();
+            QVERIFY2(!probe.isElided(), english);
+        }
     }
 
     void tabOrderStartsAtTheFirstButtonAndEndsWithTheChoices() {

@@ -11,7 +11,6 @@
 #include <thread>
 
 #include "platform/qt/QtUserInterface.h"
-#include "platform/qt/RemainingTime.h"
 
 using tembrix::platform::BatchProgress;
 using tembrix::platform::QtUserInterface;
@@ -87,6 +86,32 @@ class QtUserInterfaceTest : public QObject {
         QCOMPARE(details, QStringLiteral("a.fuz：x\nb.fuz：y"));
     }
 
+    void theWholeListCanBeSavedAndTheMessageStaysOpen() {
+        const QString file = QDir::temp().filePath(QStringLiteral("tembrix-saved-list.txt"));
+        QFile::remove(file);
+        bool stayedOpen = false;
+        whenModalOpens<QMessageBox>([&](QMessageBox& box) {
+            QPushButton* save = nullptr;
+            for (auto* button : box.findChildren<QPushButton*>())
+                if (button->text() == QStringLiteral("保存列表…")) save = button;
+            QVERIFY(save);
+            whenModalOpens<QFileDialog>([&](QFileDialog& prompt) {
+                prompt.selectFile(file);
+                static_cast<QDialog&>(prompt).accept();
+            });
+            save->click();
+            stayedOpen = box.isVisible();
+            box.accept();
+        });
+        ui_.showMessage(
+            {"找到 2 个 .fuz 文件：成功 0 个，失败 2 个。", "a.fuz：x\nb.fuz：y", true});
+        QVERIFY(stayedOpen);
+        QFile saved(file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(saved.readAll()), QStringLiteral("a.fuz：x\nb.fuz：y\n"));
+        saved.remove();
+    }
+
     // Enter takes the default answer, which is No.
     void aQuestionSaysNoUnlessTheUserSaysYes_data() {
         QTest::addColumn<int>("key");
@@ -133,6 +158,7 @@ class QtUserInterfaceTest : public QObject {
         ui_.runWithProgress("文件夹内所有fuz文件解压", [&](BatchProgress& progress) {
             progress.setTotal(10);
             progress.setCurrentFile("voice/a.fuz");
+            progress.setTimeLeft("约 4 分 50 秒");
             fileSet = true;
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (!progress.cancelRequested() && std::chrono::steady_clock::now() < deadline)
@@ -140,7 +166,7 @@ class QtUserInterfaceTest : public QObject {
             sawCancel = progress.cancelRequested();
         });
         QCOMPARE(title, QStringLiteral("文件夹内所有fuz文件解压 - Tembrix"));
-        QCOMPARE(label, QStringLiteral("正在处理：voice/a.fuz\n剩余时间：正在估算"));
+        QCOMPARE(label, QStringLiteral("正在处理：voice/a.fuz\n剩余时间：约 4 分 50 秒"));
         QVERIFY(!cancelledByEnter);
         QVERIFY(sawCancel);
     }
@@ -172,26 +198,6 @@ class QtUserInterfaceTest : public QObject {
         QVERIFY(widthAfter < 1280);
         QVERIFY(label.contains(QStringLiteral("正在处理：start/")));
         QVERIFY(label.contains(QChar(0x2026)));
-    }
-
-    void remainingTimeFollowsThePaceSoFar_data() {
-        QTest::addColumn<qint64>("elapsed");
-        QTest::addColumn<int>("done");
-        QTest::addColumn<int>("total");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("none done") << qint64(5000) << 0 << 10 << QStringLiteral("正在估算");
-        QTest::newRow("seconds") << qint64(1000) << 10 << 30 << QStringLiteral("约 2 秒");
-        QTest::newRow("minutes") << qint64(10000) << 100 << 3000 << QStringLiteral("约 4 分 50 秒");
-        QTest::newRow("hours") << qint64(60000) << 10 << 1000 << QStringLiteral("约 1 小时 39 分");
-        QTest::newRow("all done") << qint64(60000) << 10 << 10 << QStringLiteral("约 0 秒");
-    }
-
-    void remainingTimeFollowsThePaceSoFar() {
-        QFETCH(qint64, elapsed);
-        QFETCH(int, done);
-        QFETCH(int, total);
-        QFETCH(QString, text);
-        QCOMPARE(tembrix::platform::remainingTimeText(elapsed, done, total), text);
     }
 
     void progressCancelReachesTheWorkerAndWaitsForIt() {

@@ -1,0 +1,41 @@
+#!/bin/sh
+# Runs a Windows test program that opens windows under wine, on a private Xvfb display whose
+# screen is set to the given dots per inch.
+# Usage: windows-gui-test.sh <dpi> <program.exe> [arguments...]
+set -eu
+dpi=$1
+shift
+repo=$(cd "$(dirname "$0")/.." && pwd)
+. "$repo/scripts/wine-env.sh"
+
+work=$(mktemp -d)
+Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+cleanup() {
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+seconds=30
+while [ ! -s "$work/display" ]; do
+    seconds=$((seconds - 1))
+    [ "$seconds" -gt 0 ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+    sleep 1
+done
+export DISPLAY=":$(cat "$work/display")"
+
+# The screen's resolution is read when the wine server starts, so it starts afresh here.
+wineserver -k 2>/dev/null || true
+wineserver -w
+hex=$(printf '0x%x' "$dpi")
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$hex" /f >/dev/null 2>&1
+wine reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d "$hex" /f >/dev/null 2>&1
+# Chinese captions need a face with the characters; the dialog font names a substitute.
+for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
+    wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' \
+        /v "$face" /t REG_SZ /d "Noto Sans CJK SC" /f >/dev/null 2>&1
+done
+wineserver -w
+wine "$@"

@@ -1,0 +1,190 @@
+#include "platform/win32ui/SummaryWindow.h"
+
+#include <shobjidl.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32ui/ComReference.h"
+#include "platform/win32ui/DialogTemplate.h"
+#include "platform/win32ui/InterfaceText.h"
+#include "text/FillIn.h"
+
+namespace tembrix::platform {
+namespace {
+
+constexpr int kIconId = 100;
+constexpr int kTextId = 101;
+constexpr int kListId = 102;
+constexpr int kCopyId = 103;
+constexpr int kSaveId = 104;
+
+struct SummaryState {
+    std::wstring caption;
+    const Message& message;
+};
+
+std::string withWindowsLineEnds(const std::string& text) {
+    std::string lines;
+    for (const char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
+    return lines;
+}
+
+DialogTemplate summaryTemplate(const SummaryState& state) {
+    const DWORD listStyle = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
+                            WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP;
+    return DialogTemplate(
+        state.caption, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 320, 200,
+        {
+            {kIconId, L"STATIC", L"", SS_ICON, 7, 7, 21, 20},
+            {kTextId, L"STATIC", widen(state.message.text), SS_LEFT | SS_NOPREFIX, 36, 7, 277, 44},
+            {kListId, L"EDIT", L"", listStyle, 7, 55, 306, 117},
+            {kCopyId, L"BUTTON", widen(translate("SummaryWindow", "复制")),
+             BS_PUSHBUTTON | WS_TABSTOP, 7, 179, 60, 14},
+            {kSaveId, L"BUTTON", widen(translate("SummaryWindow", "保存列表…")),
+             BS_PUSHBUTTON | WS_TABSTOP, 71, 179, 60, 14},
+            {IDOK, L"BUTTON", widen(translate("SummaryWindow", "确定")),
+             BS_DEFPUSHBUTTON | WS_TABSTOP, 253, 179, 60, 14},
+        });
+}
+
+void copyToClipboard(HWND window, const std::wstring& text) {
+    if (!::OpenClipboard(window)) return;
+    ::EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::memcpy(::GlobalLock(memory), text.c_str(), bytes);
+        ::GlobalUnlock(memory);
+        if (::SetClipboardData(CF_UNICODETEXT, memory) == nullptr) ::GlobalFree(memory);
+    }
+    ::CloseClipboard();
+}
+
+std::filesystem::path chooseListFile(HWND owner) {
+    ComReference<IFileSaveDialog> dialog;
+    if (FAILED(::CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
+                                  IID_IFileSaveDialog, reinterpret_cast<void**>(&dialog.pointer))))
+        return {};
+    const std::wstring kind = widen(translate("SummaryWindow", "文本文件"));
+    const COMDLG_FILTERSPEC filter{kind.c_str(), L"*.txt"};
+    dialog.pointer->SetFileTypes(1, &filter);
+    dialog.pointer->SetDefaultExtension(L"txt");
+    dialog.pointer->SetFileName(widen(translate("SummaryWindow", "失败的文件.txt")).c_str());
+    if (FAILED(dialog.pointer->Show(owner))) return {};
+    ComReference<IShellItem> item;
+    if (FAILED(dialog.pointer->GetResult(&item.pointer))) return {};
+    wchar_t* path = nullptr;
+    if (FAILED(item.pointer->GetDisplayName(SIGDN_FILESYSPATH, &path))) return {};
+    std::filesystem::path file(path);
+    ::CoTaskMemFree(path);
+    return file;
+}
+
+void saveList(HWND window, const SummaryState& state) {
+    const auto file = chooseListFile(window);
+    if (file.empty()) return;
+    if (const auto error = writeListFile(file, state.message.details)) {
+        const std::string text =
+            text::fillIn(translate("SummaryWindow", "无法保存列表：%1"), {error.message()});
+        ::MessageBoxW(window, widen(text).c_str(), state.caption.c_str(), MB_OK | MB_ICONWARNING);
+    }
+}
+
+// Moves a control by `dy` pixels, or makes it `dy` taller with `grow`.
+void shiftControl(HWND window, int id, int dy, bool grow) {
+    HWND control = ::GetDlgItem(window, id);
+    RECT rect{};
+    ::GetWindowRect(control, &rect);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    if (grow)
+        ::SetWindowPos(control, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top + dy,
+                       SWP_NOMOVE | SWP_NOZORDER);
+    else
+        ::SetWindowPos(control, nullptr, rect.left, rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// On a screen too low for the window at this resolution the list gives up the height, so the
+// text and the buttons always show.
+void keepOnScreen(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT work = monitor.rcWork;
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    const int excess = (rect.bottom - rect.top) - (work.bottom - work.top);
+    if (excess > 0) {
+        shiftControl(window, kListId, -excess, true);
+        for (const int id : {kCopyId, kSaveId, IDOK}) shiftControl(window, id, -excess, false);
+        rect.bottom -= excess;
+    }
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const int left = std::clamp<int>(rect.left, work.left, std::max(work.left, work.right - width));
+    const int top = std::clamp<int>(rect.top, work.top, std::max(work.top, work.bottom - height));
+    ::SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER);
+}
+
+void showIcon(HWND window, const SummaryState& state) {
+    if (!state.message.warning) return;
+    ::SendDlgItemMessageW(window, kIconId, STM_SETICON,
+                          reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_WARNING)), 0);
+    ::MessageBeep(MB_ICONWARNING);
+}
+
+INT_PTR CALLBACK summaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* state = reinterpret_cast<SummaryState*>(::GetWindowLongPtrW(window, DWLP_USER));
+    switch (message) {
+        case WM_INITDIALOG:
+            ::SetWindowLongPtrW(window, DWLP_USER, lParam);
+            state = reinterpret_cast<SummaryState*>(lParam);
+            showIcon(window, *state);
+            ::SetDlgItemTextW(window, kListId,
+                              widen(withWindowsLineEnds(state->message.details)).c_str());
+            keepOnScreen(window);
+            ::SetFocus(::GetDlgItem(window, IDOK));
+            return FALSE;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case kCopyId:
+                    copyToClipboard(window, widen(withWindowsLineEnds(state->message.details)));
+                    return TRUE;
+                case kSaveId:
+                    saveList(window, *state);
+                    return TRUE;
+                case IDOK:
+                case IDCANCEL:
+                    ::EndDialog(window, LOWORD(wParam));
+                    return TRUE;
+                default:
+                    return FALSE;
+            }
+        default:
+            return FALSE;
+    }
+}
+
+}  // namespace
+
+void showSummaryWindow(HWND owner, const std::wstring& caption, const Message& message) {
+    SummaryState state{caption, message};
+    const auto dialog = summaryTemplate(state);
+    ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), dialog.get(), owner, summaryProc,
+                              reinterpret_cast<LPARAM>(&state));
+}
+
+std::error_code writeListFile(const std::filesystem::path& file, const std::string& text) {
+    const std::string lines =
+        withWindowsLineEnds(text.empty() || text.back() == '\n' ? text : text + "\n");
+    AtomicFileWriter writer(file);
+    if (auto error = writer.open()) return error;
+    if (auto error = writer.write(lines.data(), lines.size())) return error;
+    return writer.commit();
+}
+
+}  // namespace tembrix::platform

@@ -1,0 +1,374 @@
+// Tembrix's own main dialog under wine, driven from a second thread as a user would drive it:
+// folders are dropped onto the command buttons, questions answered, messages read and closed.
+#include <gtest/gtest.h>
+#include <windows.h>
+// After windows.h, which they build on.
+#include <commctrl.h>
+#include <objbase.h>
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "TestFiles.h"
+#include "app/MainDialogTemplate.h"
+#include "app/win32/ElidingButtonPainter.h"
+#include "app/win32/MainWindow.h"
+#include "batch/TextLookup.h"
+#include "platform/win32/WideText.h"
+#include "platform/win32ui/InterfaceText.h"
+
+namespace tembrix::app {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::TempFolder;
+using testing::writeFile;
+
+constexpr int kSummaryTextId = 101;
+constexpr int kSummaryListId = 102;
+constexpr int kSummaryCopyId = 103;
+constexpr int kSummarySaveId = 104;
+constexpr UINT kAboutCommand = 0x0010;
+
+// Polls `condition` until it holds; a loaded machine gets a generous limit, never a fixed wait.
+bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 180s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+std::wstring textOf(HWND window) {
+    std::wstring text(static_cast<std::size_t>(::GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        ::GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The text of a window and of every control in it, combo box entries included.
+std::vector<std::wstring> textsOf(HWND window) {
+    std::vector<std::wstring> texts{textOf(window)};
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM found) {
+            auto& list = *reinterpret_cast<std::vector<std::wstring>*>(found);
+            list.push_back(textOf(child));
+            const auto items = ::SendMessageW(child, CB_GETCOUNT, 0, 0);
+            for (LRESULT i = 0; i < items && items != CB_ERR; ++i) {
+                std::wstring item(static_cast<std::size_t>(::SendMessageW(
+                                      child, CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) +
+                                      1,
+                                  L'\0');
+                ::SendMessageW(child, CB_GETLBTEXT, static_cast<WPARAM>(i),
+                               reinterpret_cast<LPARAM>(item.data()));
+                list.push_back(item.c_str());
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+// The dialogs the thread shows; tooltips and other helper windows are left out.
+std::vector<HWND> visibleWindowsOf(DWORD thread) {
+    std::vector<HWND> windows;
+    ::EnumThreadWindows(
+        thread,
+        [](HWND window, LPARAM found) {
+            wchar_t kind[16] = {};
+            ::GetClassNameW(window, kind, 16);
+            if (::IsWindowVisible(window) && std::wstring(kind) == L"#32770")
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+bool isChinese(wchar_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+bool holdsChinese(const std::wstring& text) {
+    return std::any_of(text.begin(), text.end(), isChinese);
+}
+
+std::string narrowed(const std::wstring& text) {
+    std::string bytes;
+    for (const wchar_t c : text) bytes += c < 0x80 ? static_cast<char>(c) : '?';
+    return bytes;
+}
+
+// A drop of `folder` onto the command button `id`, as Explorer sends it.
+void dropFolder(HWND main, int id, const std::filesystem::path& folder) {
+    RECT button{};
+    ::GetWindowRect(::GetDlgItem(main, id), &button);
+    POINT point{(button.left + button.right) / 2, (button.top + button.bottom) / 2};
+    ::ScreenToClient(main, &point);
+    const std::wstring name = folder.wstring();
+    const std::size_t bytes = sizeof(DROPFILES) + (name.size() + 2) * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GHND, bytes);
+    auto* drop = static_cast<DROPFILES*>(::GlobalLock(memory));
+    drop->pFiles = sizeof(DROPFILES);
+    drop->pt = point;
+    drop->fWide = TRUE;
+    std::memcpy(reinterpret_cast<char*>(drop) + sizeof(DROPFILES), name.c_str(),
+                name.size() * sizeof(wchar_t));
+    ::GlobalUnlock(memory);
+    ::PostMessageW(main, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+// What one run showed: every text of every window it opened, and the closing message.
+struct RunScreens {
+    std::vector<std::wstring> texts;
+    std::wstring closingText;
+    bool finished = false;
+};
+
+// Closes what a failed check may have left open, then the main dialog, so the test ends.
+void closeEverything(HWND main, DWORD thread) {
+    for (int round = 0; round < 600; ++round) {
+        const auto windows = visibleWindowsOf(thread);
+        if (windows.empty()) return;
+        for (HWND window : windows)
+            if (window != main || windows.size() == 1)
+                ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
+// Shows the main dialog on this thread while `drive` works it from another, then closes it.
+void withMainDialog(const std::function<void(HWND main, DWORD thread)>& drive) {
+    const DWORD thread = ::GetCurrentThreadId();
+    std::jthread driver([&] {
+        HWND main = nullptr;
+        const bool shown = waitFor([&] {
+            for (HWND window : visibleWindowsOf(thread))
+                if (::GetDlgItem(window, batch::IDC_UNPACK_FUZ)) main = window;
+            return main != nullptr;
+        });
+        if (!shown) {
+            ADD_FAILURE() << "the main dialog did not open";
+            return;
+        }
+        drive(main, thread);
+        closeEverything(main, thread);
+    });
+    runMainDialog(::GetModuleHandleW(nullptr));
+}
+
+// Follows a run from its start to its closing message: every question is answered yes,
+// `onProgress` sees the progress window once, and the closing message is read and closed.
+RunScreens followRun(HWND main, DWORD thread,
+                     const std::function<void(HWND)>& onProgress = nullptr) {
+    RunScreens screens;
+    bool progressSeen = false;
+    screens.finished = waitFor([&] {
+        for (HWND window : visibleWindowsOf(thread)) {
+            if (window == main) continue;
+            const auto texts = textsOf(window);
+            screens.texts.insert(screens.texts.end(), texts.begin(), texts.end());
+            if (::GetDlgItem(window, IDYES)) {
+                ::PostMessageW(window, WM_COMMAND, IDYES, 0);
+            } else if (::GetDlgItem(window, IDOK)) {
+                for (const auto& text : texts) screens.closingText += text + L"\n";
+                ::PostMessageW(window, WM_COMMAND, IDOK, 0);
+                return true;
+            } else if (!progressSeen && onProgress) {
+                progressSeen = true;
+                onProgress(window);
+            }
+        }
+        return false;
+    });
+    waitFor([&] { return ::IsWindowEnabled(main) && visibleWindowsOf(thread).size() == 1; });
+    return screens;
+}
+
+// Set up as the program's wWinMain sets itself up.
+class WindowsInterfaceTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
+        ::InitCommonControlsEx(&controls);
+        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+        batch::setTextLookup(&platform::translate);
+    }
+};
+
+// Under an English interface language nothing shows Chinese: the main dialog, its menu item,
+// the About box, and every command's question, progress and closing message.
+TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
+    ASSERT_FALSE(platform::keepsChinese(::GetUserDefaultUILanguage()))
+        << "the test needs an English interface language";
+    TempFolder folder;
+    for (const char* name : {"voice.fuz", "voice.xwm", "voice.lip", "voice.wav"}) {
+        writeFile(folder / name, "not what its name says");
+        // Read-only, so that the delete commands ask, fail and leave the trash alone.
+        ::SetFileAttributesW((folder / name).c_str(), FILE_ATTRIBUTE_READONLY);
+    }
+    TempFolder empty;
+    std::vector<std::wstring> texts;
+    withMainDialog([&](HWND main, DWORD thread) {
+        texts = textsOf(main);
+        wchar_t item[128] = {};
+        ::GetMenuStringW(::GetSystemMenu(main, FALSE), kAboutCommand, item, 128, MF_BYCOMMAND);
+        texts.push_back(item);
+
+        ::PostMessageW(main, WM_SYSCOMMAND, kAboutCommand, 0);
+        const auto about = followRun(main, thread);
+        EXPECT_TRUE(about.finished) << "the About box did not open";
+        texts.insert(texts.end(), about.texts.begin(), about.texts.end());
+
+        for (int id = batch::IDC_UNPACK_FUZ; id <= batch::IDC_DELETE_LIP; ++id) {
+            dropFolder(main, id, folder.path());
+            const auto run = followRun(main, thread);
+            EXPECT_TRUE(run.finished) << "command " << id << " did not finish";
+            texts.insert(texts.end(), run.texts.begin(), run.texts.end());
+        }
+        dropFolder(main, batch::IDC_PACK_FUZ, empty.path());
+        const auto nothing = followRun(main, thread);
+        texts.insert(texts.end(), nothing.texts.begin(), nothing.texts.end());
+    });
+    EXPECT_NE(std::find(texts.begin(), texts.end(), L"Unpack all fuz files"), texts.end());
+    for (const auto& text : texts) EXPECT_FALSE(holdsChinese(text)) << narrowed(text);
+}
+
+// Enter typed at the progress window, its Cancel button holding the focus, ends nothing.
+TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
+    constexpr int kFiles = 60;
+    TempFolder folder;
+    for (int i = 0; i < kFiles; ++i)
+        writeFile(folder / ("line" + std::to_string(i) + ".wav"), "not audio");
+    bool enterArrivedMidRun = false;
+    RunScreens run;
+    withMainDialog([&](HWND main, DWORD thread) {
+        dropFolder(main, batch::IDC_WAV_TO_XWM, folder.path());
+        run = followRun(main, thread, [&](HWND progress) {
+            HWND cancel = ::GetDlgItem(progress, IDCANCEL);
+            const auto counter = [&] { return textOf(::GetDlgItem(progress, 102)); };
+            const std::wstring before = counter();
+            for (HWND target : {cancel, progress}) {
+                ::PostMessageW(target, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+                ::PostMessageW(target, WM_CHAR, L'\r', 0x001C0001);
+                ::PostMessageW(target, WM_KEYUP, VK_RETURN, 0xC01C0001);
+            }
+            // The counter is redrawn on a timer, which comes only once the keys are handled.
+            enterArrivedMidRun =
+                waitFor([&] { return !::IsWindow(progress) || counter() != before; }) &&
+                ::IsWindow(progress) && counter() != L"60 / 60";
+        });
+    });
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(enterArrivedMidRun) << "the run ended before the keys arrived";
+    EXPECT_NE(run.closingText.find(L"Found 60 .wav file(s): 0 done, 60 failed."),
+              std::wstring::npos)
+        << narrowed(run.closingText);
+    EXPECT_EQ(run.closingText.find(L"cancelled"), std::wstring::npos);
+}
+
+// Forty failures: the message keeps to the screen with its counts and buttons, names every
+// failed file in a list that can be copied, and does not claim that all was converted.
+TEST_F(WindowsInterfaceTest, FortyFailuresStayOnScreenAndCanBeCopied) {
+    TempFolder folder;
+    for (int i = 0; i < 40; ++i)
+        writeFile(folder / ("broken-" + std::to_string(i) + ".xwm"), "not audio");
+    withMainDialog([&](HWND main, DWORD thread) {
+        dropFolder(main, batch::IDC_XWM_TO_WAV, folder.path());
+        HWND summary = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (HWND window : visibleWindowsOf(thread))
+                if (::GetDlgItem(window, kSummarySaveId)) summary = window;
+            return summary != nullptr;
+        }));
+        RECT window{};
+        ::GetWindowRect(summary, &window);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        ::GetMonitorInfoW(::MonitorFromWindow(summary, MONITOR_DEFAULTTONEAREST), &monitor);
+        EXPECT_GE(window.top, monitor.rcWork.top);
+        EXPECT_LE(window.bottom, monitor.rcWork.bottom);
+        for (int id : {IDOK, kSummaryCopyId, kSummarySaveId, kSummaryTextId}) {
+            RECT control{};
+            ::GetWindowRect(::GetDlgItem(summary, id), &control);
+            EXPECT_TRUE(::IsWindowVisible(::GetDlgItem(summary, id))) << id;
+            EXPECT_LE(control.bottom, window.bottom) << id;
+        }
+        const std::wstring text = textOf(::GetDlgItem(summary, kSummaryTextId));
+        EXPECT_NE(text.find(L"Found 40 .xwm file(s): 0 done, 40 failed."), std::wstring::npos)
+            << narrowed(text);
+        EXPECT_NE(text.find(L"The run finished with failures."), std::wstring::npos);
+        EXPECT_EQ(text.find(L"have been converted"), std::wstring::npos);
+        EXPECT_NE(::SendDlgItemMessageW(summary, 100, STM_GETICON, 0, 0), 0);
+        const std::wstring list = textOf(::GetDlgItem(summary, kSummaryListId));
+        for (int i = 0; i < 40; ++i)
+            EXPECT_NE(list.find(L"broken-" + std::to_wstring(i) + L".xwm: "), std::wstring::npos)
+                << i;
+
+        ::OpenClipboard(nullptr);
+        ::EmptyClipboard();
+        ::CloseClipboard();
+        ::SendMessageW(summary, WM_COMMAND, kSummaryCopyId, 0);
+        std::wstring copied;
+        ASSERT_TRUE(::OpenClipboard(nullptr));
+        if (HANDLE data = ::GetClipboardData(CF_UNICODETEXT)) {
+            copied = static_cast<const wchar_t*>(::GlobalLock(data));
+            ::GlobalUnlock(data);
+        }
+        ::CloseClipboard();
+        EXPECT_EQ(copied, list);
+        ::PostMessageW(summary, WM_COMMAND, IDOK, 0);
+        waitFor([&] { return ::IsWindowEnabled(main); });
+    });
+}
+
+// Every command button's caption, English and Chinese, is measured in the font it is drawn
+// with: each line within the button's text area, the lines together the whole caption.
+TEST_F(WindowsInterfaceTest, EveryCaptionFitsItsButtonWhole) {
+    withMainDialog([&](HWND main, DWORD) {
+        for (const auto& control : mainDialogControls()) {
+            if (control.kind != ControlKind::ElidingButton) continue;
+            HWND button = ::GetDlgItem(main, control.id);
+            const std::wstring english = textOf(button);
+            for (const std::wstring& caption : {english, platform::widen(control.caption)}) {
+                ::SendMessageW(button, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(caption.c_str()));
+                HDC dc = ::GetDC(button);
+                CaptionLayout layout;
+                layOutCaption(button, dc, layout);
+                const HGDIOBJ old = ::SelectObject(dc, layout.font);
+                TEXTMETRICW metrics{};
+                ::GetTextMetricsW(dc, &metrics);
+                const RECT area = captionArea(button);
+                std::wstring joined;
+                for (const auto& line : layout.lines) {
+                    SIZE extent{};
+                    ::GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()),
+                                            &extent);
+                    EXPECT_LE(extent.cx, area.right - area.left) << narrowed(line);
+                    const bool spaced = !joined.empty() && caption[joined.size()] == L' ';
+                    joined += (spaced ? L" " : L"") + line;
+                }
+                EXPECT_LE(static_cast<long>(layout.lines.size()) * metrics.tmHeight,
+                          area.bottom - area.top)
+                    << narrowed(caption);
+                EXPECT_EQ(joined, caption);
+                EXPECT_TRUE(layout.fits) << narrowed(caption);
+                ::SelectObject(dc, old);
+                ::ReleaseDC(button, dc);
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace tembrix::app
