@@ -430,8 +430,11 @@ TEST_F(TrashRunTest, NamesAreBytesFromTheSearchToTheTrashAndTheSummary) {
     ScriptedUserInterface ui(voices);
     RunFolderBatch(commandForButton(1007), ui,
                    {programDirectory.path(), 2, platform::findToolPayload, &settings, &trash});
-    EXPECT_EQ(ui.questions, std::vector<std::string>{"要把文件夹“" + voices.string() +
-                                                     "”中的 4 个 .lip 文件移到回收站吗？"});
+    // Only the two writable files will go; the read-only one is named as staying, the folder
+    // is no file at all.
+    EXPECT_EQ(ui.questions,
+              std::vector<std::string>{"要把文件夹“" + voices.string() +
+                                       "”中的 2 个 .lip 文件移到回收站吗？\n1 个只读文件将保留。"});
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("成功 2 个，失败 2 个"), std::string::npos) << ui.messages[0];
     EXPECT_NE(ui.messages[0].find("2 个文件已移到回收站"), std::string::npos) << ui.messages[0];
