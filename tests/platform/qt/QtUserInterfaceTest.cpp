@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -96,7 +97,10 @@ class QtUserInterfaceTest : public QObject {
                 if (button->text() == QStringLiteral("保存列表…")) save = button;
             QVERIFY(save);
             whenModalOpens<QFileDialog>([&](QFileDialog& prompt) {
-                prompt.selectFile(file);
+                // selectFile() leaves a focused name field as it is, so the name is typed in.
+                auto* name = prompt.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                QVERIFY(name);
+                name->setText(file);
                 static_cast<QDialog&>(prompt).accept();
             });
             save->click();
