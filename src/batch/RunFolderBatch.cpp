@@ -66,53 +66,53 @@ FileOutcome processOne(const FileWork& work, const std::filesystem::path& entry,
 }
 
 PoolResult processEntries(const FileWork& work, const RunFacts& facts,
-                          const BatchEnvironment& environment, platform::UserInterface& ui) {
+                          const BatchEnvironment& environment, platform::BatchProgress& progress) {
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = work.tool ? environment.maxProcesses : 1;
-    PoolResult result;
-    ui.runWithProgress(translate("BatchRun", work.command.caption),
-                       [&](platform::BatchProgress& progress) {
-                           auto perFile = [&](std::size_t index) {
-                               const std::filesystem::path entry(facts.entries[index]);
-                               progress.setCurrentFile(shownPath(entry, facts.folder));
-                               return processOne(work, entry, progress);
-                           };
-                           result = runPool(facts.entries.size(), workers, perFile, progress);
-                       });
-    return result;
+    auto perFile = [&](std::size_t index) {
+        const std::filesystem::path entry(facts.entries[index]);
+        progress.setCurrentFile(shownPath(entry, facts.folder));
+        return processOne(work, entry, progress);
+    };
+    return runPool(facts.entries.size(), workers, perFile, progress);
 }
+
+// How a search ended: matches found (maybe none), cancelled, or the folder unreadable.
+struct SearchEnd {
+    bool cancelled = false;
+    std::error_code error;
+};
 
 // The matches in the folder (and its sub-folders when chosen) and how many the sub-folders
 // hold when they were left out. Runs under the progress window, so that a large or deep tree
-// keeps the window alive and can be cancelled. False when the run should end: cancelled, or
-// the chosen folder itself could not be read (the message is shown).
-bool search(RunFacts& facts, platform::UserInterface& ui) {
-    std::error_code error;
-    bool cancelled = false;
+// keeps the window alive and can be cancelled.
+SearchEnd search(RunFacts& facts, const platform::BatchProgress& progress) {
+    SearchEnd end;
     const char* extension = facts.command.extension();
-    ui.runWithProgress(
-        translate("BatchRun", facts.command.caption), [&](platform::BatchProgress& progress) {
-            const auto stop = [&] { return progress.cancelRequested(); };
-            std::vector<platform::UnreadableFolder> ignored;
-            if (facts.includeSubfolders)
-                facts.entries = platform::findEntriesInTree(facts.folder, extension, error,
-                                                            facts.unreadableFolders, stop);
-            else
-                facts.entries = platform::findEntriesWithExtension(facts.folder, extension, error);
-            if (!error && facts.entries.empty() && !facts.includeSubfolders)
-                facts.inSubfolders =
-                    platform::findEntriesInTree(facts.folder, extension, error, ignored, stop)
-                        .size();
-            cancelled = progress.cancelRequested();
-        });
-    if (cancelled) {
+    const auto stop = [&] { return progress.cancelRequested(); };
+    std::vector<platform::UnreadableFolder> ignored;
+    if (facts.includeSubfolders)
+        facts.entries = platform::findEntriesInTree(facts.folder, extension, end.error,
+                                                    facts.unreadableFolders, stop);
+    else
+        facts.entries = platform::findEntriesWithExtension(facts.folder, extension, end.error);
+    if (!end.error && facts.entries.empty() && !facts.includeSubfolders)
+        facts.inSubfolders =
+            platform::findEntriesInTree(facts.folder, extension, end.error, ignored, stop).size();
+    end.cancelled = progress.cancelRequested();
+    return end;
+}
+
+// Says why a search ends the run, if it does; true when the run goes on.
+bool searchLetsRunGoOn(const SearchEnd& end, const RunFacts& facts, platform::UserInterface& ui) {
+    if (end.cancelled) {
         ui.showMessage(translate("BatchRun", kCancelText));
         return false;
     }
-    if (error)
+    if (end.error)
         ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
-                              {platform::readablePath(facts.folder), error.message()}));
-    return !error;
+                              {platform::readablePath(facts.folder), end.error.message()}));
+    return !end.error;
 }
 
 // The question counts only the files that will go, and says how many read-only ones stay.
@@ -152,6 +152,40 @@ bool confirmDeletion(RunFacts& facts, const BatchEnvironment& environment,
     return ui.confirm(deletionQuestion(facts));
 }
 
+// A conversion searches and works under one progress window. False when the run ended early
+// (the message is shown).
+bool searchAndProcess(RunFacts& facts, const FileWork& work, const BatchEnvironment& environment,
+                      platform::UserInterface& ui) {
+    SearchEnd end;
+    ui.runWithProgress(translate("BatchRun", facts.command.caption),
+                       [&](platform::BatchProgress& progress) {
+                           end = search(facts, progress);
+                           if (!end.cancelled && !end.error && !facts.entries.empty())
+                               facts.result = processEntries(work, facts, environment, progress);
+                       });
+    return searchLetsRunGoOn(end, facts, ui);
+}
+
+// A delete asks between the search and the work, so each has its own progress window.
+bool searchAskAndDelete(RunFacts& facts, FileWork& work, const BatchEnvironment& environment,
+                        platform::UserInterface& ui) {
+    const std::string title = translate("BatchRun", facts.command.caption);
+    SearchEnd end;
+    ui.runWithProgress(title,
+                       [&](platform::BatchProgress& progress) { end = search(facts, progress); });
+    if (!searchLetsRunGoOn(end, facts, ui)) return false;
+    if (!confirmDeletion(facts, environment, ui)) {
+        ui.showMessage(translate("BatchRun", kCancelText));
+        return false;
+    }
+    if (facts.toTrash) work.trash = environment.trash;
+    if (!facts.entries.empty())
+        ui.runWithProgress(title, [&](platform::BatchProgress& progress) {
+            facts.result = processEntries(work, facts, environment, progress);
+        });
+    return true;
+}
+
 }  // namespace
 
 BatchEnvironment defaultBatchEnvironment() {
@@ -181,16 +215,10 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
     choices.setLastFolder(folder);
     RunFacts facts{
         .command = command, .folder = folder, .includeSubfolders = choices.includeSubfolders()};
-    if (!search(facts, ui)) return;
-    if (!confirmDeletion(facts, environment, ui)) {
-        ui.showMessage(translate("BatchRun", kCancelText));
+    FileWork work{command, tool ? &*tool : nullptr, choices.bitRate(), nullptr};
+    if (!(command.deletes() ? searchAskAndDelete(facts, work, environment, ui)
+                            : searchAndProcess(facts, work, environment, ui)))
         return;
-    }
-    if (!facts.entries.empty()) {
-        const FileWork work{command, tool ? &*tool : nullptr, choices.bitRate(),
-                            facts.toTrash ? environment.trash : nullptr};
-        facts.result = processEntries(work, facts, environment, ui);
-    }
     tool.reset();
     ui.showMessage(batchSummary(facts));
 }

@@ -66,8 +66,8 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
     run(IDC_UNPACK_FUZ, ui);
     EXPECT_EQ(ui.titles, std::vector<std::string>{"选择源文件目录"});
     EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 7, ".fuz")});
-    // The search, then the files.
-    EXPECT_EQ(ui.progressTitles, std::vector<std::string>(2, "文件夹内所有fuz文件解压"));
+    // The search and the files share one window.
+    EXPECT_EQ(ui.progressTitles, std::vector<std::string>{"文件夹内所有fuz文件解压"});
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string stem = names[i].substr(0, names[i].size() - 3);
         EXPECT_EQ(readFile(folder / (stem + "lip")), "lip" + std::to_string(i)) << names[i];
@@ -163,6 +163,7 @@ TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
                                                      "1 个只读文件将保留。"});
     EXPECT_NE(ui.details[0].find("locked.wav：只读文件，已保留"), std::string::npos)
         << ui.details[0];
+    EXPECT_EQ(ui.progressTitles.size(), 2u);  // the search, then after the question the deleting
 }
 
 TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder) {
