@@ -14,16 +14,20 @@ else()
     set(TEMBRIX_FFMPEG_CACHE "${CMAKE_SOURCE_DIR}/.cache/ffmpeg")
 endif()
 
-# Everything off but what the tools read: xWMA with WMA v2 or WMA Pro inside, and WAV or
-# Wave64 holding PCM (either byte order), A-law, mu-law or ADPCM. LGPL parts only.
+# Everything off but what the tools read: xWMA with WMA v2 or WMA Pro inside, WAV or Wave64
+# holding PCM (either byte order), A-law, mu-law or ADPCM, and the usual recording formats
+# (MP3, Ogg Vorbis and Opus, FLAC, MP4/M4A and ADTS AAC) with FFmpeg's own decoders; plus the
+# loudness meter filter. LGPL parts only.
 set(TEMBRIX_FFMPEG_CONFIGURE_OPTIONS
     --disable-everything --disable-autodetect --disable-programs --disable-doc
-    --disable-network --disable-avdevice --disable-avfilter --disable-swscale
+    --disable-network --disable-avdevice --disable-swscale
     --disable-pthreads --disable-w32threads --disable-os2threads --disable-debug
     --disable-iconv
     --enable-static --disable-shared --enable-pic
-    --enable-protocol=file --enable-demuxer=xwma,wav,w64
-    --enable-decoder=wmav2,wmapro
+    --enable-protocol=file --enable-demuxer=xwma,wav,w64,mp3,ogg,flac,mov,aac
+    --enable-decoder=wmav2,wmapro,mp3float,vorbis,opus,flac,aac
+    --enable-parser=mpegaudio,flac,vorbis,opus,aac
+    --enable-filter=abuffer,abuffersink,ebur128
     --enable-decoder=pcm_u8,pcm_s8,pcm_s16le,pcm_s16be,pcm_s24le,pcm_s24be,pcm_s32le,pcm_s32be
     --enable-decoder=pcm_s64le,pcm_s64be,pcm_f32le,pcm_f32be,pcm_f64le,pcm_f64be
     --enable-decoder=pcm_alaw,pcm_mulaw
@@ -72,12 +76,12 @@ function(tembrix_build_ffmpeg source install options)
     file(REMOVE_RECURSE "${work}")
 endfunction()
 
-# The link order avformat, avcodec, swresample, avutil, then the system libraries their .pc
+# The link order avfilter, avformat, avcodec, swresample, avutil, then the system libraries their .pc
 # files list (libm and libatomic here, bcrypt on Windows).
 function(tembrix_ffmpeg_static_target install)
     set(libraries "")
     set(system "")
-    foreach(name avformat avcodec swresample avutil)
+    foreach(name avfilter avformat avcodec swresample avutil)
         list(APPEND libraries "${install}/lib/lib${name}.a")
         file(STRINGS "${install}/lib/pkgconfig/lib${name}.pc" lines REGEX "^Libs")
         string(REPLACE ";" " " lines "${lines}")
@@ -99,7 +103,7 @@ function(tembrix_ffmpeg_shared_target why)
     message(STATUS "FFmpeg: ${why}; linking Debian's shared FFmpeg libraries instead")
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(SYSTEM_FFMPEG REQUIRED QUIET IMPORTED_TARGET
-                      libavformat libavcodec libavutil libswresample)
+                      libavfilter libavformat libavcodec libavutil libswresample)
     add_library(tembrix_ffmpeg INTERFACE)
     target_link_libraries(tembrix_ffmpeg INTERFACE PkgConfig::SYSTEM_FFMPEG)
 endfunction()

@@ -19,6 +19,15 @@ std::optional<std::uint32_t> parseBitRate(std::string_view text) {
     return value;
 }
 
+// Integrated loudness targets a voice line can sensibly have.
+std::optional<double> parseLoudness(std::string_view text) {
+    double value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc{} || end != text.data() + text.size() || value < -70 || value > 0)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<CommandLine> failWith(std::string& error, std::string reason) {
     error = std::move(reason);
     return std::nullopt;
@@ -47,6 +56,18 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             }
             line.bitRate = *bitRate;
             line.bitRateGiven = true;
+        } else if (arg == "-m") {
+            line.mono = true;
+        } else if (arg == "-n") {
+            if (i + 1 == args.size()) return failWith(error, "option -n needs a loudness in LUFS");
+            line.loudnessTarget = parseLoudness(args[++i]);
+            if (!line.loudnessTarget) {
+                return failWith(error, "invalid loudness '" + std::string(args[i]) +
+                                           "' (a number of LUFS from -70 to 0)");
+            }
+        } else if (arg == "-l") {
+            if (i + 1 == args.size()) return failWith(error, "option -l needs a LIP file");
+            line.lip = platform::pathFromUtf8(args[++i]);
         } else {
             return failWith(error, "unknown option '" + std::string(arg) + "'");
         }

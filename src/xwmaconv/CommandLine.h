@@ -11,18 +11,28 @@ namespace tembrix::xwmaconv {
 inline constexpr std::uint32_t kDefaultBitRate = 48000;
 
 inline constexpr const char* kUsage =
-    "Usage: xwmaconv [-b <bitrate>] <input> [<output>]\n"
-    "Converts an xWMA file to a 16-bit PCM WAV file, or a WAV file to xWMA;\n"
-    "the direction follows the input's content, not its extension.\n"
+    "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS>] [-l <lip-file>] <input> [<output>]\n"
+    "Converts an xWMA file to a 16-bit PCM WAV file, or audio to xWMA. What the input is\n"
+    "follows from its bytes, not its extension; the output's extension (.wav, .xwm or .fuz)\n"
+    "says what to write. Audio read: WAV, MP3, Ogg Vorbis, Ogg Opus, FLAC, MP4/M4A (AAC),\n"
+    "AAC (ADTS) and xWMA; xWMA input is copied unchanged into an .xwm or .fuz output.\n"
     "  -b <bitrate>  bit rate of the xWMA file written, in bit/s (default 48000;\n"
     "                a note says so when it has no effect because the input is decoded)\n"
-    "  <output>      default: the input's path with the extension .wav or .xwm\n"
+    "  -m            mix the audio down to one channel\n"
+    "  -n <LUFS>     bring the audio to this integrated loudness (EBU R128) with one gain,\n"
+    "                lowered where needed so that no sample peak exceeds -1 dBFS\n"
+    "  -l <lip-file> the LIP block of a .fuz output (without it, the block is empty)\n"
+    "  <output>      default: the input's path with the extension .wav (for xWMA input)\n"
+    "                or .xwm\n"
     "  -h            print this help\n";
 
 struct CommandLine {
     bool showHelp = false;
     std::uint32_t bitRate = kDefaultBitRate;
     bool bitRateGiven = false;
+    bool mono = false;
+    std::optional<double> loudnessTarget;
+    std::optional<std::filesystem::path> lip;
     std::filesystem::path input;
     std::optional<std::filesystem::path> output;
 };

@@ -5,7 +5,10 @@
 #include <string_view>
 #include <system_error>
 
+#include "fuztool/FuzLayout.h"
 #include "platform/Utf8Path.h"
+#include "xwmaconv/CopyWithLead.h"
+#include "xwmaconv/FuzLead.h"
 #include "xwmaconv/ReadFileStart.h"
 #include "xwmaconv/decoder/ConversionError.h"
 #include "xwmaconv/decoder/XwmaToWav.h"
@@ -14,51 +17,101 @@
 namespace tembrix::xwmaconv {
 namespace {
 
+enum class OutputKind { Wav, Xwm, Fuz };
+
 std::string riffForm(const std::vector<std::uint8_t>& start) {
     constexpr std::string_view kRiff = "RIFF";
     if (start.size() < 12 || !std::equal(kRiff.begin(), kRiff.end(), start.begin())) return {};
     return {reinterpret_cast<const char*>(start.data() + 8), 4};
 }
 
-std::filesystem::path outputPath(const CommandLine& line, const char* defaultExtension) {
+std::string lowerExtension(const std::filesystem::path& path) {
+    std::string extension = path.extension().string();
+    for (char& c : extension)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return extension;
+}
+
+// The output's extension says what to write; without an output, or with another extension,
+// xWMA input is decoded and any other audio encoded.
+OutputKind outputKind(const CommandLine& line, bool xwmaInput) {
+    const std::string extension = line.output ? lowerExtension(*line.output) : std::string();
+    if (extension == ".wav") return OutputKind::Wav;
+    if (extension == ".xwm") return OutputKind::Xwm;
+    if (extension == ".fuz") return OutputKind::Fuz;
+    return xwmaInput ? OutputKind::Wav : OutputKind::Xwm;
+}
+
+std::filesystem::path outputPath(const CommandLine& line, OutputKind kind) {
     if (line.output) return *line.output;
-    return std::filesystem::path(line.input).replace_extension(defaultExtension);
+    return std::filesystem::path(line.input)
+        .replace_extension(kind == OutputKind::Wav ? ".wav" : ".xwm");
+}
+
+bool sameFile(const std::filesystem::path& input, const std::filesystem::path& output) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(input, output, ignored);
 }
 
 // Writing over the input would destroy it before anything is known to have worked.
 void refuseOverwritingInput(const std::filesystem::path& input,
                             const std::filesystem::path& output) {
-    std::error_code ignored;
-    if (std::filesystem::equivalent(input, output, ignored)) {
+    if (sameFile(input, output))
         throw decoder::ConversionError(output,
                                        "the output would replace the input; name another output");
+}
+
+void note(const CommandLine& line, const char* text) {
+    std::fprintf(stderr, "Note: %s: %s\n", platform::utf8FromPath(line.input).c_str(), text);
+}
+
+void decodeToWav(const CommandLine& line, const std::string& form,
+                 const std::filesystem::path& output) {
+    if (form == "WAVE")
+        throw decoder::ConversionError(line.input,
+                                       "holds WAV audio, not xWMA, so there is nothing to decode");
+    if (form != "XWMA")
+        throw decoder::ConversionError(line.input, "not an xWMA file (no RIFF XWMA header)");
+    decoder::convertXwmaToWav(line.input, output);
+    if (line.bitRateGiven || line.mono || line.loudnessTarget)
+        note(line, "decoded; the bit rate (-b), -m and -n apply to encoding only");
+}
+
+// xWMA input goes into the output byte for byte: coding it again would only lose quality.
+void copyXwma(const CommandLine& line, const std::filesystem::path& output,
+              const std::vector<std::uint8_t>& lead) {
+    copyWithLead(line.input, output, lead);
+    if (line.bitRateGiven || line.mono || line.loudnessTarget)
+        note(line, "already xWMA, copied unchanged; -b, -m and -n had no effect");
+}
+
+void encode(const CommandLine& line, const std::filesystem::path& output,
+            std::vector<std::uint8_t> lead) {
+    encoder::EncodeOptions options{line.bitRate, line.mono, line.loudnessTarget, std::move(lead)};
+    try {
+        encoder::encodeAudioFile(line.input, output, options,
+                                 encoder::noticesToStandardError(line.input));
+    } catch (const encoder::EncodeError& error) {
+        throw decoder::ConversionError(error.file(), error.reason());
     }
 }
 
 void convert(const CommandLine& line) {
     // Both inputs are read in place, a piece at a time, not loaded here.
     const std::string form = riffForm(readFileStart(line.input, 12));
-    if (form == "XWMA") {
-        const auto output = outputPath(line, ".wav");
-        refuseOverwritingInput(line.input, output);
-        decoder::convertXwmaToWav(line.input, output);
-        if (line.bitRateGiven) {
-            std::fprintf(stderr, "Note: %s: decoded; the bit rate (-b) applies to encoding only\n",
-                         platform::utf8FromPath(line.input).c_str());
-        }
-    } else if (form == "WAVE") {
-        const auto output = outputPath(line, ".xwm");
-        refuseOverwritingInput(line.input, output);
-        try {
-            encoder::encodeWaveFile(line.input, output, line.bitRate,
-                                    encoder::noticesToStandardError(line.input));
-        } catch (const encoder::EncodeError& error) {
-            throw decoder::ConversionError(error.file(), error.reason());
-        }
-    } else {
-        throw decoder::ConversionError(line.input,
-                                       "not an xWMA or WAV file (no RIFF XWMA or WAVE header)");
-    }
+    const OutputKind kind = outputKind(line, form == "XWMA");
+    const auto output = outputPath(line, kind);
+    if (line.lip && kind != OutputKind::Fuz)
+        throw decoder::ConversionError(output, "a LIP file (-l) goes only into a .fuz output");
+    // An xWMA file asked to become itself already is what was asked for.
+    if (kind == OutputKind::Xwm && form == "XWMA" && sameFile(line.input, output))
+        return note(line, "already an xWMA file; left as it is");
+    refuseOverwritingInput(line.input, output);
+    if (kind == OutputKind::Wav) return decodeToWav(line, form, output);
+    std::vector<std::uint8_t> lead =
+        kind == OutputKind::Fuz ? fuzLead(line.lip) : std::vector<std::uint8_t>{};
+    if (form == "XWMA") return copyXwma(line, output, lead);
+    encode(line, output, std::move(lead));
 }
 
 }  // namespace

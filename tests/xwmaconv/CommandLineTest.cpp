@@ -13,8 +13,13 @@ namespace {
 TEST(XwmaconvCommandLine, HelpPrintsTheUsage) {
     const auto result = runXwmaconv({"-h"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(result.standardOutput.rfind("Usage: xwmaconv [-b <bitrate>] <input> [<output>]", 0),
-              0u);
+    EXPECT_EQ(
+        result.standardOutput.rfind(
+            "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS>] [-l <lip-file>] <input> [<output>]",
+            0),
+        0u);
+    for (const char* format : {"WAV", "MP3", "Ogg Vorbis", "Ogg Opus", "FLAC", "MP4/M4A (AAC)"})
+        EXPECT_NE(result.standardOutput.find(format), std::string::npos) << format;
 }
 
 TEST(XwmaconvCommandLine, BitRateAndOutputDefault) {
@@ -62,7 +67,7 @@ TEST(XwmaconvCommandLine, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
     ASSERT_EQ(::mkfifo((folder / "pipe.xwm").c_str(), 0600), 0);
     std::filesystem::create_directory(folder / "folder.wav");
     for (const std::string& input : {(folder / "pipe.xwm").string(),
-                                    (folder / "folder.wav").string(), std::string("/dev/zero")}) {
+                                     (folder / "folder.wav").string(), std::string("/dev/zero")}) {
         const auto result = runXwmaconv({input, (folder / "out").string()});
         EXPECT_EQ(result.exitStatus, 1) << input;
         EXPECT_EQ(result.standardError, "Error: " + input + ": not a regular file\n");

@@ -121,8 +121,8 @@ TEST_P(MalformedInput, FailsWithOneErrorLineAndLeavesTheOutputAlone) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedInput,
     ::testing::Values(
-        MalformedCase{"Empty", cutTo(0), "not an xWMA or WAV file"},
-        MalformedCase{"CutInRiffHeader", cutTo(10), "not an xWMA or WAV file"},
+        MalformedCase{"Empty", cutTo(0), "not an xWMA file"},
+        MalformedCase{"CutInRiffHeader", cutTo(10), "not an xWMA file"},
         MalformedCase{"CutInFormat", cutTo(30), "truncated"},
         MalformedCase{"CutInDpds", cutTo(80), "truncated"},
         MalformedCase{"CutInData", cutBy(1000), "truncated"},
@@ -164,11 +164,11 @@ INSTANTIATE_TEST_SUITE_P(
                           putU32(file, 4, 106);
                       },
                       "the file holds no audio data"},
-        MalformedCase{"WmaInWaveForm", replace(8, "WAVE"), "holds WMA audio in a WAVE file"},
+        MalformedCase{"WmaInWaveForm", replace(8, "WAVE"), "holds WAV audio, not xWMA"},
         MalformedCase{"NoFormatChunk", replace(12, "fmx "), "'fmt ' is not the first chunk"},
         MalformedCase{"NoDataChunk", replace(106, "junk"), "no 'data' chunk"},
-        MalformedCase{"NotRiff", replace(0, "RIFX"), "not an xWMA or WAV file"},
-        MalformedCase{"OtherRiffForm", replace(8, "AVI "), "not an xWMA or WAV file"},
+        MalformedCase{"NotRiff", replace(0, "RIFX"), "not an xWMA file"},
+        MalformedCase{"OtherRiffForm", replace(8, "AVI "), "not an xWMA file"},
         MalformedCase{"OtherCodec", formatField16(0, 0x0160),
                       "unsupported codec: format tag 0x0160"},
         MalformedCase{"WmaProHeaderOnV2Data", formatField16(0, 0x0162), "WMA Pro data is damaged"},

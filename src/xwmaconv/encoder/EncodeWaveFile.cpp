@@ -1,10 +1,13 @@
 #include "xwmaconv/encoder/EncodeWaveFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/ScratchFile.h"
 #include "xwmaconv/container/XwmaContainer.h"
+#include "xwmaconv/encoder/LoudnessGain.h"
+#include "xwmaconv/encoder/LoudnessMeter.h"
 #include "xwmaconv/encoder/OutputFormat.h"
 #include "xwmaconv/encoder/StreamParameters.h"
 #include "xwmaconv/encoder/WavInput.h"
@@ -23,7 +26,7 @@ constexpr uint64_t kMaxDataSize = 0xFFFFFFFFu - (1u << 20);
 constexpr int kMaxInputChannels = 64;
 
 // Opens the input and chooses what the xWMA file will carry.
-OutputFormat openInput(WavInput& reader, uint32_t bitRate, const NoticeSink& notice) {
+OutputFormat openInput(WavInput& reader, const EncodeOptions& options, const NoticeSink& notice) {
     if (reader.sampleRate() < kMinInputRate || reader.sampleRate() > kMaxInputRate)
         throw std::runtime_error("unsupported sample rate " + std::to_string(reader.sampleRate()) +
                                  " Hz (" + std::to_string(kMinInputRate) + " to " +
@@ -32,24 +35,57 @@ OutputFormat openInput(WavInput& reader, uint32_t bitRate, const NoticeSink& not
         throw std::runtime_error("unsupported channel count " + std::to_string(reader.channels()) +
                                  " (up to " + std::to_string(kMaxInputChannels) +
                                  " are mixed down)");
-    const FormatChoice choice = chooseOutputFormat(reader.sampleRate(), reader.channels(), bitRate);
+    const int channels = options.mono ? 1 : reader.channels();
+    if (channels != reader.channels())
+        notice("mixing " + std::to_string(reader.channels()) + " channels down to mono");
+    const FormatChoice choice = chooseOutputFormat(reader.sampleRate(), channels, options.bitRate);
     for (const std::string& line : choice.notices) notice(line);
     reader.convertTo(choice.format.sampleRate, choice.format.channels);
     return choice.format;
 }
 
+std::string formatted(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// A first pass over the converted signal: the gain that brings it to the target loudness.
+double measureGain(const std::filesystem::path& input, const EncodeOptions& options,
+                   const OutputFormat& format, const NoticeSink& notice) {
+    WavInput reader(input);
+    reader.convertTo(format.sampleRate, format.channels);
+    LoudnessMeter meter(format.sampleRate, format.channels);
+    constexpr size_t kPiece = 16384;
+    PcmAudio window;
+    window.channels.resize(static_cast<size_t>(format.channels));
+    while (reader.read(window, kPiece) > 0) {
+        meter.add(window, 0);
+        window.discardBefore(window.end());
+    }
+    const auto loudness = meter.integratedLoudness();
+    const double gain = loudnessGainDb(loudness, meter.samplePeak(), *options.loudnessTarget);
+    if (!loudness)
+        notice("too short or too quiet to measure its loudness; left as it is");
+    else
+        notice(formatted("loudness %.2f LUFS; ", *loudness) + formatted("gain %+.2f dB", gain));
+    return gain;
+}
+
 // Reads and encodes the input a piece at a time.
-EncodedStream encodeInput(const std::filesystem::path& input, uint32_t bitRate,
+EncodedStream encodeInput(const std::filesystem::path& input, const EncodeOptions& options,
                           const NoticeSink& notice, OutputFormat& format,
                           const PacketSink& packets) {
     try {
         WavInput reader(input);
-        format = openInput(reader, bitRate, notice);
+        format = openInput(reader, options, notice);
+        const double gain =
+            options.loudnessTarget ? measureGain(input, options, format, notice) : 0.0;
+        GainedSource source(reader, gain);
         const StreamParameters params = deriveStreamParameters(format.sampleRate, format.channels,
                                                                format.bitRate, format.blockAlign);
-        EncodedStream stream = encodeAudio(reader, params, packets);
-        if (stream.inputFrames == 0)
-            throw std::runtime_error("the WAV file holds no audio samples");
+        EncodedStream stream = encodeAudio(source, params, packets);
+        if (stream.inputFrames == 0) throw std::runtime_error("the file holds no audio samples");
         return stream;
     } catch (const EncodeError&) {
         throw;
@@ -64,8 +100,9 @@ void checkWrite(const std::filesystem::path& output, std::error_code error) {
 
 // The packets are written as they are cut, to a scratch file, since the header that lists
 // them has to come first.
-void writeFile(const std::filesystem::path& output, const OutputFormat& format,
-               const std::vector<uint32_t>& dpds, const platform::ScratchFile& packets) {
+void writeFile(const std::filesystem::path& output, const std::vector<uint8_t>& lead,
+               const OutputFormat& format, const std::vector<uint32_t>& dpds,
+               const platform::ScratchFile& packets) {
     if (packets.size() > kMaxDataSize) throw EncodeError(output, "too long for an xWMA file");
     container::XwmaFormat header;
     header.channels = static_cast<uint16_t>(format.channels);
@@ -77,6 +114,7 @@ void writeFile(const std::filesystem::path& output, const OutputFormat& format,
     static constexpr uint8_t kPad = 0;
     platform::AtomicFileWriter writer(output);
     std::error_code error = writer.open();
+    if (!error) error = writer.write(lead.data(), lead.size());
     if (!error) error = writer.write(bytes.data(), bytes.size());
     if (!error) error = packets.copyTo(writer);
     if (!error && (dataSize & 1) != 0) error = writer.write(&kPad, 1);
@@ -92,16 +130,16 @@ NoticeSink noticesToStandardError(const std::filesystem::path& input) {
     };
 }
 
-void encodeWaveFile(const std::filesystem::path& input, const std::filesystem::path& output,
-                    uint32_t bitRate, const NoticeSink& notice) {
+void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::path& output,
+                     const EncodeOptions& options, const NoticeSink& notice) {
     platform::ScratchFile packets(output.parent_path());
     checkWrite(output, packets.open());
     OutputFormat format;
     const EncodedStream stream =
-        encodeInput(input, bitRate, notice, format, [&](std::span<const uint8_t> packet) {
+        encodeInput(input, options, notice, format, [&](std::span<const uint8_t> packet) {
             checkWrite(output, packets.write(packet.data(), packet.size()));
         });
-    writeFile(output, format, stream.dpds, packets);
+    writeFile(output, options.lead, format, stream.dpds, packets);
 }
 
 }  // namespace tembrix::xwmaconv::encoder

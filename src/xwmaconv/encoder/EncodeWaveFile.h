@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace tembrix::xwmaconv::encoder {
 
@@ -29,10 +31,19 @@ using NoticeSink = std::function<void(const std::string&)>;
 // Prints "Note: <input>: <text>" on standard error.
 NoticeSink noticesToStandardError(const std::filesystem::path& input);
 
-// Encodes the WAV file `input` into an xWMA file at `output`. The
-// output is replaced only by a complete file. Changes to the requested format (bit rate,
-// sample rate, channels) are reported through `notice`, one line each.
-void encodeWaveFile(const std::filesystem::path& input, const std::filesystem::path& output,
-                    uint32_t bitRate, const NoticeSink& notice);
+// What an encoding is asked for besides its input and output.
+struct EncodeOptions {
+    uint32_t bitRate = 48000;
+    bool mono = false;                     // mix every input down to one channel
+    std::optional<double> loudnessTarget;  // in LUFS: one gain per file to reach it
+    std::vector<uint8_t> lead;             // bytes the output holds before the xWMA file
+};
+
+// Encodes the audio file `input` (WAV or any format AudioInput reads) into an xWMA file at
+// `output`, after `options.lead`. The output is replaced only by a complete file. Changes to
+// the requested format (bit rate, sample rate, channels) and a loudness gain are reported
+// through `notice`, one line each.
+void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::path& output,
+                     const EncodeOptions& options, const NoticeSink& notice);
 
 }  // namespace tembrix::xwmaconv::encoder

@@ -27,10 +27,6 @@ constexpr uint32_t kMinFormatSize = 16;            // up to and with the bits pe
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
 // as the whole, so the chunk structure is checked first.
 void checkRiffStructure(const container::FileInput& file) {
-    uint8_t header[12];
-    if (!file.readAt(0, header, sizeof header) || !container::hasTag(header, 0, "RIFF") ||
-        !container::hasTag(header, 8, "WAVE"))
-        throw std::runtime_error("not a RIFF WAVE file");
     bool hasFormat = false;
     for (int64_t pos = 12;;) {
         uint8_t chunk[8];
@@ -65,6 +61,21 @@ void refuseWma(AVCodecID codec) {
         throw std::runtime_error(
             "holds WMA audio in a WAVE file, which is not converted (xWMA files have the RIFF "
             "form XWMA)");
+}
+
+bool isRiffWave(const container::FileInput& file) {
+    uint8_t header[12];
+    return file.readAt(0, header, sizeof header) && container::hasTag(header, 0, "RIFF") &&
+           container::hasTag(header, 8, "WAVE");
+}
+
+// The WAV reader for RIFF WAVE bytes, whose structure is checked first; for other bytes none,
+// for FFmpeg to tell the format from them.
+const AVInputFormat* demuxerFor(const container::FileInput& file) {
+    if (file.size() == 0) throw std::runtime_error("an empty file, not audio that can be read");
+    if (!isRiffWave(file)) return nullptr;
+    checkRiffStructure(file);
+    return av_find_input_format("wav");
 }
 
 std::string describe(const char* what, int status) {
@@ -102,30 +113,38 @@ struct WavInput::Session {
         avformat_close_input(&format);
     }
 
-    void open() {
+    void open(const AVInputFormat* demuxer) {
         // Failures come back as one error line of our own; FFmpeg's log would add more.
         av_log_set_level(AV_LOG_QUIET);
         format = avformat_alloc_context();
         if (format == nullptr) throw std::bad_alloc();
         format->pb = file.io();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
-        check(avformat_open_input(&format, nullptr, av_find_input_format("wav"), nullptr),
-              "malformed WAV header");
-        check(avformat_find_stream_info(format, nullptr), "malformed WAV header");
+        const bool wave = demuxer != nullptr;
+        const char* malformed = wave ? "malformed WAV header" : "malformed audio file header";
+        if (avformat_open_input(&format, nullptr, demuxer, nullptr) < 0) {
+            if (wave) throw std::runtime_error(malformed);
+            throw std::runtime_error(
+                "not audio that can be read (its bytes are none of WAV, xWMA, MP3, Ogg Vorbis "
+                "or Opus, FLAC, MP4/M4A or AAC)");
+        }
+        check(avformat_find_stream_info(format, nullptr), malformed);
         stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-        check(stream, "no audio stream");
+        if (stream < 0) throw std::runtime_error("not audio that can be read: no audio stream");
         const AVCodecParameters* parameters = format->streams[stream]->codecpar;
         refuseWma(parameters->codec_id);
+        const char* unsupported =
+            wave ? "unsupported WAV sample format" : "unsupported audio codec";
         const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
-        if (decoder == nullptr) throw std::runtime_error("unsupported WAV sample format");
+        if (decoder == nullptr) throw std::runtime_error(unsupported);
         codec = avcodec_alloc_context3(decoder);
         packet = av_packet_alloc();
         frame = av_frame_alloc();
         if (codec == nullptr || packet == nullptr || frame == nullptr) throw std::bad_alloc();
-        check(avcodec_parameters_to_context(codec, parameters), "unsupported WAV sample format");
-        check(avcodec_open2(codec, decoder, nullptr), "unsupported WAV sample format");
+        check(avcodec_parameters_to_context(codec, parameters), unsupported);
+        check(avcodec_open2(codec, decoder, nullptr), unsupported);
         if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
-            throw std::runtime_error("malformed WAV header: no sample rate or channel count");
+            throw std::runtime_error(std::string(malformed) + ": no sample rate or channel count");
         if (codec->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
             check(av_channel_layout_copy(&inputLayout, &codec->ch_layout), "channel layout");
         else
@@ -205,8 +224,7 @@ struct WavInput::Session {
 };
 
 WavInput::WavInput(const std::filesystem::path& file) : session_(std::make_unique<Session>(file)) {
-    checkRiffStructure(session_->file);
-    session_->open();
+    session_->open(demuxerFor(session_->file));
 }
 
 WavInput::~WavInput() = default;

@@ -8,9 +8,10 @@
 
 namespace tembrix::xwmaconv::encoder {
 
-// Reads any WAV file FFmpeg's demuxer and decoders understand, in place, a piece at a time.
-// Throws std::runtime_error with the reason when the file is malformed, truncated or
-// undecodable.
+// Reads an audio file in place, a piece at a time: a WAV file (its structure checked first) or
+// any format the built-in FFmpeg demuxers tell from the bytes (MP3, Ogg Vorbis or Opus, FLAC,
+// MP4/M4A, AAC). Throws std::runtime_error with the reason when the file is no audio, or is
+// malformed, truncated or undecodable.
 class WavInput : public PcmSource {
   public:
     explicit WavInput(const std::filesystem::path& file);

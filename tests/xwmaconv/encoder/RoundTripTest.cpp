@@ -67,13 +67,19 @@ struct Case {
     double minSnrDb;  // far below what the encoder reaches: catches broken coding only
 };
 
+EncodeOptions atBitRate(uint32_t bitRate) {
+    EncodeOptions options;
+    options.bitRate = bitRate;
+    return options;
+}
+
 // Encodes, checks the header and tables, decodes with FFmpeg; returns the decode.
 DecodedAudio encodeAndDecode(const PcmAudio& audio, uint32_t bitRate) {
     TempFolder folder;
     const auto output = folder / "out.xwm";
     xwmaconv::testing::writeFile(folder / "in.wav", waveFile(audio));
-    encodeWaveFile(folder / "in.wav", output, bitRate,
-                   [](const std::string& notice) { ADD_FAILURE() << notice; });
+    encodeAudioFile(folder / "in.wav", output, atBitRate(bitRate),
+                    [](const std::string& notice) { ADD_FAILURE() << notice; });
 
     const std::string file = xwmaconv::testing::readFile(output);
     std::string error;
@@ -175,7 +181,8 @@ TEST(EncoderRealBitRate, WholePacketsStayNearTheNominalRate) {
         });
         TempFolder folder;
         xwmaconv::testing::writeFile(folder / "in.wav", waveFile(audio));
-        encodeWaveFile(folder / "in.wav", folder / "out.xwm", c.bitRate, [](const std::string&) {});
+        encodeAudioFile(folder / "in.wav", folder / "out.xwm", atBitRate(c.bitRate),
+                        [](const std::string&) {});
         const std::string file = xwmaconv::testing::readFile(folder / "out.xwm");
         std::string error;
         const auto layout = container::parseXwma(
