@@ -79,8 +79,10 @@ TEST(EncoderGoldenOutput, WholeFileKeepsItsHash) {
         TempFolder folder;
         xwmaconv::testing::writeFile(folder / "in.wav",
                                      waveFile(fixedSignal(c.rate, c.channels, c.rate * 3 / 2)));
-        encodeWaveFile(folder / "in.wav", folder / "out.xwm", c.bitRate,
-                       [](const std::string& notice) { ADD_FAILURE() << notice; });
+        EncodeOptions options;
+        options.bitRate = c.bitRate;
+        encodeAudioFile(folder / "in.wav", folder / "out.xwm", options,
+                        [](const std::string& notice) { ADD_FAILURE() << notice; });
         EXPECT_EQ(sha256Hex(xwmaconv::testing::readFile(folder / "out.xwm")), c.sha256);
     }
 }
