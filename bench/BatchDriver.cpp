@@ -43,7 +43,7 @@ class HeadlessUserInterface : public tembrix::platform::UserInterface,
 int main(int argc, char** argv) {
     const bool subfolders = argc == 4 && std::string_view(argv[3]) == "--subfolders";
     if (argc != 3 && !subfolders) {
-        std::fprintf(stderr, "usage: batch_driver <button id 1000-1007> <folder> [--subfolders]\n");
+        std::fprintf(stderr, "usage: batch_driver <button id> <folder> [--subfolders]\n");
         return 2;
     }
     HeadlessUserInterface ui;

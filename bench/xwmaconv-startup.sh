@@ -3,7 +3,8 @@
 # encoding a 2 s voice line (goals: -h at most 1.5x /bin/true, the decode at most 3x). Then
 # 2,000 such lines through the batch run, XWM -> WAV and WAV -> XWM, next to xargs running
 # xwmaconv, and ffmpeg, with as many processes as cores (goal for XWM -> WAV: the batch run
-# at most 0.25x ffmpeg and no slower than xargs with xwmaconv).
+# at most 0.25x ffmpeg and no slower than xargs with xwmaconv). Last, the same lines as MP3
+# through audio -> .fuz next to WAV -> XWM (goal: at most 1.3x).
 set -eu
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BIN:-build/bin}")
@@ -57,3 +58,13 @@ hyperfine --runs "${RUNS:-3}" --export-json "$work/encode.json" \
     -n xargs-ffmpeg "find $work/wav -name '*.wav' $each -I{} \
 ffmpeg -nostdin -v error -i {} -c:a wmav2 -b:a 32000 {}.wma" >/dev/null
 python3 bench/medians.py "$work/encode.json" xargs-ffmpeg "$count"
+
+mkdir "$work/mp3"
+ffmpeg -nostdin -v error -i "$work/line.wav" -c:a libmp3lame -b:a 64k "$work/line.mp3"
+seq 1 "$count" | xargs -P"$jobs" -I{} cp "$work/line.mp3" "$work/mp3/{}.mp3"
+echo "== $count voice lines MP3 -> FUZ (audio -> .fuz, mono) next to WAV -> XWM, $jobs at once"
+hyperfine --runs "${RUNS:-3}" --export-json "$work/audio.json" \
+    --prepare "find $work/wav $work/mp3 -name '*.xwm' -o -name '*.fuz' | xargs -r rm -f" \
+    -n wav-to-xwm "$bin/batch_driver 1003 $work/wav" \
+    -n mp3-to-fuz "$bin/batch_driver 1010 $work/mp3" >/dev/null
+python3 bench/medians.py "$work/audio.json" wav-to-xwm "$count"

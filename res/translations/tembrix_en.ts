@@ -164,6 +164,46 @@ There is no trash here; they cannot be restored.</translation>
 There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
+        <source>音频</source>
+        <translation>audio</translation>
+    </message>
+    <message>
+        <source>%1 条语音没有 .lip，以空的 LIP 块打包。</source>
+        <translation>%1 lines packed without a .lip, with an empty LIP block.</translation>
+    </message>
+    <message>
+        <source>响度均衡：没有文件需要调整。</source>
+        <translation>Even loudness: no file needed a change.</translation>
+    </message>
+    <message>
+        <source>响度均衡：调整了 %1 个文件，增益从 %2 dB 到 %3 dB。</source>
+        <translation>Even loudness: %1 files changed, gains from %2 dB to %3 dB.</translation>
+    </message>
+    <message>
+        <source>没有 .lip，以空的 LIP 块打包</source>
+        <translation>no .lip, packed with an empty LIP block</translation>
+    </message>
+    <message>
+        <source>文件夹内所有音频转换成fuz</source>
+        <translation>Convert all audio files to fuz</translation>
+    </message>
+    <message>
+        <source>目录下所有音频已全部转换成fuz格式！</source>
+        <translation>All audio files of the folder have been converted to fuz!</translation>
+    </message>
+    <message>
+        <source>文件夹内所有音频转换成xwm</source>
+        <translation>Convert all audio files to xwm</translation>
+    </message>
+    <message>
+        <source>目录下所有音频已全部转换成xwm格式！</source>
+        <translation>All audio files of the folder have been converted to xwm!</translation>
+    </message>
+    <message>
+        <source>与 %1 同名，两个都未转换</source>
+        <translation>has the same name as %1; neither was converted</translation>
+    </message>
+    <message>
         <source>运行已结束，但有文件失败。</source>
         <translation>The run finished with failures.</translation>
     </message>
@@ -300,6 +340,22 @@ Time left: %2</translation>
     <message>
         <source>wav转xwm比特率：</source>
         <translation>xwm bit rate:</translation>
+    </message>
+    <message>
+        <source>文件夹内所有音频转换成fuz</source>
+        <translation>Convert all audio files to fuz</translation>
+    </message>
+    <message>
+        <source>文件夹内所有音频转换成xwm</source>
+        <translation>Convert all audio files to xwm</translation>
+    </message>
+    <message>
+        <source>音频转成单声道</source>
+        <translation>Mono audio</translation>
+    </message>
+    <message>
+        <source>均衡响度：</source>
+        <translation>Even loudness:</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,13 @@ namespace tembrix::app {
 
 inline constexpr std::uint16_t IDC_INCLUDE_SUBFOLDERS = 1008;
 inline constexpr std::uint16_t IDC_BIT_RATE = 1009;
+inline constexpr std::uint16_t IDC_MONO = 1012;
+inline constexpr std::uint16_t IDC_EVEN_LOUDNESS = 1013;
+inline constexpr std::uint16_t IDC_LOUDNESS_TARGET = 1014;
 
 inline constexpr const char* kMainDialogCaption = "Tembrixv1.0";
 inline constexpr int kMainDialogWidth = 297;
-inline constexpr int kMainDialogHeight = 158;
+inline constexpr int kMainDialogHeight = 190;
 
 // Where a command's button sits. Its caption and its place in the tab order come from the
 // command table.
@@ -33,17 +36,28 @@ inline constexpr std::array kCommandButtonPlaces{
     CommandButtonPlace{batch::IDC_DELETE_WAV, {15, 115, 83, 18}},
     CommandButtonPlace{batch::IDC_DELETE_XWM, {105, 93, 83, 18}},
     CommandButtonPlace{batch::IDC_DELETE_LIP, {105, 115, 83, 18}},
+    CommandButtonPlace{batch::IDC_AUDIO_TO_FUZ, {195, 93, 95, 18}},
+    CommandButtonPlace{batch::IDC_AUDIO_TO_XWM, {195, 115, 95, 18}},
 };
 
 // The controls after the command buttons, in tab order.
-inline constexpr std::array<ControlTemplate, 4> kMainDialogChoices{{
-    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "Tembrix 项目出品"), {199, 128, 91, 8}},
+inline constexpr std::array<ControlTemplate, 7> kMainDialogChoices{{
+    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "Tembrix 项目出品"), {199, 176, 91, 8}},
     {IDC_INCLUDE_SUBFOLDERS,
      ControlKind::CheckBox,
      TEMBRIX_TRANSLATE_NOOP("app", "包括子文件夹"),
      {15, 140, 83, 12}},
     {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "wav转xwm比特率："), {105, 142, 80, 8}},
     {IDC_BIT_RATE, ControlKind::ComboBox, "", {187, 139, 58, 14}},
+    {IDC_MONO,
+     ControlKind::CheckBox,
+     TEMBRIX_TRANSLATE_NOOP("app", "音频转成单声道"),
+     {15, 158, 83, 12}},
+    {IDC_EVEN_LOUDNESS,
+     ControlKind::CheckBox,
+     TEMBRIX_TRANSLATE_NOOP("app", "均衡响度："),
+     {105, 158, 80, 12}},
+    {IDC_LOUDNESS_TARGET, ControlKind::ComboBox, "", {187, 157, 58, 14}},
 }};
 
 // The main dialog's controls in tab order: a button for each command of the command table,

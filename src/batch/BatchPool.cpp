@@ -10,6 +10,20 @@
 
 namespace tembrix::batch {
 
+namespace {
+
+void record(PoolResult& result, std::size_t index, FileOutcome outcome) {
+    if (!outcome.notes.empty()) result.notes.push_back({index, std::move(outcome.notes)});
+    if (outcome.failed()) {
+        result.failures.push_back({index, std::move(outcome.error)});
+        return;
+    }
+    if (outcome.packedWithoutLip) result.packedWithoutLip.push_back(index);
+    if (outcome.loudnessGain) result.loudnessGains.push_back(*outcome.loudnessGain);
+}
+
+}  // namespace
+
 PoolResult runPool(std::size_t total, unsigned workers,
                    const std::function<FileOutcome(std::size_t)>& perFile,
                    platform::BatchProgress& progress) {
@@ -21,7 +35,7 @@ PoolResult runPool(std::size_t total, unsigned workers,
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> done{0};
     std::atomic<bool> cancelled{false};
-    std::mutex outcomesMutex;
+    std::mutex resultMutex;
 
     auto work = [&] {
         for (;;) {
@@ -36,11 +50,9 @@ PoolResult runPool(std::size_t total, unsigned workers,
                 cancelled = true;
                 return;
             }
-            if (outcome.failed() || !outcome.notes.empty()) {
-                std::lock_guard lock(outcomesMutex);
-                if (outcome.failed()) result.failures.push_back({index, std::move(outcome.error)});
-                if (!outcome.notes.empty())
-                    result.notes.push_back({index, std::move(outcome.notes)});
+            {
+                std::lock_guard lock(resultMutex);
+                record(result, index, std::move(outcome));
             }
             const std::size_t doneNow = done.fetch_add(1) + 1;
             progress.setDone(doneNow);
@@ -60,6 +72,7 @@ PoolResult runPool(std::size_t total, unsigned workers,
     const auto byIndex = [](const auto& a, const auto& b) { return a.index < b.index; };
     std::sort(result.failures.begin(), result.failures.end(), byIndex);
     std::sort(result.notes.begin(), result.notes.end(), byIndex);
+    std::sort(result.packedWithoutLip.begin(), result.packedWithoutLip.end());
     return result;
 }
 

@@ -25,8 +25,10 @@ struct PoolResult {
     std::size_t total = 0;
     std::size_t done = 0;  // files processed, failed ones included
     bool cancelled = false;
-    std::vector<FailedFile> failures;  // in search order
-    std::vector<FileNotes> notes{};    // files with notices, in search order
+    std::vector<FailedFile> failures;             // in search order
+    std::vector<FileNotes> notes{};               // files with notices, in search order
+    std::vector<std::size_t> packedWithoutLip{};  // successful lines, in search order
+    std::vector<double> loudnessGains{};          // dB, of every line brought to the loudness
 };
 
 // Applies `perFile` to the indices 0..total-1 with at most `workers` at once; stops

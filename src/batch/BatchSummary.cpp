@@ -1,5 +1,9 @@
 #include "BatchSummary.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 #include "batch/TextLookup.h"
 #include "platform/ReadablePath.h"
 
@@ -10,19 +14,51 @@ std::string counted(std::size_t count) {
     return std::to_string(count);
 }
 
+// How the messages name the files a command searched for: ".fuz", or "audio".
+std::string filesSearched(const FolderBatchCommand& command) {
+    return command.convertsAudio() ? translate("BatchRun", "音频") : command.extension();
+}
+
+std::string formattedDb(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f", value);
+    return text;
+}
+
+// For .fuz lines: how many went without a .lip; for even loudness: how many files changed
+// and by how much at least and at most.
+std::string audioLines(const RunFacts& facts) {
+    std::string lines;
+    const PoolResult& result = facts.result;
+    if (!result.packedWithoutLip.empty())
+        lines.append("\n").append(
+            fillIn(translate("BatchRun", "%1 条语音没有 .lip，以空的 LIP 块打包。"),
+                   {counted(result.packedWithoutLip.size())}));
+    if (!facts.evenLoudness) return lines;
+    std::vector<double> changed;
+    for (const double gain : result.loudnessGains)
+        if (std::fabs(gain) >= 0.05) changed.push_back(gain);
+    if (changed.empty())
+        return lines.append("\n").append(translate("BatchRun", "响度均衡：没有文件需要调整。"));
+    const auto [least, most] = std::minmax_element(changed.begin(), changed.end());
+    return lines.append("\n").append(
+        fillIn(translate("BatchRun", "响度均衡：调整了 %1 个文件，增益从 %2 dB 到 %3 dB。"),
+               {counted(changed.size()), formattedDb(*least), formattedDb(*most)}));
+}
+
 std::string nothingFoundLines(const RunFacts& facts) {
     const std::string folder = platform::readablePath(facts.folder);
     if (facts.includeSubfolders)
         return fillIn(translate("BatchRun", "文件夹“%1”及其子文件夹中都没有 %2 文件。"),
-                      {folder, facts.command.extension()});
+                      {folder, filesSearched(facts.command)});
     std::string lines = fillIn(translate("BatchRun", "文件夹“%1”中没有 %2 文件。"),
-                               {folder, facts.command.extension()});
+                               {folder, filesSearched(facts.command)});
     // Appended piece by piece here and below: GCC 12 warns falsely about `"\n" + text` at -O3.
     if (facts.inSubfolders > 0)
         lines.append("\n").append(
             fillIn(translate("BatchRun",
                              "它的子文件夹中有 %1 个 %2 文件，勾选“包括子文件夹”即可包括它们。"),
-                   {counted(facts.inSubfolders), facts.command.extension()}));
+                   {counted(facts.inSubfolders), filesSearched(facts.command)}));
     return lines;
 }
 
@@ -34,10 +70,10 @@ std::string countsLine(const RunFacts& facts) {
     if (result.cancelled)
         return fillIn(
             translate("BatchRun", "找到 %1 个 %2 文件：成功 %3 个，失败 %4 个，未开始 %5 个。"),
-            {found, facts.command.extension(), succeeded, failed,
+            {found, filesSearched(facts.command), succeeded, failed,
              counted(result.total - result.done)});
     return fillIn(translate("BatchRun", "找到 %1 个 %2 文件：成功 %3 个，失败 %4 个。"),
-                  {found, facts.command.extension(), succeeded, failed});
+                  {found, filesSearched(facts.command), succeeded, failed});
 }
 
 std::string deletionLine(const RunFacts& facts) {
@@ -48,21 +84,22 @@ std::string deletionLine(const RunFacts& facts) {
     return fillIn(translate("BatchRun", "%1 个文件已永久删除。"), {deleted});
 }
 
-std::string failureDetails(const RunFacts& facts) {
+// Every failed file with its reason, then every line packed without a .lip.
+std::string details(const RunFacts& facts) {
     std::string details;
-    for (const auto& unreadable : facts.unreadableFolders) {
+    const auto add = [&](const std::string& shown, const std::string& reason) {
         if (!details.empty()) details += "\n";
-        details += fillIn(
-            translate("BatchRun", "%1：%2"),
-            {shownPath(unreadable.folder, facts.folder),
-             fillIn(translate("BatchRun", "无法读取此文件夹：%1"), {unreadable.error.message()})});
-    }
-    for (const auto& failure : facts.result.failures) {
-        if (!details.empty()) details += "\n";
-        details += fillIn(translate("BatchRun", "%1：%2"),
-                          {shownPath(facts.entries[failure.index], facts.folder),
-                           platform::readableText(failure.error)});
-    }
+        details += fillIn(translate("BatchRun", "%1：%2"), {shown, reason});
+    };
+    for (const auto& unreadable : facts.unreadableFolders)
+        add(shownPath(unreadable.folder, facts.folder),
+            fillIn(translate("BatchRun", "无法读取此文件夹：%1"), {unreadable.error.message()}));
+    for (const auto& failure : facts.result.failures)
+        add(shownPath(facts.entries[failure.index], facts.folder),
+            platform::readableText(failure.error));
+    for (const auto index : facts.result.packedWithoutLip)
+        add(shownPath(facts.entries[index], facts.folder),
+            translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
     return details;
 }
 
@@ -97,6 +134,7 @@ std::string outcomeLines(const RunFacts& facts) {
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
     if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
     if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableLine(facts));
+    lines.append(audioLines(facts));
     if (failed)
         lines.append("\n").append(translate("BatchRun", "每个失败的文件及其原因都列在详情中。"));
     return lines;
@@ -111,9 +149,9 @@ platform::Message batchSummary(const RunFacts& facts) {
     if (facts.entries.empty())
         return {translate("BatchRun", facts.command.completionText) + "\n" +
                     nothingFoundLines(facts) + "\n" + unreadableLine(facts) + "\n" +
-                    translate("BatchRun", "每个失败的文件及其原因见“显示详情”。"),
-                failureDetails(facts), true};
-    platform::Message message{outcomeLines(facts), failureDetails(facts), somethingFailed(facts)};
+                    translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
+                details(facts), true};
+    platform::Message message{outcomeLines(facts), details(facts), somethingFailed(facts)};
     message.notes = fileNotes(facts);
     return message;
 }

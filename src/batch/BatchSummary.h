@@ -22,6 +22,7 @@ struct RunFacts {
     PoolResult result{};
     std::size_t inSubfolders = 0;  // matches in sub-folders that were left out of the search
     bool toTrash = false;          // deleted files went to the trash
+    bool evenLoudness = false;     // audio lines were brought to one loudness
 };
 
 // The message at the end of a run: the command's completion text (the cancel text for a

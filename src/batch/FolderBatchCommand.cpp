@@ -45,6 +45,16 @@ constexpr std::array kCommands{
                        std::nullopt, kFolderTitle, "\\*.xwm", kDeletedText, PerFileAction::Delete},
     FolderBatchCommand{IDC_DELETE_LIP, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有lip文件"),
                        std::nullopt, kFolderTitle, "\\*.lip", kDeletedText, PerFileAction::Delete},
+    FolderBatchCommand{IDC_AUDIO_TO_FUZ,
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有音频转换成fuz"), kXwmaConv,
+                       kSourceFolderTitle, "\\*.*",
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有音频已全部转换成fuz格式！"),
+                       PerFileAction::AudioToFuz},
+    FolderBatchCommand{IDC_AUDIO_TO_XWM,
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有音频转换成xwm"), kXwmaConv,
+                       kSourceFolderTitle, "\\*.*",
+                       TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有音频已全部转换成xwm格式！"),
+                       PerFileAction::AudioToXwm},
 };
 
 const FolderBatchCommand* findCommand(int buttonId) {
@@ -53,6 +63,11 @@ const FolderBatchCommand* findCommand(int buttonId) {
 }
 
 }  // namespace
+
+std::vector<std::string_view> FolderBatchCommand::searchedExtensions() const {
+    if (convertsAudio()) return {kAudioExtensions.begin(), kAudioExtensions.end()};
+    return {extension()};
+}
 
 std::span<const FolderBatchCommand> folderBatchCommands() {
     return kCommands;

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "batch/TextLookup.h"
 
 namespace tembrix::batch {
 
-enum class PerFileAction { UnpackFuz, PackFuz, XwmToWav, WavToXwm, Delete };
+enum class PerFileAction { UnpackFuz, PackFuz, XwmToWav, WavToXwm, Delete, AudioToFuz, AudioToXwm };
+
+// The extensions the audio commands take up; what each file holds, the tool tells from its
+// bytes.
+inline constexpr std::array<const char*, 10> kAudioExtensions{
+    ".wav", ".xwm", ".mp3", ".ogg", ".oga", ".opus", ".flac", ".m4a", ".mp4", ".aac"};
 
 // The command buttons' ids. A new command takes the next free id, a row in the table of
 // FolderBatchCommand.cpp and a place in the main dialog template.
@@ -20,6 +28,8 @@ inline constexpr std::uint16_t IDC_DELETE_FUZ = 1004;
 inline constexpr std::uint16_t IDC_DELETE_WAV = 1005;
 inline constexpr std::uint16_t IDC_DELETE_XWM = 1006;
 inline constexpr std::uint16_t IDC_DELETE_LIP = 1007;
+inline constexpr std::uint16_t IDC_AUDIO_TO_FUZ = 1010;
+inline constexpr std::uint16_t IDC_AUDIO_TO_XWM = 1011;
 
 // A console tool the main executable carries and writes beside itself for one run.
 struct ToolPayload {
@@ -34,13 +44,18 @@ struct FolderBatchCommand {
     const char* caption;  // the button's caption, which names the command to the user
     std::optional<ToolPayload> payload;
     const char* promptTitle;
-    const char* searchSuffix;  // "\\*.fuz" and the like
+    const char* searchSuffix;  // "\\*.fuz" and the like; "\\*.*" for the audio commands
     const char* completionText;
     PerFileAction action;
 
     // The extension the command searches for, such as ".fuz".
     const char* extension() const { return searchSuffix + 2; }
     bool deletes() const { return action == PerFileAction::Delete; }
+    bool convertsAudio() const {
+        return action == PerFileAction::AudioToFuz || action == PerFileAction::AudioToXwm;
+    }
+    // Every extension the command searches for.
+    std::vector<std::string_view> searchedExtensions() const;
 };
 
 inline constexpr const char* kCommandTextContext = "BatchRun";

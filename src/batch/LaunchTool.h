@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@ namespace tembrix::batch {
 struct FileOutcome {
     std::string error;
     bool stopped = false;  // the tool was ended early on request; the file counts as not done
-    std::vector<std::string> notes{};  // the tool's notices, such as a resampling, in order
+    std::vector<std::string> notes{};      // the tool's notices, such as a resampling, in order
+    bool packedWithoutLip = false;         // a line packed with an empty LIP block
+    std::optional<double> loudnessGain{};  // dB, the gain that brought a line to the loudness
     bool failed() const { return !error.empty(); }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "batch/FolderBatchCommand.h"
@@ -16,5 +17,21 @@ std::string derivedPath(const std::string& entryPath, const char* extension);
 // XWM encodes at.
 ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPath,
                                int bitRate = 32000);
+
+// What an audio command passes to its tool for one input besides the paths.
+struct AudioOptions {
+    int bitRate = 32000;
+    bool mono = true;
+    std::optional<int> loudnessTarget{};  // LUFS, when lines are brought to one loudness
+    std::optional<std::string> lip{};     // the LIP file packed with the line
+};
+
+// The entry path with its extension (whatever its length) replaced by `extension`, such as
+// "fuz": "line1.flac" gives "line1.fuz".
+std::string withExtension(const std::string& entryPath, const char* extension);
+
+// The tool arguments of an audio command (AudioToFuz or AudioToXwm) on entry F.
+ToolArguments audioArgumentsFor(PerFileAction action, const std::string& entryPath,
+                                const AudioOptions& options);
 
 }  // namespace tembrix::batch

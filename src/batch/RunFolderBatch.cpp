@@ -4,11 +4,13 @@
 #include <optional>
 #include <thread>
 
+#include "batch/AudioLines.h"
 #include "batch/BatchPool.h"
 #include "batch/BatchSummary.h"
 #include "batch/ExtractedTool.h"
 #include "batch/PerFileAction.h"
 #include "batch/TextLookup.h"
+#include "batch/ToolNotes.h"
 #include "batch/ToolPayload.h"
 #include "batch/UserChoices.h"
 #include "platform/DirectorySearch.h"
@@ -24,8 +26,9 @@ namespace {
 struct FileWork {
     const FolderBatchCommand& command;
     const ExtractedTool* tool;
-    int bitRate;
+    AudioOptions options;        // the bit rate, for every converting command
     platform::FileTrash* trash;  // set when deletions go to the trash
+    const AudioLines* lines;     // set for the audio commands
 };
 
 bool isReadOnly(const std::filesystem::path& entry) {
@@ -55,14 +58,43 @@ std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entr
     return FileOutcome{translate("BatchRun", "不是普通文件（管道、套接字或设备），未处理")};
 }
 
-FileOutcome processOne(const FileWork& work, const std::filesystem::path& entry,
-                       const platform::BatchProgress& progress) {
-    if (!work.tool) return deleteOne(entry, work.trash);
+FileOutcome runTool(const FileWork& work, const ToolArguments& arguments,
+                    const platform::BatchProgress& progress) {
+    return LaunchTool(work.tool->path(), arguments, work.tool->path().parent_path(),
+                      [&] { return progress.cancelRequested(); });
+}
+
+// An audio line: refused when another input has its name, else encoded (or copied) and, for
+// a .fuz, packed with its LIP file or an empty LIP block.
+FileOutcome convertAudio(const FileWork& work, const RunFacts& facts, std::size_t index,
+                         const platform::BatchProgress& progress) {
+    if (const auto namesake = work.lines->namesake(index))
+        return {fillIn(translate("BatchRun", "与 %1 同名，两个都未转换"),
+                       {shownPath(facts.entries[*namesake], facts.folder)})};
+    const auto& entry = facts.entries[index];
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
-    return LaunchTool(
-        work.tool->path(),
-        toolArgumentsFor(work.command.action, platform::utf8FromPath(entry), work.bitRate),
-        work.tool->path().parent_path(), [&] { return progress.cancelRequested(); });
+    AudioOptions options = work.options;
+    const auto lip = work.lines->lipFor(index);
+    if (lip) options.lip = platform::utf8FromPath(*lip);
+    FileOutcome outcome = runTool(
+        work, audioArgumentsFor(work.command.action, platform::utf8FromPath(entry), options),
+        progress);
+    if (outcome.failed() || outcome.stopped) return outcome;
+    outcome.packedWithoutLip = work.command.action == PerFileAction::AudioToFuz && !lip;
+    if (options.loudnessTarget) outcome.loudnessGain = takeLoudnessGain(outcome.notes);
+    return outcome;
+}
+
+FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t index,
+                       const platform::BatchProgress& progress) {
+    const auto& entry = facts.entries[index];
+    if (!work.tool) return deleteOne(entry, work.trash);
+    if (work.lines) return convertAudio(work, facts, index, progress);
+    if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
+    return runTool(
+        work,
+        toolArgumentsFor(work.command.action, platform::utf8FromPath(entry), work.options.bitRate),
+        progress);
 }
 
 PoolResult processEntries(const FileWork& work, const RunFacts& facts,
@@ -70,9 +102,8 @@ PoolResult processEntries(const FileWork& work, const RunFacts& facts,
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = work.tool ? environment.maxProcesses : 1;
     auto perFile = [&](std::size_t index) {
-        const std::filesystem::path entry(facts.entries[index]);
-        progress.setCurrentFile(shownPath(entry, facts.folder));
-        return processOne(work, entry, progress);
+        progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
+        return processOne(work, facts, index, progress);
     };
     return runPool(facts.entries.size(), workers, perFile, progress);
 }
@@ -88,17 +119,17 @@ struct SearchEnd {
 // keeps the window alive and can be cancelled.
 SearchEnd search(RunFacts& facts, const platform::BatchProgress& progress) {
     SearchEnd end;
-    const char* extension = facts.command.extension();
+    const auto extensions = facts.command.searchedExtensions();
     const auto stop = [&] { return progress.cancelRequested(); };
     std::vector<platform::UnreadableFolder> ignored;
     if (facts.includeSubfolders)
-        facts.entries = platform::findEntriesInTree(facts.folder, extension, end.error,
+        facts.entries = platform::findEntriesInTree(facts.folder, extensions, end.error,
                                                     facts.unreadableFolders, stop);
     else
-        facts.entries = platform::findEntriesWithExtension(facts.folder, extension, end.error);
+        facts.entries = platform::findEntriesWithExtension(facts.folder, extensions, end.error);
     if (!end.error && facts.entries.empty() && !facts.includeSubfolders)
         facts.inSubfolders =
-            platform::findEntriesInTree(facts.folder, extension, end.error, ignored, stop).size();
+            platform::findEntriesInTree(facts.folder, extensions, end.error, ignored, stop).size();
     end.cancelled = progress.cancelRequested();
     return end;
 }
@@ -152,6 +183,39 @@ bool confirmDeletion(RunFacts& facts, const BatchEnvironment& environment,
     return ui.confirm(deletionQuestion(facts));
 }
 
+// The LIP files a .fuz can take are searched where the inputs were; a search that fails
+// leaves every line without one, to be named in the summary.
+AudioLines audioLines(const RunFacts& facts, const platform::BatchProgress& progress) {
+    std::vector<platform::FoundEntry> lipFiles;
+    if (facts.command.action == PerFileAction::AudioToFuz) {
+        std::error_code error;
+        std::vector<platform::UnreadableFolder> unreadable;
+        lipFiles = facts.includeSubfolders
+                       ? platform::findEntriesInTree(facts.folder, {".lip"}, error, unreadable,
+                                                     [&] { return progress.cancelRequested(); })
+                       : platform::findEntriesWithExtension(facts.folder, {".lip"}, error);
+    }
+    return AudioLines(facts.entries, lipFiles);
+}
+
+AudioOptions audioOptions(const FolderBatchCommand& command, const UserChoices& choices) {
+    AudioOptions options{choices.bitRate()};
+    if (!command.convertsAudio()) return options;
+    options.mono = choices.mono();
+    if (choices.evenLoudness()) options.loudnessTarget = choices.loudnessTarget();
+    return options;
+}
+
+// The audio commands first pair every line with its LIP file and find namesakes.
+PoolResult processFound(const FileWork& work, const RunFacts& facts,
+                        const BatchEnvironment& environment, platform::BatchProgress& progress) {
+    if (!facts.command.convertsAudio()) return processEntries(work, facts, environment, progress);
+    const AudioLines lines = audioLines(facts, progress);
+    FileWork audioWork = work;
+    audioWork.lines = &lines;
+    return processEntries(audioWork, facts, environment, progress);
+}
+
 // A conversion searches and works under one progress window. False when the run ended early
 // (the message is shown).
 bool searchAndProcess(RunFacts& facts, const FileWork& work, const BatchEnvironment& environment,
@@ -161,7 +225,7 @@ bool searchAndProcess(RunFacts& facts, const FileWork& work, const BatchEnvironm
                        [&](platform::BatchProgress& progress) {
                            end = search(facts, progress);
                            if (!end.cancelled && !end.error && !facts.entries.empty())
-                               facts.result = processEntries(work, facts, environment, progress);
+                               facts.result = processFound(work, facts, environment, progress);
                        });
     return searchLetsRunGoOn(end, facts, ui);
 }
@@ -215,7 +279,9 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
     choices.setLastFolder(folder);
     RunFacts facts{
         .command = command, .folder = folder, .includeSubfolders = choices.includeSubfolders()};
-    FileWork work{command, tool ? &*tool : nullptr, choices.bitRate(), nullptr};
+    FileWork work{command, tool ? &*tool : nullptr, audioOptions(command, choices), nullptr,
+                  nullptr};
+    facts.evenLoudness = work.options.loudnessTarget.has_value();
     if (!(command.deletes() ? searchAskAndDelete(facts, work, environment, ui)
                             : searchAndProcess(facts, work, environment, ui)))
         return;

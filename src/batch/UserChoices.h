@@ -14,6 +14,8 @@ class UserChoices {
     static constexpr std::array<int, 7> kBitRates{20000, 32000,  48000, 64000,
                                                   96000, 160000, 192000};
     static constexpr int kDefaultBitRate = 32000;
+    static constexpr std::array<int, 3> kLoudnessTargets{-23, -18, -16};  // LUFS
+    static constexpr int kDefaultLoudnessTarget = -23;
 
     explicit UserChoices(platform::SettingsStore& settings) : settings_(settings) {}
 
@@ -29,6 +31,15 @@ class UserChoices {
     // gives the default.
     int bitRate() const;
     void setBitRate(int bitRate);
+
+    // The voice options of the audio commands: mixing to one channel (on unless turned off),
+    // and bringing every line to one loudness (off unless turned on) of `kLoudnessTargets`.
+    bool mono() const;
+    void setMono(bool mono);
+    bool evenLoudness() const;
+    void setEvenLoudness(bool even);
+    int loudnessTarget() const;
+    void setLoudnessTarget(int lufs);
 
   private:
     platform::SettingsStore& settings_;

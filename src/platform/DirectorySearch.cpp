@@ -23,6 +23,12 @@ bool endsWithIgnoringCase(NativeName name, std::string_view suffix) {
                       [](char a, auto b) { return lowerAscii<decltype(b)>(a) == lowerAscii(b); });
 }
 
+bool endsWithOneOf(NativeName name, const Extensions& extensions) {
+    return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view extension) {
+        return endsWithIgnoringCase(name, extension);
+    });
+}
+
 FoundEntry joined(const FoundEntry& folder, NativeName name) {
     FoundEntry path = folder;
     if (path.empty() ||
@@ -33,12 +39,12 @@ FoundEntry joined(const FoundEntry& folder, NativeName name) {
 
 // Adds the matching entries of one folder to `entries` and, when `subfolders` is given, its
 // real sub-folders to it.
-std::error_code searchFolder(const FoundEntry& folder, std::string_view extension,
+std::error_code searchFolder(const FoundEntry& folder, const Extensions& extensions,
                              std::vector<FoundEntry>& entries,
                              std::vector<FoundEntry>* subfolders) {
     return listFolder(folder, subfolders != nullptr, [&](NativeName name, bool isRealFolder) {
         if (subfolders && isRealFolder) subfolders->push_back(joined(folder, name));
-        if (endsWithIgnoringCase(name, extension)) entries.push_back(joined(folder, name));
+        if (endsWithOneOf(name, extensions)) entries.push_back(joined(folder, name));
     });
 }
 
@@ -50,15 +56,15 @@ bool firstVisit(const FoundEntry& folder, std::set<FolderIdentity>& visited) {
 }  // namespace
 
 std::vector<FoundEntry> findEntriesWithExtension(const std::filesystem::path& folder,
-                                                 std::string_view extension,
+                                                 const Extensions& extensions,
                                                  std::error_code& error) {
     std::vector<FoundEntry> entries;
-    error = searchFolder(folder.native(), extension, entries, nullptr);
+    error = searchFolder(folder.native(), extensions, entries, nullptr);
     return entries;
 }
 
 std::vector<FoundEntry> findEntriesInTree(const std::filesystem::path& folder,
-                                          std::string_view extension, std::error_code& error,
+                                          const Extensions& extensions, std::error_code& error,
                                           std::vector<UnreadableFolder>& unreadable,
                                           const std::function<bool()>& stop) {
     std::vector<FoundEntry> entries;
@@ -73,7 +79,7 @@ std::vector<FoundEntry> findEntriesInTree(const std::filesystem::path& folder,
         pending.pop_back();
         if (!firstVisit(current, visited)) continue;
         std::vector<FoundEntry> subfolders;
-        if (auto failure = searchFolder(current, extension, entries, &subfolders)) {
+        if (auto failure = searchFolder(current, extensions, entries, &subfolders)) {
             if (top)
                 error = failure;
             else

@@ -19,11 +19,14 @@ struct UnreadableFolder {
     std::error_code error;
 };
 
-// Every entry of `folder` (not its sub-folders) whose name ends in `extension` (such as
-// ".fuz"), compared without regard to ASCII case. Hidden entries and directories count like
+// The extensions a search looks for, such as ".fuz".
+using Extensions = std::vector<std::string_view>;
+
+// Every entry of `folder` (not its sub-folders) whose name ends in one of `extensions`,
+// compared without regard to ASCII case. Hidden entries and directories count like
 // files; the order is the order in which the directory yields its entries.
 std::vector<FoundEntry> findEntriesWithExtension(const std::filesystem::path& folder,
-                                                 std::string_view extension,
+                                                 const Extensions& extensions,
                                                  std::error_code& error);
 
 // The same over `folder` and all its sub-folders: first the folder's own entries, then each
@@ -32,7 +35,7 @@ std::vector<FoundEntry> findEntriesWithExtension(const std::filesystem::path& fo
 // itself could not be read; a sub-folder that cannot be read is added to `unreadable` and the
 // search goes on with the rest. Once `stop` (if given) says yes, the search ends early.
 std::vector<FoundEntry> findEntriesInTree(const std::filesystem::path& folder,
-                                          std::string_view extension, std::error_code& error,
+                                          const Extensions& extensions, std::error_code& error,
                                           std::vector<UnreadableFolder>& unreadable,
                                           const std::function<bool()>& stop = {});
 

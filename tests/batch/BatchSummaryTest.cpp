@@ -50,6 +50,29 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
     }
 }
 
+// Audio lines: those packed without a .lip are counted and named, loudness gains summed up.
+TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndTheLoudnessGains) {
+    RunFacts facts{commandForButton(1010),
+                   "/voice",
+                   false,
+                   {"/voice/a.mp3", "/voice/b.wav", "/voice/c.flac"},
+                   {}};
+    facts.result.total = facts.result.done = 3;
+    facts.result.packedWithoutLip = {0, 2};
+    facts.result.loudnessGains = {-3.24, 0.01, 7.5};
+    facts.evenLoudness = true;
+    const platform::Message message = batchSummary(facts);
+    EXPECT_EQ(message.text,
+              "目录下所有音频已全部转换成fuz格式！\n找到 3 个 音频 文件：成功 3 个，失败 0 个。\n"
+              "2 条语音没有 .lip，以空的 LIP 块打包。\n"
+              "响度均衡：调整了 2 个文件，增益从 -3.2 dB 到 +7.5 dB。");
+    EXPECT_EQ(message.details,
+              "a.mp3：没有 .lip，以空的 LIP 块打包\nc.flac：没有 .lip，以空的 LIP 块打包");
+    EXPECT_FALSE(message.warning);
+    facts.result.loudnessGains = {0.01};
+    EXPECT_NE(batchSummary(facts).text.find("响度均衡：没有文件需要调整。"), std::string::npos);
+}
+
 TEST(BatchSummary, NothingFoundNamesTheExtensionTheFolderAndWhatSubfoldersHold) {
     RunFacts facts{commandForButton(IDC_PACK_FUZ), "/mods/voice", false, {}, {}};
     EXPECT_EQ(batchSummary(facts).text, "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。");

@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "batch/AudioLines.h"
 #include "batch/FolderBatchCommand.h"
 #include "batch/PerFileAction.h"
+#include "batch/ToolNotes.h"
 
 namespace tembrix::batch {
 namespace {
@@ -15,7 +17,7 @@ struct Row {
     std::string prompt, suffix, completion;
 };
 
-TEST(FolderBatchCommand, TableHoldsTheEightCommandsInButtonOrder) {
+TEST(FolderBatchCommand, TableHoldsTheTenCommandsInButtonOrder) {
     const Row expected[] = {
         {1000, 133, "选择源文件目录", "\\*.fuz", "解包完成！"},
         {1001, 132, "选择源文件目录", "\\*.xwm", "目录下所有xwm已全部转换成wav格式！"},
@@ -25,6 +27,8 @@ TEST(FolderBatchCommand, TableHoldsTheEightCommandsInButtonOrder) {
         {1005, 0, "选择文件目录", "\\*.wav", "删除完成！"},
         {1006, 0, "选择文件目录", "\\*.xwm", "删除完成！"},
         {1007, 0, "选择文件目录", "\\*.lip", "删除完成！"},
+        {1010, 132, "选择源文件目录", "\\*.*", "目录下所有音频已全部转换成fuz格式！"},
+        {1011, 132, "选择源文件目录", "\\*.*", "目录下所有音频已全部转换成xwm格式！"},
     };
     const auto commands = folderBatchCommands();
     ASSERT_EQ(commands.size(), std::size(expected));
@@ -72,6 +76,52 @@ TEST(PerFileAction, ArgumentsDeriveLowerCaseNamesFromTheEntryPath) {
         EXPECT_EQ(arguments.argumentList(), c.arguments);
         EXPECT_EQ(arguments.windowsArgumentLine(), c.windowsLine);
     }
+}
+
+TEST(PerFileAction, AudioArgumentsCarryTheVoiceOptionsAndTheLipBeforeThePaths) {
+    const ArgumentCase cases[] = {
+        {PerFileAction::AudioToFuz,
+         "/v/line.FLAC",
+         {"-b", "48000", "-m", "-n", "-18", "-l", "/v/LINE.lip", "/v/line.FLAC", "/v/line.fuz"},
+         R"(-b 48000 -m -n -18 -l "/v/LINE.lip" "/v/line.FLAC" "/v/line.fuz")"},
+        {PerFileAction::AudioToXwm,
+         "/v.d/no extension",
+         {"-b", "48000", "-m", "-n", "-18", "/v.d/no extension", "/v.d/no extension.xwm"},
+         R"(-b 48000 -m -n -18 "/v.d/no extension" "/v.d/no extension.xwm")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        AudioOptions options{48000, true, -18, "/v/LINE.lip"};
+        const auto arguments = audioArgumentsFor(c.action, c.entry, options);
+        EXPECT_EQ(arguments.argumentList(), c.arguments);
+        EXPECT_EQ(arguments.windowsArgumentLine(), c.windowsLine);
+    }
+    AudioOptions stereo{32000, false, std::nullopt, std::nullopt};
+    EXPECT_EQ(audioArgumentsFor(PerFileAction::AudioToFuz, "/v/a.mp3", stereo).argumentList(),
+              (std::vector<std::string>{"-b", "32000", "/v/a.mp3", "/v/a.fuz"}));
+}
+
+// Namesakes share a folder and a base name in any letter case; a LIP file pairs by base name,
+// the exact one first.
+TEST(AudioLines, NamesakesFailTogetherAndLipFilesPairInAnyCase) {
+    const std::vector<std::filesystem::path> inputs{"/v/a.wav", "/v/A.mp3", "/v/b.ogg",
+                                                    "/v/sub/a.flac", "/v/Cc.m4a"};
+    const std::vector<std::filesystem::path> lips{"/v/B.LIP", "/v/b.lip", "/v/sub/A.Lip",
+                                                  "/v/cc.lip"};
+    const AudioLines lines(inputs, lips);
+    EXPECT_EQ(lines.namesake(0), std::optional<std::size_t>(1));
+    EXPECT_EQ(lines.namesake(1), std::optional<std::size_t>(0));
+    for (const std::size_t alone : {2u, 3u, 4u}) EXPECT_EQ(lines.namesake(alone), std::nullopt);
+    EXPECT_EQ(lines.lipFor(2), std::optional<std::filesystem::path>("/v/b.lip"));
+    EXPECT_EQ(lines.lipFor(3), std::optional<std::filesystem::path>("/v/sub/A.Lip"));
+    EXPECT_EQ(lines.lipFor(4), std::optional<std::filesystem::path>("/v/cc.lip"));
+}
+
+TEST(ToolNotes, LoudnessGainIsReadFromTheNoteLine) {
+    EXPECT_EQ(loudnessGainIn("Note: a.mp3: loudness -22.20 LUFS; gain +6.20 dB\n"), 6.2);
+    EXPECT_EQ(loudnessGainIn("Note: x; gain -3.50 dB\r\n"), -3.5);
+    EXPECT_EQ(loudnessGainIn("Note: too short or too quiet to measure\n"), std::nullopt);
+    EXPECT_EQ(loudnessGainIn("; gain lots"), std::nullopt);
 }
 
 }  // namespace

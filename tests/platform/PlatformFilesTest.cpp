@@ -43,7 +43,7 @@ TEST(DirectorySearch, MatchesTheExtensionInAnyCaseIncludingHiddenEntriesAndFolde
     writeFile(folder / "sub" / "deep.fuz", "x");
 
     std::error_code error;
-    const auto found = findEntriesWithExtension(folder.path(), ".fuz", error);
+    const auto found = findEntriesWithExtension(folder.path(), {".fuz"}, error);
     EXPECT_FALSE(error);
     EXPECT_EQ(names(found),
               (std::vector<std::string>{".hidden.fuz", "B.FUZ", "a.fuz", "c.Fuz", "old.fuz"}));
@@ -62,7 +62,7 @@ TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
 
     std::error_code error;
     std::vector<UnreadableFolder> unreadable;
-    const auto found = findEntriesInTree(folder.path(), ".lip", error, unreadable);
+    const auto found = findEntriesInTree(folder.path(), {".lip"}, error, unreadable);
     EXPECT_FALSE(error);
     EXPECT_TRUE(unreadable.empty());
     std::vector<std::string> relative;
@@ -88,7 +88,7 @@ TEST(DirectorySearch, AnUnreadableSubfolderIsListedAndTheSearchGoesOn) {
 
     std::error_code error;
     std::vector<UnreadableFolder> unreadable;
-    const auto found = findEntriesInTree(folder.path(), ".lip", error, unreadable);
+    const auto found = findEntriesInTree(folder.path(), {".lip"}, error, unreadable);
     EXPECT_FALSE(error);
     const bool root = ::geteuid() == 0;  // root reads any folder
     std::vector<std::string> expected = {"a.lip", "c.lip", "d.lip", "z.lip"};
@@ -130,7 +130,7 @@ TEST(DroppedPath, AFileStandsForItsFolderAndAFolderForItself) {
 
 TEST(DirectorySearch, AMissingFolderIsAnError) {
     std::error_code error;
-    EXPECT_TRUE(findEntriesWithExtension("/nonexistent/folder", ".fuz", error).empty());
+    EXPECT_TRUE(findEntriesWithExtension("/nonexistent/folder", {".fuz"}, error).empty());
     EXPECT_TRUE(error);
 }
 

@@ -57,6 +57,10 @@ QString bitRateText(int bitRate) {
     return QCoreApplication::translate("MainDialog", "%1 kbps").arg(bitRate / 1000);
 }
 
+QString loudnessText(int lufs) {
+    return QStringLiteral("%1 LUFS").arg(lufs);
+}
+
 }  // namespace
 
 CTembrixDlg::CTembrixDlg(QWidget* parent)
@@ -111,6 +115,25 @@ void CTembrixDlg::bindChoices() {
     bitRate->setCurrentIndex(bitRate->findData(choices_.bitRate()));
     connect(bitRate, &QComboBox::currentIndexChanged, this,
             [this, bitRate] { choices_.setBitRate(bitRate->currentData().toInt()); });
+    bindVoiceOptions();
+}
+
+void CTembrixDlg::bindVoiceOptions() {
+    auto* mono = controlWithId<QCheckBox>(*this, IDC_MONO);
+    mono->setChecked(choices_.mono());
+    connect(mono, &QCheckBox::toggled, this, [this](bool checked) { choices_.setMono(checked); });
+
+    auto* even = controlWithId<QCheckBox>(*this, IDC_EVEN_LOUDNESS);
+    even->setChecked(choices_.evenLoudness());
+    connect(even, &QCheckBox::toggled, this,
+            [this](bool checked) { choices_.setEvenLoudness(checked); });
+
+    auto* target = controlWithId<QComboBox>(*this, IDC_LOUDNESS_TARGET);
+    for (const int lufs : batch::UserChoices::kLoudnessTargets)
+        target->addItem(loudnessText(lufs), lufs);
+    target->setCurrentIndex(target->findData(choices_.loudnessTarget()));
+    connect(target, &QComboBox::currentIndexChanged, this,
+            [this, target] { choices_.setLoudnessTarget(target->currentData().toInt()); });
 }
 
 void CTembrixDlg::OnSysCommand(unsigned commandId) {

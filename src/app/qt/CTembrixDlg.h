@@ -42,6 +42,7 @@ class CTembrixDlg : public QDialog {
     void setUp();
     void bindButtons();
     void bindChoices();
+    void bindVoiceOptions();
     void runCommand(std::uint16_t buttonId, const std::filesystem::path& folder = {});
 
     std::unique_ptr<platform::UserInterface> ownUi_;

@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -78,28 +79,59 @@ HWND addCaptionTooltips(HWND window, HINSTANCE instance) {
     return tooltip;
 }
 
-// The check box and the bit-rate list show the remembered choices.
-void showChoices(HWND window, const batch::UserChoices& choices) {
-    ::CheckDlgButton(window, IDC_INCLUDE_SUBFOLDERS,
-                     choices.includeSubfolders() ? BST_CHECKED : BST_UNCHECKED);
-    HWND list = ::GetDlgItem(window, IDC_BIT_RATE);
-    for (const int rate : batch::UserChoices::kBitRates) {
-        const std::wstring text = platform::widen(text::fillIn(
-            platform::translate("MainDialog", "%1 kbps"), {std::to_string(rate / 1000)}));
+// Fills a list with `values`, each shown as `text(value)`, and selects `chosen`.
+template <typename Values, typename Text>
+void fillList(HWND list, const Values& values, int chosen, Text text) {
+    for (const int value : values) {
+        const std::wstring shown = text(value);
         const auto index =
-            ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-        ::SendMessageW(list, CB_SETITEMDATA, static_cast<WPARAM>(index), rate);
-        if (rate == choices.bitRate())
-            ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+            ::SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(shown.c_str()));
+        ::SendMessageW(list, CB_SETITEMDATA, static_cast<WPARAM>(index), value);
+        if (value == chosen) ::SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
 }
 
-void keepBitRate(HWND window, batch::UserChoices& choices) {
-    HWND list = ::GetDlgItem(window, IDC_BIT_RATE);
+// The value of a list's selected item, if one is selected.
+std::optional<int> listChoice(HWND window, int listId) {
+    HWND list = ::GetDlgItem(window, listId);
     const auto index = ::SendMessageW(list, CB_GETCURSEL, 0, 0);
-    if (index != CB_ERR)
-        choices.setBitRate(
-            static_cast<int>(::SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(index), 0)));
+    if (index == CB_ERR) return std::nullopt;
+    return static_cast<int>(::SendMessageW(list, CB_GETITEMDATA, static_cast<WPARAM>(index), 0));
+}
+
+void showVoiceOptions(HWND window, const batch::UserChoices& choices) {
+    ::CheckDlgButton(window, IDC_MONO, choices.mono() ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(window, IDC_EVEN_LOUDNESS,
+                     choices.evenLoudness() ? BST_CHECKED : BST_UNCHECKED);
+    fillList(::GetDlgItem(window, IDC_LOUDNESS_TARGET), batch::UserChoices::kLoudnessTargets,
+             choices.loudnessTarget(), [](int lufs) { return std::to_wstring(lufs) + L" LUFS"; });
+}
+
+// The check boxes and the lists show the remembered choices.
+void showChoices(HWND window, const batch::UserChoices& choices) {
+    ::CheckDlgButton(window, IDC_INCLUDE_SUBFOLDERS,
+                     choices.includeSubfolders() ? BST_CHECKED : BST_UNCHECKED);
+    fillList(::GetDlgItem(window, IDC_BIT_RATE), batch::UserChoices::kBitRates, choices.bitRate(),
+             [](int rate) {
+                 return platform::widen(text::fillIn(platform::translate("MainDialog", "%1 kbps"),
+                                                     {std::to_string(rate / 1000)}));
+             });
+    showVoiceOptions(window, choices);
+}
+
+bool isChecked(HWND window, int id) {
+    return ::IsDlgButtonChecked(window, id) == BST_CHECKED;
+}
+
+// Remembers what the user changed in a check box or a list.
+void keepChoice(HWND window, batch::UserChoices& choices, int id) {
+    if (id == IDC_INCLUDE_SUBFOLDERS) choices.setIncludeSubfolders(isChecked(window, id));
+    if (id == IDC_MONO) choices.setMono(isChecked(window, id));
+    if (id == IDC_EVEN_LOUDNESS) choices.setEvenLoudness(isChecked(window, id));
+    if (id == IDC_BIT_RATE)
+        if (const auto rate = listChoice(window, id)) choices.setBitRate(*rate);
+    if (id == IDC_LOUDNESS_TARGET)
+        if (const auto lufs = listChoice(window, id)) choices.setLoudnessTarget(*lufs);
 }
 
 void runCommand(HWND window, MainWindowState& state, int buttonId,
@@ -151,10 +183,8 @@ void onCommand(HWND window, MainWindowState& state, int id, int notification) {
         ::EndDialog(window, id);
     } else if (notification == BN_CLICKED && batch::isCommandButton(id)) {
         runCommand(window, state, id);
-    } else if (notification == BN_CLICKED && id == IDC_INCLUDE_SUBFOLDERS) {
-        state.choices.setIncludeSubfolders(::IsDlgButtonChecked(window, id) == BST_CHECKED);
-    } else if (notification == CBN_SELCHANGE && id == IDC_BIT_RATE) {
-        keepBitRate(window, state.choices);
+    } else if (notification == BN_CLICKED || notification == CBN_SELCHANGE) {
+        keepChoice(window, state.choices, id);
     }
 }
 

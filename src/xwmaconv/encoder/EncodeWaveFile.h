@@ -34,9 +34,9 @@ NoticeSink noticesToStandardError(const std::filesystem::path& input);
 // What an encoding is asked for besides its input and output.
 struct EncodeOptions {
     uint32_t bitRate = 48000;
-    bool mono = false;                     // mix every input down to one channel
-    std::optional<double> loudnessTarget;  // in LUFS: one gain per file to reach it
-    std::vector<uint8_t> lead;             // bytes the output holds before the xWMA file
+    bool mono = false;                       // mix every input down to one channel
+    std::optional<double> loudnessTarget{};  // in LUFS: one gain per file to reach it
+    std::vector<uint8_t> lead{};             // bytes the output holds before the xWMA file
 };
 
 // Encodes the audio file `input` (WAV or any format AudioInput reads) into an xWMA file at

@@ -10,7 +10,9 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -48,10 +50,15 @@ const ExpectedControl kExpectedControls[] = {
     {1005, "删除目录下所有wav文件", {15, 115, 83, 18}},
     {1006, "删除目录下所有xwm文件", {105, 93, 83, 18}},
     {1007, "删除目录下所有lip文件", {105, 115, 83, 18}},
-    {-1, nullptr, {199, 128, 91, 8}},
+    {1010, "文件夹内所有音频转换成fuz", {195, 93, 95, 18}},
+    {1011, "文件夹内所有音频转换成xwm", {195, 115, 95, 18}},
+    {-1, nullptr, {199, 176, 91, 8}},
     {1008, "包括子文件夹", {15, 140, 83, 12}},
     {-1, "wav转xwm比特率：", {105, 142, 80, 8}},
     {1009, nullptr, {187, 139, 58, 14}},
+    {1012, "音频转成单声道", {15, 158, 83, 12}},
+    {1013, "均衡响度：", {105, 158, 80, 12}},
+    {1014, nullptr, {187, 157, 58, 14}},
 };
 
 int controlId(const QWidget* widget) {
@@ -63,6 +70,34 @@ QPushButton* buttonWithId(const QWidget& dialog, int id) {
         if (controlId(button) == id) return button;
     }
     return nullptr;
+}
+
+template <typename Control>
+Control* controlWithId(const QWidget& dialog, int id) {
+    for (auto* control : dialog.findChildren<Control*>()) {
+        if (controlId(control) == id) return control;
+    }
+    return nullptr;
+}
+
+// A second of a 440 Hz tone at a tenth of full scale, as a 16-bit stereo 44.1 kHz WAV file.
+QByteArray stereoWave() {
+    constexpr int kRate = 44100;
+    QByteArray samples;
+    for (int i = 0; i < kRate; ++i) {
+        const auto value =
+            static_cast<qint16>(3277 * std::sin(2 * std::numbers::pi * 440 * i / kRate));
+        for (int channel = 0; channel < 2; ++channel)
+            samples.append(reinterpret_cast<const char*>(&value), 2);
+    }
+    auto le = [](quint32 value, int bytes) {
+        QByteArray out;
+        for (int i = 0; i < bytes; ++i) out.append(static_cast<char>((value >> (8 * i)) & 0xFF));
+        return out;
+    };
+    const auto size = static_cast<quint32>(samples.size());
+    return "RIFF" + le(36 + size, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) + le(2, 2) + le(kRate, 4) +
+           le(kRate * 4, 4) + le(4, 2) + le(16, 2) + "data" + le(size, 4) + samples;
 }
 
 QList<QWidget*> controlsInCreationOrder(const QWidget& dialog) {
@@ -88,7 +123,7 @@ class MainDialogTest : public QObject {
         CTembrixDlg dialog(ui);
         const DialogUnits units(dialog.font());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Tembrixv1.0"));
-        QCOMPARE(dialog.size(), units.toPixels(297, 158));
+        QCOMPARE(dialog.size(), units.toPixels(297, 190));
         dialog.show();
         dialog.resize(dialog.size() + QSize(120, 60));
 
@@ -108,7 +143,7 @@ class MainDialogTest : public QObject {
                      QString::fromUtf8(tembrix::batch::commandForButton(id).caption));
 
         dialog.resize(100, 50);
-        QCOMPARE(dialog.size(), units.toPixels(297, 158));
+        QCOMPARE(dialog.size(), units.toPixels(297, 190));
     }
 
     // Run at 96 dpi here and at 144 and 192 by CTest (QT_FONT_DPI): every command caption,
@@ -141,7 +176,8 @@ class MainDialogTest : public QObject {
             if (widget->focusPolicy() & Qt::TabFocus) order << controlId(widget);
             widget = widget->nextInFocusChain();
         } while (widget != first);
-        QCOMPARE(order, (QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009}));
+        QCOMPARE(order, (QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1010, 1011,
+                                    1008, 1009, 1012, 1013, 1014}));
     }
 
     // Tool commands get an empty folder and must answer with their own completion text; delete
@@ -167,6 +203,12 @@ class MainDialogTest : public QObject {
         QTest::newRow("1005") << 1005 << folder << deleted << "wav" << true;
         QTest::newRow("1006") << 1006 << folder << deleted << "xwm" << true;
         QTest::newRow("1007") << 1007 << folder << deleted << "lip" << true;
+        QTest::newRow("1010") << 1010 << source
+                              << QStringLiteral("目录下所有音频已全部转换成fuz格式！")
+                              << QStringLiteral("音频") << false;
+        QTest::newRow("1011") << 1011 << source
+                              << QStringLiteral("目录下所有音频已全部转换成xwm格式！")
+                              << QStringLiteral("音频") << false;
     }
 
     void eachButtonRunsItsOwnCommand() {
@@ -192,8 +234,9 @@ class MainDialogTest : public QObject {
                                    "\n找到 1 个 .%1 文件：成功 1 个，失败 0 个。\n"
                                    "1 个文件已移到回收站，可以从回收站还原。")
                                    .arg(extension)
-                : completion +
-                      QStringLiteral("\n文件夹“%1”中没有 .%2 文件。").arg(folder.path(), extension);
+                : completion + QStringLiteral("\n文件夹“%1”中没有 %2 文件。")
+                                   .arg(folder.path(),
+                                        extension.at(0).isLower() ? "." + extension : extension);
         QCOMPARE(ui.messages, std::vector<std::string>{expected.toStdString()});
         if (!deletes) return;
         for (const auto& other : extensions)
@@ -280,6 +323,52 @@ class MainDialogTest : public QObject {
         QVERIFY(emptyTrashHeld(QStringLiteral("line.lip")));
         dialog.findChild<QCheckBox*>()->setChecked(false);
         dialog.findChild<QComboBox*>()->setCurrentIndex(1);
+    }
+
+    // The audio -> .fuz button through the real dialog and the built tool: the voice options
+    // start at their defaults (mono on, even loudness off, -23 LUFS) and are remembered; a
+    // stereo WAV line without a .lip becomes a mono .fuz with an empty LIP block, and nothing
+    // else appears in the folder.
+    void audioToFuzPacksALineWithTheVoiceOptions() {
+        {
+            ScriptedUserInterface ui;
+            CTembrixDlg dialog(ui);
+            auto* mono = controlWithId<QCheckBox>(dialog, 1012);
+            auto* even = controlWithId<QCheckBox>(dialog, 1013);
+            auto* target = controlWithId<QComboBox>(dialog, 1014);
+            QVERIFY(mono->isChecked());
+            QVERIFY(!even->isChecked());
+            QCOMPARE(target->count(), 3);
+            QCOMPARE(target->currentText(), QStringLiteral("-23 LUFS"));
+            even->setChecked(true);
+            target->setCurrentIndex(target->findData(-16));
+        }
+        QTemporaryDir folder;
+        QFile wave(folder.filePath("line.WAV"));
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        wave.write(stereoWave());
+        wave.close();
+        ScriptedUserInterface ui(folder.path().toStdString());
+        CTembrixDlg dialog(ui);
+        QCOMPARE(controlWithId<QComboBox>(dialog, 1014)->currentData().toInt(), -16);
+        buttonWithId(dialog, 1010)->click();
+
+        QCOMPARE(ui.messages.size(), std::size_t(1));
+        const QString message = QString::fromStdString(ui.messages[0]);
+        QVERIFY2(message.startsWith(QStringLiteral("目录下所有音频已全部转换成fuz格式！\n"
+                                                   "找到 1 个 音频 文件：成功 1 个，失败 0 个。\n"
+                                                   "1 条语音没有 .lip，以空的 LIP 块打包。\n"
+                                                   "响度均衡：调整了 1 个文件，增益从 +")),
+                 qPrintable(message));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"line.fuz", "line.WAV"}));
+        QFile fuz(folder.filePath("line.fuz"));
+        QVERIFY(fuz.open(QIODevice::ReadOnly));
+        const QByteArray bytes = fuz.readAll();
+        QCOMPARE(bytes.left(12), QByteArray("FUZE\1\0\0\0\0\0\0\0", 12));
+        QCOMPARE(bytes.mid(12, 4), QByteArray("RIFF"));
+        QCOMPARE(bytes.mid(20, 8), QByteArray("XWMAfmt "));
+        QCOMPARE(static_cast<int>(bytes.at(34)), 1);  // channels
+        controlWithId<QCheckBox>(dialog, 1013)->setChecked(false);
     }
 
     void sysCommandOpensTheAboutBox_data() {

@@ -106,7 +106,7 @@ TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
     std::error_code error;
     std::vector<std::string> names;
     for (const std::filesystem::path entry :
-         findEntriesWithExtension(folder.path(), ".fuz", error)) {
+         findEntriesWithExtension(folder.path(), {".fuz"}, error)) {
         EXPECT_EQ(entry.parent_path(), folder.path());
         names.push_back(utf8FromPath(entry.filename()));
     }
@@ -115,7 +115,7 @@ TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
     EXPECT_EQ(names, (std::vector<std::string>{"B.FUZ", "hidden.fuz", "locked.Fuz", "old.fuz",
                                                "声音.fuz"}));
 
-    findEntriesWithExtension(folder / "missing", ".fuz", error);
+    findEntriesWithExtension(folder / "missing", {".fuz"}, error);
     EXPECT_TRUE(error);
 }
 
@@ -131,7 +131,7 @@ TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
     std::vector<UnreadableFolder> unreadable(1);
     std::vector<std::string> found;
     for (const std::filesystem::path entry :
-         findEntriesInTree(folder.path(), ".lip", error, unreadable))
+         findEntriesInTree(folder.path(), {".lip"}, error, unreadable))
         found.push_back(utf8FromPath(entry.lexically_relative(folder.path()).generic_u8string()));
     EXPECT_FALSE(error);
     EXPECT_TRUE(unreadable.empty());
@@ -144,7 +144,7 @@ TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
     EXPECT_LT(at("子 文件夹/中.LIP"), at("子 文件夹/深.d/底.lip"));
     EXPECT_LT(at("other/o.lip"), 4);
 
-    findEntriesInTree(folder / "missing", ".lip", error, unreadable);
+    findEntriesInTree(folder / "missing", {".lip"}, error, unreadable);
     EXPECT_TRUE(error);
     EXPECT_TRUE(unreadable.empty());
 }

@@ -1,0 +1,138 @@
+// The two audio commands over folders of real recordings, made at test time by Debian's
+// ffmpeg and converted by the built xwmaconv.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "ScriptedUserInterface.h"
+#include "TestFiles.h"
+#include "batch/RunFolderBatch.h"
+#include "batch/ToolPayload.h"
+#include "batch/UserChoices.h"
+#include "platform/MemorySettingsStore.h"
+
+namespace tembrix::batch {
+namespace {
+
+using testing::fuzOf;
+using testing::readFile;
+using testing::ScriptedUserInterface;
+using testing::TempFolder;
+using testing::writeFile;
+
+constexpr std::uint16_t kAudioToFuz = 1010;
+constexpr std::uint16_t kAudioToXwm = 1011;
+
+bool shell(const std::string& command) {
+    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+bool haveFfmpeg() {
+    static const bool present = shell("ffmpeg -version");
+    return present;
+}
+
+// A 1 s tone of `channels` channels in the format `options` give.
+void makeLine(const std::filesystem::path& file, int channels, const std::string& options) {
+    ASSERT_TRUE(shell("ffmpeg -nostdin -v error -y -f lavfi -i sine=frequency=330:duration=1 -ac " +
+                      std::to_string(channels) + " " + options + " '" + file.string() + "'"))
+        << file;
+}
+
+class AudioCommandsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!haveFfmpeg())
+            GTEST_SKIP() << "Debian's ffmpeg is not installed (scripts/install-deps.sh)";
+    }
+    void run(std::uint16_t button, ScriptedUserInterface& ui) {
+        RunFolderBatch(commandForButton(button), ui,
+                       {programDirectory.path(), 2, platform::findToolPayload, &settings});
+    }
+    // An xWMA file made from a tone, by way of the audio -> .xwm command in a folder of its own.
+    std::string xwmaLine() {
+        TempFolder scratch;
+        makeLine(scratch / "tone.flac", 1, "-c:a flac");
+        ScriptedUserInterface ui(scratch.path());
+        run(kAudioToXwm, ui);
+        return readFile(scratch / "tone.xwm");
+    }
+
+    TempFolder programDirectory;
+    TempFolder folder;
+    platform::MemorySettingsStore settings;
+};
+
+// Every line becomes X.fuz and nothing else appears: with its .lip (any letter case), or with
+// an empty LIP block, counted and named; xWMA is packed as it is; name clashes and files that
+// are no audio fail and leave earlier outputs alone.
+TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
+    const std::string xwma = xwmaLine();
+    makeLine(folder / "greeting.mp3", 2, "-c:a libmp3lame");
+    writeFile(folder / "greeting.LIP", "lip of greeting");
+    makeLine(folder / "farewell.ogg", 2, "-c:a libvorbis");
+    makeLine(folder / "clash.wav", 1, "-c:a pcm_s16le");
+    makeLine(folder / "Clash.m4a", 1, "-c:a aac");
+    writeFile(folder / "packed.xwm", xwma);
+    writeFile(folder / "notes.mp3", "not a recording\n");
+    writeFile(folder / "notes.fuz", "earlier notes");
+
+    ScriptedUserInterface ui(folder.path());
+    run(kAudioToFuz, ui);
+
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0],
+              "找到 6 个 音频 文件：成功 3 个，失败 3 个。\n目录下所有音频已全部转换成fuz格式！\n"
+              "2 条语音没有 .lip，以空的 LIP 块打包。\n每个失败的文件及其原因见“显示详情”。");
+    const std::string& details = ui.details[0];
+    EXPECT_NE(details.find("clash.wav：与 Clash.m4a 同名，两个都未转换"), std::string::npos)
+        << details;
+    EXPECT_NE(details.find("Clash.m4a：与 clash.wav 同名，两个都未转换"), std::string::npos);
+    EXPECT_NE(details.find("notes.mp3：Error: "), std::string::npos);
+    EXPECT_NE(details.find("not audio that can be read"), std::string::npos);
+    EXPECT_NE(details.find("farewell.ogg：没有 .lip，以空的 LIP 块打包"), std::string::npos);
+    EXPECT_NE(details.find("packed.xwm：没有 .lip，以空的 LIP 块打包"), std::string::npos);
+
+    const std::string greeting = readFile(folder / "greeting.fuz");
+    EXPECT_EQ(greeting.substr(0, 12), std::string("FUZE\1\0\0\0\x0f\0\0\0", 12));
+    EXPECT_EQ(greeting.substr(12, 15), "lip of greeting");
+    EXPECT_EQ(greeting.substr(27, 4), "RIFF");
+    EXPECT_EQ(readFile(folder / "farewell.fuz").substr(8, 8), std::string("\0\0\0\0RIFF", 8));
+    EXPECT_EQ(readFile(folder / "packed.fuz"), fuzOf("", xwma));
+    EXPECT_EQ(readFile(folder / "notes.fuz"), "earlier notes");
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"Clash.m4a", "clash.wav", "farewell.fuz", "farewell.ogg",
+                                        "greeting.LIP", "greeting.fuz", "greeting.mp3", "notes.fuz",
+                                        "notes.mp3", "packed.fuz", "packed.xwm"}));
+}
+
+// The same inputs become X.xwm; an .xwm already holding xWMA stays as it is.
+TEST_F(AudioCommandsTest, AudioToXwmEncodesOrKeepsXwma) {
+    const std::string xwma = xwmaLine();
+    makeLine(folder / "line.opus", 1, "-c:a libopus");
+    writeFile(folder / "ready.xwm", xwma);
+    ScriptedUserInterface ui(folder.path());
+    run(kAudioToXwm, ui);
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"目录下所有音频已全部转换成xwm格式！\n"
+                                                    "找到 2 个 音频 文件：成功 2 个，失败 0 个。"});
+    EXPECT_EQ(readFile(folder / "ready.xwm"), xwma);
+    EXPECT_EQ(readFile(folder / "line.xwm").substr(8, 4), "XWMA");
+}
+
+// With even loudness on, the summary says how many lines changed and by how much.
+TEST_F(AudioCommandsTest, EvenLoudnessIsSummedUp) {
+    UserChoices(settings).setEvenLoudness(true);
+    UserChoices(settings).setLoudnessTarget(-16);
+    makeLine(folder / "quiet.flac", 1, "-af volume=-12dB -c:a flac");
+    makeLine(folder / "loud.flac", 1, "-af volume=12dB -c:a flac");
+    ScriptedUserInterface ui(folder.path());
+    run(kAudioToFuz, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& text = ui.messages[0];
+    EXPECT_NE(text.find("响度均衡：调整了 2 个文件，增益从 -"), std::string::npos) << text;
+    EXPECT_NE(text.find(" dB 到 +"), std::string::npos) << text;
+}
+
+}  // namespace
+}  // namespace tembrix::batch
