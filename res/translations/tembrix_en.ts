@@ -185,7 +185,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>文件夹内所有音频转换成fuz</source>
-        <translation>Convert all audio files to fuz</translation>
+        <translation>Convert all audio to fuz</translation>
     </message>
     <message>
         <source>目录下所有音频已全部转换成fuz格式！</source>
@@ -193,7 +193,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>文件夹内所有音频转换成xwm</source>
-        <translation>Convert all audio files to xwm</translation>
+        <translation>Convert all audio to xwm</translation>
     </message>
     <message>
         <source>目录下所有音频已全部转换成xwm格式！</source>
@@ -340,14 +340,6 @@ Time left: %2</translation>
     <message>
         <source>wav转xwm比特率：</source>
         <translation>xwm bit rate:</translation>
-    </message>
-    <message>
-        <source>文件夹内所有音频转换成fuz</source>
-        <translation>Convert all audio files to fuz</translation>
-    </message>
-    <message>
-        <source>文件夹内所有音频转换成xwm</source>
-        <translation>Convert all audio files to xwm</translation>
     </message>
     <message>
         <source>音频转成单声道</source>
