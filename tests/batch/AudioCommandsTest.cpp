@@ -83,8 +83,8 @@ TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
-              "找到 6 个 音频 文件：成功 3 个，失败 3 个。\n目录下所有音频已全部转换成fuz格式！\n"
-              "2 条语音没有 .lip，以空的 LIP 块打包。\n每个失败的文件及其原因见“显示详情”。");
+              "找到 6 个 音频 文件：成功 3 个，失败 3 个。\n运行已结束，但有文件失败。\n"
+              "2 条语音没有 .lip，以空的 LIP 块打包。\n每个失败的文件及其原因都列在详情中。");
     const std::string& details = ui.details[0];
     EXPECT_NE(details.find("clash.wav：与 Clash.m4a 同名，两个都未转换"), std::string::npos)
         << details;

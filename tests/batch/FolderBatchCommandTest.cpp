@@ -104,10 +104,10 @@ TEST(PerFileAction, AudioArgumentsCarryTheVoiceOptionsAndTheLipBeforeThePaths) {
 // Namesakes share a folder and a base name in any letter case; a LIP file pairs by base name,
 // the exact one first.
 TEST(AudioLines, NamesakesFailTogetherAndLipFilesPairInAnyCase) {
-    const std::vector<std::filesystem::path> inputs{"/v/a.wav", "/v/A.mp3", "/v/b.ogg",
-                                                    "/v/sub/a.flac", "/v/Cc.m4a"};
-    const std::vector<std::filesystem::path> lips{"/v/B.LIP", "/v/b.lip", "/v/sub/A.Lip",
-                                                  "/v/cc.lip"};
+    const std::vector<platform::FoundEntry> inputs{"/v/a.wav", "/v/A.mp3", "/v/b.ogg",
+                                                   "/v/sub/a.flac", "/v/Cc.m4a"};
+    const std::vector<platform::FoundEntry> lips{"/v/B.LIP", "/v/b.lip", "/v/sub/A.Lip",
+                                                 "/v/cc.lip"};
     const AudioLines lines(inputs, lips);
     EXPECT_EQ(lines.namesake(0), std::optional<std::size_t>(1));
     EXPECT_EQ(lines.namesake(1), std::optional<std::size_t>(0));
@@ -122,6 +122,13 @@ TEST(ToolNotes, LoudnessGainIsReadFromTheNoteLine) {
     EXPECT_EQ(loudnessGainIn("Note: x; gain -3.50 dB\r\n"), -3.5);
     EXPECT_EQ(loudnessGainIn("Note: too short or too quiet to measure\n"), std::nullopt);
     EXPECT_EQ(loudnessGainIn("; gain lots"), std::nullopt);
+
+    // The summary sums the gains up; the note itself leaves the file's notes.
+    std::vector<std::string> notes{"Note: a.mp3: resampled from 8000 Hz",
+                                   "Note: a.mp3: loudness -22.20 LUFS; gain +6.20 dB"};
+    EXPECT_EQ(takeLoudnessGain(notes), 6.2);
+    EXPECT_EQ(notes, std::vector<std::string>{"Note: a.mp3: resampled from 8000 Hz"});
+    EXPECT_EQ(takeLoudnessGain(notes), std::nullopt);
 }
 
 }  // namespace

@@ -588,7 +588,8 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     EXPECT_EQ(terror.rfind("terror.wav：Error: ", 0), 0u) << details;
     EXPECT_NE(terror.find("read-only"), std::string::npos) << details;
     EXPECT_NE(details.find("new\nline.wav：Error: " + (folder / "new\nline.wav").string() +
-                           ": not an xWMA or WAV file (no RIFF XWMA or WAVE header)"),
+                           ": not audio that can be read (its bytes are none of WAV, xWMA, MP3, "
+                           "Ogg Vorbis or Opus, FLAC, MP4/M4A or AAC)"),
               std::string::npos)
         << details;
     EXPECT_EQ(lineAbout(details, "gone.wav"), "gone.wav：是指向不存在的文件的链接，未处理");

@@ -99,7 +99,7 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
     // The bit rate the main program always passes has no effect here, and the tool says so.
     EXPECT_EQ(result.standardError, "Note: " + sampleXwma().string() +
-                                        ": decoded; the bit rate (-b) applies to encoding only\n");
+                                        ": decoded; the bit rate (-b), -m and -n apply to encoding only\n");
 
     const Wav wav = readWav(output);
     EXPECT_EQ(wav.channels, 2);
