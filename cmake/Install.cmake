@@ -1,8 +1,8 @@
-# What `cmake --install` puts in place: the program, the two tools it carries (useful on their
-# own), the desktop entry, the icons and the licence.
+# What `cmake --install` puts in place: the program, its console twin tembrix-cli, the two
+# tools they carry (useful on their own), the desktop entry, the icons and the licence.
 include(GNUInstallDirs)
 
-install(TARGETS Tembrix fuztool xwmaconv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS Tembrix tembrix-cli fuztool xwmaconv RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The desktop entry is written at install time, when the final prefix is known: its Exec names
 # the installed program by absolute path, so it starts whether or not that folder is on PATH.

@@ -8,7 +8,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION
     "One dialog with eight buttons, each running one command over every file of one extension
 in a chosen folder: unpack FUZ containers into LIP and xWMA files, pack them again, convert
-xWMA to WAV and back, delete files of one kind. The two console tools it carries, fuztool
+xWMA to WAV and back, delete files of one kind, check every file before the game does.
+tembrix-cli runs the same commands from scripts. The two console tools both carry, fuztool
 and xwmaconv, are installed too.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install step runs with the final prefix, so the desktop entry names /usr/bin/Tembrix.

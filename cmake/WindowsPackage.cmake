@@ -1,4 +1,4 @@
-# dist/Tembrix-<version>-win64.zip: the three executables, the licence and a short readme,
+# dist/Tembrix-<version>-win64.zip: the four executables, the licence and a short readme,
 # in one folder of that name.
 set(package_name Tembrix-${PROJECT_VERSION}-win64)
 set(stage ${CMAKE_BINARY_DIR}/package/${package_name})
@@ -8,7 +8,7 @@ configure_file(${CMAKE_SOURCE_DIR}/res/win32/README.txt ${CMAKE_BINARY_DIR}/pack
 configure_file(${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_BINARY_DIR}/package/LICENSE.txt
                COPYONLY)
 
-set(package_tools Tembrix fuztool xwmaconv)
+set(package_tools Tembrix tembrix-cli fuztool xwmaconv)
 set(package_files "")
 foreach(tool ${package_tools})
     list(APPEND package_files $<TARGET_FILE:${tool}>)

@@ -164,6 +164,110 @@ There is no trash here; they cannot be restored.</translation>
 There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
+        <source>文件无法读取。请确认它存在、是普通文件，并且你有读取权限。</source>
+        <translation>The file cannot be read. Make sure it exists, is a regular file and that you may read it.</translation>
+    </message>
+    <message>
+        <source>不是有效的 FUZ 文件（标识或版本不对）。请用它的 xwm 和 lip 重新打包。</source>
+        <translation>Not a valid FUZ file (wrong magic or version). Pack it again from its xwm and lip.</translation>
+    </message>
+    <message>
+        <source>FUZ 头中的 LIP 长度超出了文件末尾，文件被截断或已损坏。请用它的 xwm 和 lip 重新打包。</source>
+        <translation>The LIP length in the FUZ header reaches past the end of the file: it is cut short or damaged. Pack it again from its xwm and lip.</translation>
+    </message>
+    <message>
+        <source>xWMA 音频被截断：头部声明的字节数多于实际存在的字节数。请从源文件重新转换，再重新打包。</source>
+        <translation>The xWMA audio is cut short: its header announces more bytes than are there. Convert it again from its source, then pack it again.</translation>
+    </message>
+    <message>
+        <source>xWMA 头部已损坏或无法读取。请从源文件重新转换。</source>
+        <translation>The xWMA header is damaged or unreadable. Convert it again from its source.</translation>
+    </message>
+    <message>
+        <source>xWMA 的 dpds 表与数据不符，游戏会截断或拉长这段音频。请从源文件重新转换。</source>
+        <translation>The xWMA 'dpds' table does not fit the data: the game would cut or stretch the audio. Convert it again from its source.</translation>
+    </message>
+    <message>
+        <source>xWMA 数据不是整数个数据包，最后一个包被截断了。请从源文件重新转换。</source>
+        <translation>The xWMA data is not made of whole packets: the last one is cut short. Convert it again from its source.</translation>
+    </message>
+    <message>
+        <source>xWMA 的采样率和比特率组合不在该格式接受的范围内，游戏可能无法播放。请从 WAV 以支持的比特率重新转换。</source>
+        <translation>The xWMA sample rate and bit rate pair is not one the format accepts; the game may not play it. Convert it again from WAV at a supported bit rate.</translation>
+    </message>
+    <message>
+        <source>xWMA 音频无法解码（数据损坏、没有音频或编码不受支持）。请从源文件重新转换。</source>
+        <translation>The xWMA audio does not decode (damaged data, no audio or an unsupported codec). Convert it again from its source.</translation>
+    </message>
+    <message>
+        <source>WAV 头部已损坏或无法读取。请重新导出这个 WAV。</source>
+        <translation>The WAV header is damaged or unreadable. Export the WAV again.</translation>
+    </message>
+    <message>
+        <source>WAV 不是 16 位 PCM，游戏的口型工具遇到这种文件会卡死。请重新导出为 16 位 PCM。</source>
+        <translation>The WAV is not 16-bit PCM, and the games' lip tools freeze on such files. Export it again as 16-bit PCM.</translation>
+    </message>
+    <message>
+        <source>WAV 头部声明的大小与文件不符，文件被截断或已损坏。请重新导出这个 WAV。</source>
+        <translation>A size in the WAV header does not fit the file: it is cut short or damaged. Export the WAV again.</translation>
+    </message>
+    <message>
+        <source>这个 .wav 文件里是 xWMA 音频。请把它改名为 .xwm。</source>
+        <translation>This .wav file holds xWMA audio. Rename it to .xwm.</translation>
+    </message>
+    <message>
+        <source>这个 .xwm 文件里是 WAV（PCM）音频，游戏无法播放。请把它改名为 .wav，再转换成 xwm。</source>
+        <translation>This .xwm file holds WAV (PCM) audio, which the game cannot play. Rename it to .wav, then convert it to xwm.</translation>
+    </message>
+    <message>
+        <source>旁边没有同名的 .lip 文件，无法打包成 fuz。请为它生成口型文件。</source>
+        <translation>There is no .lip file of the same name beside it, so it cannot be packed into a fuz. Make its lip file.</translation>
+    </message>
+    <message>
+        <source>旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 .lip。</source>
+        <translation>There is no audio of the same name beside it (.xwm, .wav or .fuz). Add the audio, or delete the stray .lip.</translation>
+    </message>
+    <message>
+        <source>LIP 数据为空：这句台词没有口型动画。如果需要口型，请重新生成 lip。</source>
+        <translation>The LIP data is empty: this line has no lip movement. Make its lip file again if it should have one.</translation>
+    </message>
+    <message>
+        <source>没有问题</source>
+        <translation>no problems</translation>
+    </message>
+    <message>
+        <source>（提示：%1）</source>
+        <translation> (note: %1)</translation>
+    </message>
+    <message>
+        <source>%1（%2 个文件）：%3</source>
+        <translation>%1 (%2 files): %3</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”中没有 fuz、xwm、wav 或 lip 文件。</source>
+        <translation>The folder “%1” holds no fuz, xwm, wav or lip files.</translation>
+    </message>
+    <message>
+        <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个未开始。</source>
+        <translation>Found %1 files: %2 checked, %3 of them with problems; %4 could not be checked, %5 not started.</translation>
+    </message>
+    <message>
+        <source>每个文件及其问题见“显示详情”。</source>
+        <translation>Every file and its problems are under “Show Details...”.</translation>
+    </message>
+    <message>
+        <source>检查文件夹内所有文件</source>
+        <translation>Check all files in the folder</translation>
+    </message>
+    <message>
+        <source>检查完成！</source>
+        <translation>Check finished!</translation>
+    </message>
+    <message>
+        <source>工具的检查结果无法识别：%1</source>
+        <translation>The tool's check result cannot be read: %1</translation>
+    </message>
+    <message>
         <source>音频</source>
         <translation>audio</translation>
     </message>

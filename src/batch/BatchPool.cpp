@@ -29,6 +29,7 @@ PoolResult runPool(std::size_t total, unsigned workers,
                    platform::BatchProgress& progress) {
     PoolResult result;
     result.total = total;
+    result.states.assign(total, FileState::NotStarted);
     progress.setTotal(total);
     progress.setTimeLeft(remainingTimeText(0, 0, total));
     const auto started = std::chrono::steady_clock::now();
@@ -46,10 +47,13 @@ PoolResult runPool(std::size_t total, unsigned workers,
             const std::size_t index = next.fetch_add(1);
             if (index >= total) return;
             FileOutcome outcome = perFile(index);
+            // Each index goes to one worker only, so its state needs no lock.
             if (outcome.stopped) {
+                result.states[index] = FileState::Stopped;
                 cancelled = true;
                 return;
             }
+            result.states[index] = outcome.failed() ? FileState::Failed : FileState::Done;
             {
                 std::lock_guard lock(resultMutex);
                 record(result, index, std::move(outcome));

@@ -21,11 +21,15 @@ struct FileNotes {
     std::vector<std::string> lines;
 };
 
+// What became of one file of a run.
+enum class FileState { NotStarted, Done, Failed, Stopped };
+
 struct PoolResult {
     std::size_t total = 0;
     std::size_t done = 0;  // files processed, failed ones included
     bool cancelled = false;
     std::vector<FailedFile> failures;             // in search order
+    std::vector<FileState> states{};              // per file, in search order
     std::vector<FileNotes> notes{};               // files with notices, in search order
     std::vector<std::size_t> packedWithoutLip{};  // successful lines, in search order
     std::vector<double> loudnessGains{};          // dB, of every line brought to the loudness
@@ -33,7 +37,7 @@ struct PoolResult {
 
 // Applies `perFile` to the indices 0..total-1 with at most `workers` at once; stops
 // starting new files once cancellation is requested. A file whose work was stopped on that
-// request counts neither as done nor as failed.
+// request counts neither as done nor as failed; its state says it was stopped.
 PoolResult runPool(std::size_t total, unsigned workers,
                    const std::function<FileOutcome(std::size_t)>& perFile,
                    platform::BatchProgress& progress);

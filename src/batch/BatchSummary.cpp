@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "batch/CheckFindings.h"
 #include "batch/TextLookup.h"
 #include "platform/ReadablePath.h"
 
@@ -143,6 +144,7 @@ std::string outcomeLines(const RunFacts& facts) {
 }  // namespace
 
 platform::Message batchSummary(const RunFacts& facts) {
+    if (facts.command.checks()) return checkSummary(facts);
     if (facts.entries.empty() && facts.unreadableFolders.empty())
         return translate("BatchRun", facts.command.completionText) + "\n" +
                nothingFoundLines(facts);

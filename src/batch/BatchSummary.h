@@ -7,6 +7,7 @@
 
 #include "batch/BatchPool.h"
 #include "batch/FolderBatchCommand.h"
+#include "checkreport/FileReport.h"
 #include "platform/DirectorySearch.h"
 #include "platform/UserInterface.h"
 
@@ -23,6 +24,10 @@ struct RunFacts {
     std::size_t inSubfolders = 0;  // matches in sub-folders that were left out of the search
     bool toTrash = false;          // deleted files went to the trash
     bool evenLoudness = false;     // audio lines were brought to one loudness
+    // What the check found in each file, in search order; empty for the other commands.
+    std::vector<checkreport::FileReport> reports{};
+    bool ended = false;     // the run stopped before its files: no tool, no folder, no search
+    bool declined = false;  // the user said no to the deletion
 };
 
 // The message at the end of a run: the command's completion text (the cancel text for a

@@ -11,7 +11,16 @@
 
 namespace tembrix::batch {
 
-enum class PerFileAction { UnpackFuz, PackFuz, XwmToWav, WavToXwm, Delete, AudioToFuz, AudioToXwm };
+enum class PerFileAction {
+    UnpackFuz,
+    PackFuz,
+    XwmToWav,
+    WavToXwm,
+    Delete,
+    AudioToFuz,
+    AudioToXwm,
+    Check
+};
 
 // The extensions the audio commands take up; what each file holds, the tool tells from its
 // bytes.
@@ -37,8 +46,9 @@ struct ToolPayload {
     const char* hiddenFileName;  // the start of the tool file's name beside the program
 };
 
-// The constant description of one command button. Texts are UTF-8 source texts of the
-// context kCommandTextContext, shown through `translate`.
+// The constant description of one command. Texts are UTF-8 source texts of the context
+// kCommandTextContext, shown through `translate`; the script name and help are tembrix-cli's,
+// in English, and a row without a script name is left out of it.
 struct FolderBatchCommand {
     std::uint16_t buttonId;
     const char* caption;  // the button's caption, which names the command to the user
@@ -47,15 +57,19 @@ struct FolderBatchCommand {
     const char* searchSuffix;  // "\\*.fuz" and the like; "\\*.*" for the audio commands
     const char* completionText;
     PerFileAction action;
+    const char* scriptName = nullptr;  // how tembrix-cli names the command, such as "unpack"
+    const char* scriptHelp = nullptr;  // one line on what it does, for tembrix-cli --help
 
     // The extension the command searches for, such as ".fuz".
     const char* extension() const { return searchSuffix + 2; }
+    // Every extension it searches for: the audio commands take every audio format, and the
+    // check looks at all the kinds of files there are.
+    std::vector<std::string_view> searchedExtensions() const;
     bool deletes() const { return action == PerFileAction::Delete; }
     bool convertsAudio() const {
         return action == PerFileAction::AudioToFuz || action == PerFileAction::AudioToXwm;
     }
-    // Every extension the command searches for.
-    std::vector<std::string_view> searchedExtensions() const;
+    bool checks() const { return action == PerFileAction::Check; }
 };
 
 inline constexpr const char* kCommandTextContext = "BatchRun";
@@ -65,5 +79,12 @@ inline constexpr const char* kCancelText = TEMBRIX_TRANSLATE_NOOP("BatchRun", "æ
 std::span<const FolderBatchCommand> folderBatchCommands();
 bool isCommandButton(int buttonId);
 const FolderBatchCommand& commandForButton(std::uint16_t buttonId);
+
+// The check, which has no button yet: tembrix-cli runs it.
+const FolderBatchCommand& checkCommand();
+// Every command tembrix-cli runs: the buttons' commands, then the check.
+std::vector<const FolderBatchCommand*> scriptCommands();
+// The command tembrix-cli calls `name`, or none.
+const FolderBatchCommand* commandForScriptName(std::string_view name);
 
 }  // namespace tembrix::batch

@@ -17,7 +17,7 @@ std::string reasonFor(const platform::ProcessResult& result, const ToolReport& r
 
 FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
                        const std::filesystem::path& programDirectory,
-                       const std::function<bool()>& stopRequested) {
+                       const std::function<bool()>& stopRequested, std::string* output) {
     const auto result =
         platform::runProcess(tool, arguments.argumentList(), programDirectory, stopRequested);
     if (!result.started)
@@ -26,6 +26,7 @@ FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& a
     ToolReport report = readToolReport(result.output);
     FileOutcome outcome{.error = {}, .stopped = false, .notes = std::move(report.notes)};
     if (result.exitStatus != 0) outcome.error = reasonFor(result, report);
+    if (result.exitStatus == 0 && output) *output = result.output;
     return outcome;
 }
 

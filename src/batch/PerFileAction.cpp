@@ -22,6 +22,8 @@ ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPat
         case PerFileAction::AudioToFuz:
         case PerFileAction::AudioToXwm:
             return audioArgumentsFor(action, entryPath, AudioOptions{bitRate});
+        case PerFileAction::Check:
+            return {{"--check"}, {entryPath}};
         case PerFileAction::Delete:
             break;
     }

@@ -7,6 +7,7 @@
 #include "batch/AudioLines.h"
 #include "batch/BatchPool.h"
 #include "batch/BatchSummary.h"
+#include "batch/CheckFindings.h"
 #include "batch/ExtractedTool.h"
 #include "batch/PerFileAction.h"
 #include "batch/TextLookup.h"
@@ -26,13 +27,28 @@ namespace {
 struct FileWork {
     const FolderBatchCommand& command;
     const ExtractedTool* tool;
-    AudioOptions options;        // the bit rate, for every converting command
-    platform::FileTrash* trash;  // set when deletions go to the trash
-    const AudioLines* lines;     // set for the audio commands
+    AudioOptions options;                           // the bit rate, for every converting command
+    platform::FileTrash* trash;                     // set when deletions go to the trash
+    const AudioLines* lines;                        // set for the audio commands
+    std::vector<checkreport::FileReport>* reports;  // set for the check, one per entry
 };
 
 bool isReadOnly(const std::filesystem::path& entry) {
     return platform::deletionRefusal(entry) == std::errc::permission_denied;
+}
+
+// The check's report from what its tool printed; a failure when there is none.
+FileOutcome readReport(std::string_view output, checkreport::FileReport& report) {
+    const auto start = output.find("kind=");
+    const auto parsed =
+        start == std::string_view::npos
+            ? std::nullopt
+            : checkreport::parseReportLine(output.substr(start, output.find('\n', start) - start));
+    if (!parsed)
+        return {fillIn(translate("BatchRun", "工具的检查结果无法识别：%1"),
+                       {std::string(output.substr(0, output.find('\n')))})};
+    report = *parsed;
+    return {};
 }
 
 FileOutcome deleteOne(const std::filesystem::path& entry, platform::FileTrash* trash) {
@@ -59,9 +75,25 @@ std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entr
 }
 
 FileOutcome runTool(const FileWork& work, const ToolArguments& arguments,
-                    const platform::BatchProgress& progress) {
-    return LaunchTool(work.tool->path(), arguments, work.tool->path().parent_path(),
-                      [&] { return progress.cancelRequested(); });
+                    const platform::BatchProgress& progress, std::string* output = nullptr) {
+    return LaunchTool(
+        work.tool->path(), arguments, work.tool->path().parent_path(),
+        [&] { return progress.cancelRequested(); }, output);
+}
+
+// A LIP file is checked here; the other kinds by the tool, whose report line is read back.
+FileOutcome checkOne(const FileWork& work, const std::filesystem::path& entry,
+                     const platform::BatchProgress& progress, checkreport::FileReport& report) {
+    if (isLipFile(entry)) {
+        report = lipFileReport(entry);
+        return {};
+    }
+    std::string output;
+    FileOutcome outcome =
+        runTool(work, toolArgumentsFor(work.command.action, platform::utf8FromPath(entry)),
+                progress, &output);
+    if (outcome.failed() || outcome.stopped) return outcome;
+    return readReport(output, report);
 }
 
 // An audio line: refused when another input has its name, else encoded (or copied) and, for
@@ -91,6 +123,8 @@ FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t 
     if (!work.tool) return deleteOne(entry, work.trash);
     if (work.lines) return convertAudio(work, facts, index, progress);
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
+    // Each index goes to one worker only, so its report needs no lock.
+    if (work.reports) return checkOne(work, entry, progress, (*work.reports)[index]);
     return runTool(
         work,
         toolArgumentsFor(work.command.action, platform::utf8FromPath(entry), work.options.bitRate),
@@ -130,6 +164,8 @@ SearchEnd search(RunFacts& facts, const platform::BatchProgress& progress) {
     if (!end.error && facts.entries.empty() && !facts.includeSubfolders)
         facts.inSubfolders =
             platform::findEntriesInTree(facts.folder, extensions, end.error, ignored, stop).size();
+    // The check lists a line's files together.
+    if (facts.command.checks()) std::sort(facts.entries.begin(), facts.entries.end());
     end.cancelled = progress.cancelRequested();
     return end;
 }
@@ -206,14 +242,20 @@ AudioOptions audioOptions(const FolderBatchCommand& command, const UserChoices& 
     return options;
 }
 
-// The audio commands first pair every line with its LIP file and find namesakes.
-PoolResult processFound(const FileWork& work, const RunFacts& facts,
-                        const BatchEnvironment& environment, platform::BatchProgress& progress) {
-    if (!facts.command.convertsAudio()) return processEntries(work, facts, environment, progress);
-    const AudioLines lines = audioLines(facts, progress);
-    FileWork audioWork = work;
-    audioWork.lines = &lines;
-    return processEntries(audioWork, facts, environment, progress);
+// Runs the command over the found entries. The audio commands first pair every line with its
+// LIP file and find namesakes; the check keeps one report per entry and then looks at the
+// names together.
+void processFound(const FileWork& work, RunFacts& facts, const BatchEnvironment& environment,
+                  platform::BatchProgress& progress) {
+    FileWork fileWork = work;
+    std::optional<AudioLines> lines;
+    if (facts.command.convertsAudio()) fileWork.lines = &lines.emplace(audioLines(facts, progress));
+    if (facts.command.checks()) {
+        facts.reports.resize(facts.entries.size());
+        fileWork.reports = &facts.reports;
+    }
+    facts.result = processEntries(fileWork, facts, environment, progress);
+    if (facts.command.checks()) addNameProblems(facts);
 }
 
 // A conversion searches and works under one progress window. False when the run ended early
@@ -225,9 +267,10 @@ bool searchAndProcess(RunFacts& facts, const FileWork& work, const BatchEnvironm
                        [&](platform::BatchProgress& progress) {
                            end = search(facts, progress);
                            if (!end.cancelled && !end.error && !facts.entries.empty())
-                               facts.result = processFound(work, facts, environment, progress);
+                               processFound(work, facts, environment, progress);
                        });
-    return searchLetsRunGoOn(end, facts, ui);
+    facts.ended = !searchLetsRunGoOn(end, facts, ui);
+    return !facts.ended;
 }
 
 // A delete asks between the search and the work, so each has its own progress window.
@@ -237,8 +280,10 @@ bool searchAskAndDelete(RunFacts& facts, FileWork& work, const BatchEnvironment&
     SearchEnd end;
     ui.runWithProgress(title,
                        [&](platform::BatchProgress& progress) { end = search(facts, progress); });
-    if (!searchLetsRunGoOn(end, facts, ui)) return false;
+    facts.ended = !searchLetsRunGoOn(end, facts, ui);
+    if (facts.ended) return false;
     if (!confirmDeletion(facts, environment, ui)) {
+        facts.declined = true;
         ui.showMessage(translate("BatchRun", kCancelText));
         return false;
     }
@@ -256,8 +301,9 @@ BatchEnvironment defaultBatchEnvironment() {
     return {GetProgramDirectory(), std::max(1u, std::thread::hardware_concurrency())};
 }
 
-void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui,
-                    const BatchEnvironment& environment, std::filesystem::path folder) {
+RunFacts RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui,
+                        const BatchEnvironment& environment, std::filesystem::path folder) {
+    RunFacts facts{.command = command, .folder = folder, .ended = true};
     std::string toolError;
     std::optional<ExtractedTool> tool =
         command.payload ? ExtractedTool::extract(*command.payload, environment.programDirectory,
@@ -265,7 +311,7 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
                         : std::nullopt;
     if (!toolError.empty()) {
         ui.showMessage(toolError);
-        return;
+        return facts;
     }
     platform::MemorySettingsStore defaults;
     UserChoices choices(environment.settings ? *environment.settings : defaults);
@@ -274,19 +320,21 @@ void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& 
             ui.chooseFolder(translate("BatchRun", command.promptTitle), choices.promptFolder());
     if (folder.empty()) {
         ui.showMessage(translate("BatchRun", kCancelText));
-        return;
+        return facts;
     }
     choices.setLastFolder(folder);
-    RunFacts facts{
-        .command = command, .folder = folder, .includeSubfolders = choices.includeSubfolders()};
-    FileWork work{command, tool ? &*tool : nullptr, audioOptions(command, choices), nullptr,
-                  nullptr};
+    facts.folder = folder;
+    facts.includeSubfolders = choices.includeSubfolders();
+    FileWork work{
+        command, tool ? &*tool : nullptr, audioOptions(command, choices), nullptr, nullptr,
+        nullptr};
     facts.evenLoudness = work.options.loudnessTarget.has_value();
     if (!(command.deletes() ? searchAskAndDelete(facts, work, environment, ui)
                             : searchAndProcess(facts, work, environment, ui)))
-        return;
+        return facts;
     tool.reset();
     ui.showMessage(batchSummary(facts));
+    return facts;
 }
 
 }  // namespace tembrix::batch

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "batch/BatchSummary.h"
 #include "batch/FolderBatchCommand.h"
 #include "batch/ToolPayload.h"
 #include "platform/FileTrash.h"
@@ -28,8 +29,9 @@ BatchEnvironment defaultBatchEnvironment();
 // so) for the command's extension, asks before deleting, applies the per-file action to every
 // entry with a bounded pool, removes the tool, and reports the outcome through `ui`. A tool
 // is started only for regular files; other entries are reported as failed. Cancelling ends
-// the tools still running.
-void RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui,
-                    const BatchEnvironment& environment, std::filesystem::path folder = {});
+// the tools still running. Returns what the closing message reported, for a caller that
+// reports it in its own way as well.
+RunFacts RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui,
+                        const BatchEnvironment& environment, std::filesystem::path folder = {});
 
 }  // namespace tembrix::batch

@@ -48,6 +48,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             paths.push_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
+        } else if (arg == "--check") {
+            line.check = true;
         } else if (arg == "-b") {
             if (i + 1 == args.size()) return failWith(error, "option -b needs a bit rate");
             const auto bitRate = parseBitRate(args[++i]);
@@ -73,7 +75,7 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
         }
     }
     if (paths.empty()) return failWith(error, "no input file given");
-    if (paths.size() > 2) return failWith(error, "too many arguments");
+    if (paths.size() > (line.check ? 1 : 2)) return failWith(error, "too many arguments");
     line.input = platform::pathFromUtf8(paths[0]);
     if (paths.size() == 2) line.output = platform::pathFromUtf8(paths[1]);
     return line;

@@ -12,6 +12,7 @@ inline constexpr std::uint32_t kDefaultBitRate = 48000;
 
 inline constexpr const char* kUsage =
     "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS>] [-l <lip-file>] <input> [<output>]\n"
+    "       xwmaconv --check <file>\n"
     "Converts an xWMA file to a 16-bit PCM WAV file, or audio to xWMA. What the input is\n"
     "follows from its bytes, not its extension; the output's extension (.wav, .xwm or .fuz)\n"
     "says what to write. Audio read: WAV, MP3, Ogg Vorbis, Ogg Opus, FLAC, MP4/M4A (AAC),\n"
@@ -24,10 +25,13 @@ inline constexpr const char* kUsage =
     "  -l <lip-file> the LIP block of a .fuz output (without it, the block is empty)\n"
     "  <output>      default: the input's path with the extension .wav (for xWMA input)\n"
     "                or .xwm\n"
+    "  --check       writes nothing: prints one line of the facts and problem codes\n"
+    "                of a FUZ, xWMA, WAV or LIP file, recognised by its content\n"
     "  -h            print this help\n";
 
 struct CommandLine {
     bool showHelp = false;
+    bool check = false;
     std::uint32_t bitRate = kDefaultBitRate;
     bool bitRateGiven = false;
     bool mono = false;

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "checkreport/FileReport.h"
 #include "platform/ProgramArguments.h"
 #include "xwmaconv/CommandLine.h"
 #include "xwmaconv/ConvertFile.h"
+#include "xwmaconv/check/CheckFile.h"
 
 int main(int argc, char** argv) {
     using namespace tembrix::xwmaconv;
@@ -20,6 +22,10 @@ int main(int argc, char** argv) {
     }
     if (line->showHelp) {
         std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (line->check) {
+        std::puts(tembrix::checkreport::reportLine(checkFile(line->input)).c_str());
         return 0;
     }
     return convertFile(*line);

@@ -1,5 +1,5 @@
 # Installs the built program into PREFIX (a path with a blank and a dollar sign) and checks
-# what arrived: the program and both tools, the icons, the licence, and a desktop entry whose
+# what arrived: the program, its console program and both tools, the icons, the licence, and a desktop entry whose
 # Exec names the installed program by absolute path, quoted as the desktop entry format asks.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -8,7 +8,7 @@ if(NOT installed EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${installed}")
 endif()
 
-foreach(file bin/Tembrix bin/fuztool bin/xwmaconv share/icons/hicolor/48x48/apps/tembrix.png
+foreach(file bin/Tembrix bin/tembrix-cli bin/fuztool bin/xwmaconv share/icons/hicolor/48x48/apps/tembrix.png
              share/icons/hicolor/32x32/apps/tembrix.png
              share/icons/hicolor/scalable/apps/tembrix.svg share/doc/tembrix/copyright
              share/applications/tembrix.desktop)
@@ -18,7 +18,7 @@ foreach(file bin/Tembrix bin/fuztool bin/xwmaconv share/icons/hicolor/48x48/apps
 endforeach()
 
 # The tools work on their own: without arguments each prints its usage and fails.
-foreach(tool fuztool xwmaconv)
+foreach(tool tembrix-cli fuztool xwmaconv)
     execute_process(COMMAND "${PREFIX}/bin/${tool}" RESULT_VARIABLE status
                     OUTPUT_QUIET ERROR_QUIET)
     if(status EQUAL 0 OR NOT status MATCHES "^[0-9]+$")

@@ -77,4 +77,10 @@ FormatChoice chooseOutputFormat(int inputRate, int inputChannels, uint32_t reque
     return choice;
 }
 
+bool isAcceptedRatePair(int sampleRate, int bitRate) {
+    return std::any_of(kAccepted.begin(), kAccepted.end(), [&](const Accepted& accepted) {
+        return accepted.sampleRate == sampleRate && accepted.bitRate == bitRate;
+    });
+}
+
 }  // namespace tembrix::xwmaconv::encoder

@@ -23,4 +23,7 @@ struct FormatChoice {
 // takes the nearest bit rate xWMA knows and the nearest rate that carries it.
 FormatChoice chooseOutputFormat(int inputRate, int inputChannels, uint32_t requestedBitRate);
 
+// Whether players accept a WMA v2 stream of this sample rate at this bit rate.
+bool isAcceptedRatePair(int sampleRate, int bitRate);
+
 }  // namespace tembrix::xwmaconv::encoder

@@ -1,0 +1,213 @@
+#include "CheckFindings.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "batch/TextLookup.h"
+#include "checkreport/ProblemCode.h"
+#include "platform/Utf8Path.h"
+
+namespace tembrix::batch {
+namespace {
+
+namespace problem = checkreport::problem;
+
+struct Finding {
+    const char* code;
+    const char* text;
+};
+
+constexpr Finding kFindings[] = {
+    {problem::kUnreadable,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "文件无法读取。请确认它存在、是普通文件，并且你有读取权限。")},
+    {problem::kFuzBadHeader,
+     TEMBRIX_TRANSLATE_NOOP(
+         "BatchRun", "不是有效的 FUZ 文件（标识或版本不对）。请用它的 xwm 和 lip 重新打包。")},
+    {problem::kFuzLipPastEnd,
+     TEMBRIX_TRANSLATE_NOOP(
+         "BatchRun",
+         "FUZ 头中的 LIP 长度超出了文件末尾，文件被截断或已损坏。请用它的 xwm 和 lip 重新打包。")},
+    {problem::kXwmCutShort,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "xWMA 音频被截断：头部声明的字节数多于实际存在的字节数。"
+                            "请从源文件重新转换，再重新打包。")},
+    {problem::kXwmBadHeader,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "xWMA 头部已损坏或无法读取。请从源文件重新转换。")},
+    {problem::kXwmDpdsMismatch,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "xWMA 的 dpds 表与数据不符，游戏会截断或拉长这段音频。"
+                            "请从源文件重新转换。")},
+    {problem::kXwmPartialPacket,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "xWMA 数据不是整数个数据包，最后一个包被截断了。请从源文件重新转换。")},
+    {problem::kXwmRateNotAccepted,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "xWMA 的采样率和比特率组合不在该格式接受的范围内，游戏可能无法播放。"
+                            "请从 WAV 以支持的比特率重新转换。")},
+    {problem::kXwmDecodeFailed,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "xWMA 音频无法解码（数据损坏、没有音频或编码不受支持）。"
+                            "请从源文件重新转换。")},
+    {problem::kWavBadHeader,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "WAV 头部已损坏或无法读取。请重新导出这个 WAV。")},
+    {problem::kWavNotPcm16,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "WAV 不是 16 位 PCM，游戏的口型工具遇到这种文件会卡死。"
+                            "请重新导出为 16 位 PCM。")},
+    {problem::kWavSizeMismatch,
+     TEMBRIX_TRANSLATE_NOOP(
+         "BatchRun", "WAV 头部声明的大小与文件不符，文件被截断或已损坏。请重新导出这个 WAV。")},
+    {problem::kWavHoldsXwma,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "这个 .wav 文件里是 xWMA 音频。请把它改名为 .xwm。")},
+    {problem::kXwmHoldsPcm,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "这个 .xwm 文件里是 WAV（PCM）音频，游戏无法播放。"
+                            "请把它改名为 .wav，再转换成 xwm。")},
+    {problem::kXwmWithoutLip,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "旁边没有同名的 .lip 文件，无法打包成 fuz。请为它生成口型文件。")},
+    {problem::kLipWithoutAudio,
+     TEMBRIX_TRANSLATE_NOOP(
+         "BatchRun",
+         "旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 "
+         ".lip。")},
+    {problem::kLipEmpty,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "LIP 数据为空：这句台词没有口型动画。如果需要口型，请重新生成 lip。")},
+};
+
+std::string lowerAscii(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    return text;
+}
+
+// The entry's path without its extension, and the extension, both in lower case.
+std::pair<std::string, std::string> stemAndExtension(const std::filesystem::path& entry) {
+    const std::string path = lowerAscii(platform::utf8FromPath(entry));
+    const auto dot = path.rfind('.');
+    return {path.substr(0, dot), dot == std::string::npos ? std::string() : path.substr(dot)};
+}
+
+std::string joinedCodes(const std::vector<std::string>& codes) {
+    std::string list;
+    for (const auto& code : codes) list += (list.empty() ? "" : ", ") + code;
+    return list;
+}
+
+std::string fileLine(const RunFacts& facts, std::size_t index,
+                     const std::map<std::size_t, std::string>& failures) {
+    const std::string shown = shownPath(facts.entries[index], facts.folder);
+    if (const auto failure = failures.find(index); failure != failures.end())
+        return fillIn(translate("BatchRun", "%1：%2"), {shown, failure->second});
+    const auto& report = facts.reports[index];
+    std::string line = fillIn(translate("BatchRun", "%1：%2"),
+                              {shown, report.problems.empty() ? translate("BatchRun", "没有问题")
+                                                              : joinedCodes(report.problems)});
+    if (!report.notes.empty())
+        line += fillIn(translate("BatchRun", "（提示：%1）"), {joinedCodes(report.notes)});
+    return line;
+}
+
+std::string details(const RunFacts& facts) {
+    std::map<std::size_t, std::string> failures;
+    for (const auto& failure : facts.result.failures) failures[failure.index] = failure.error;
+    std::string lines;
+    for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+        const auto state = facts.result.states[index];
+        if (state != FileState::Done && state != FileState::Failed) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += fileLine(facts, index, failures);
+    }
+    return lines;
+}
+
+// One line per problem, in the order of the table: the code, how many files show it, and what
+// to do.
+std::string problemLines(const RunFacts& facts, std::size_t& withProblems) {
+    std::map<std::string, std::size_t> counts;
+    withProblems = 0;
+    for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+        if (facts.result.states[index] != FileState::Done) continue;
+        const auto& problems = facts.reports[index].problems;
+        withProblems += problems.empty() ? 0 : 1;
+        for (const auto& code : problems) ++counts[code];
+    }
+    std::string lines;
+    for (const auto& [code, count] : counts) {
+        lines.append("\n").append(fillIn(translate("BatchRun", "%1（%2 个文件）：%3"),
+                                         {code, std::to_string(count), findingText(code)}));
+    }
+    return lines;
+}
+
+}  // namespace
+
+bool isLipFile(const std::filesystem::path& entry) {
+    return stemAndExtension(entry).second == ".lip";
+}
+
+checkreport::FileReport lipFileReport(const std::filesystem::path& entry) {
+    checkreport::FileReport report;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(entry, error);
+    if (error) {
+        report.problems.emplace_back(problem::kUnreadable);
+        return report;
+    }
+    report.kind = "lip";
+    report.lipBytes = static_cast<std::int64_t>(size);
+    if (size == 0) report.notes.emplace_back(problem::kLipEmpty);
+    return report;
+}
+
+std::string findingText(std::string_view code) {
+    for (const auto& finding : kFindings) {
+        if (code == finding.code) return translate("BatchRun", finding.text);
+    }
+    return std::string(code);
+}
+
+void addNameProblems(RunFacts& facts) {
+    std::set<std::string> lips;
+    std::set<std::string> audio;
+    for (const auto& entry : facts.entries) {
+        const auto [stem, extension] = stemAndExtension(entry);
+        (extension == ".lip" ? lips : audio).insert(stem);
+    }
+    for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+        if (facts.result.states[index] != FileState::Done) continue;
+        const auto [stem, extension] = stemAndExtension(facts.entries[index]);
+        auto& problems = facts.reports[index].problems;
+        if (extension == ".xwm" && !lips.contains(stem))
+            problems.emplace_back(problem::kXwmWithoutLip);
+        if (extension == ".lip" && !audio.contains(stem))
+            problems.emplace_back(problem::kLipWithoutAudio);
+    }
+}
+
+platform::Message checkSummary(const RunFacts& facts) {
+    const std::string done = translate("BatchRun", facts.command.completionText);
+    if (facts.entries.empty())
+        return done + "\n" +
+               fillIn(translate("BatchRun", "文件夹“%1”中没有 fuz、xwm、wav 或 lip 文件。"),
+                      {platform::utf8FromPath(facts.folder)});
+    std::size_t withProblems = 0;
+    const std::string problems = problemLines(facts, withProblems);
+    const PoolResult& result = facts.result;
+    const std::size_t checked = result.done - result.failures.size();
+    std::string text = result.cancelled ? translate("BatchRun", kCancelText) : done;
+    text.append("\n").append(fillIn(
+        translate("BatchRun",
+                  "找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个未开始。"),
+        {std::to_string(result.total), std::to_string(checked), std::to_string(withProblems),
+         std::to_string(result.failures.size()), std::to_string(result.total - result.done)}));
+    text += problems;
+    text.append("\n").append(translate("BatchRun", "每个文件及其问题见“显示详情”。"));
+    const bool warns = withProblems > 0 || !result.failures.empty();
+    return {text, details(facts), warns};
+}
+
+}  // namespace tembrix::batch

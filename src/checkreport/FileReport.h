@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tembrix::checkreport {
+
+// What `xwmaconv --check` found in one file: the facts its content shows (absent where they
+// do not apply) and the codes of its problems and notes. The tool prints it as one line, which
+// the batch run reads back.
+struct FileReport {
+    std::string kind;   // "fuz", "xwma", "wav", "lip"; empty when the content is none of them
+    std::string codec;  // "WMA v2", "WMA Pro", "PCM", "float" and the like
+    std::optional<std::uint32_t> sampleRate;
+    std::optional<std::uint32_t> channels;
+    std::optional<std::uint32_t> bits;
+    std::optional<double> seconds;
+    std::optional<std::uint32_t> bitRate;  // bits per second the audio really takes
+    std::optional<std::int64_t> lipBytes;
+    std::vector<std::string> problems;
+    std::vector<std::string> notes;
+
+    bool operator==(const FileReport&) const = default;
+};
+
+// One line of tab-separated `name=value` fields, an empty value for an absent fact, codes
+// separated by commas.
+std::string reportLine(const FileReport& report);
+
+// The report of a line that reportLine() wrote; none for anything else.
+std::optional<FileReport> parseReportLine(std::string_view line);
+
+}  // namespace tembrix::checkreport

@@ -1,0 +1,104 @@
+#include "cli/RunReport.h"
+
+#include <map>
+
+#include "batch/CheckFindings.h"
+#include "cli/JsonText.h"
+#include "platform/Utf8Path.h"
+
+namespace tembrix::cli {
+namespace {
+
+using batch::FileState;
+
+const char* outcomeName(FileState state) {
+    switch (state) {
+        case FileState::Done:
+            return "done";
+        case FileState::Failed:
+            return "failed";
+        case FileState::Stopped:
+            return "skipped";
+        case FileState::NotStarted:
+            break;
+    }
+    return "not-started";
+}
+
+template <class Number>
+std::string jsonNumber(const std::optional<Number>& value) {
+    return value ? std::to_string(*value) : "null";
+}
+
+std::string findings(const std::vector<std::string>& codes) {
+    std::string list;
+    for (const auto& code : codes) {
+        list += std::string(list.empty() ? "{\"code\": " : ", {\"code\": ") + jsonString(code) +
+                ", \"text\": " + jsonString(batch::findingText(code)) + "}";
+    }
+    return std::string("[") + list + "]";
+}
+
+std::string textOrNull(const std::string& text) {
+    return text.empty() ? "null" : jsonString(text);
+}
+
+std::string checkFields(const checkreport::FileReport& report) {
+    return std::string(", \"kind\": ") + textOrNull(report.kind) +
+           ", \"codec\": " + textOrNull(report.codec) +
+           ", \"sample_rate\": " + jsonNumber(report.sampleRate) +
+           ", \"channels\": " + jsonNumber(report.channels) +
+           ", \"bits\": " + jsonNumber(report.bits) +
+           ", \"seconds\": " + cli::jsonNumber(report.seconds) +
+           ", \"bit_rate\": " + jsonNumber(report.bitRate) +
+           ", \"lip_bytes\": " + jsonNumber(report.lipBytes) +
+           ", \"problems\": " + findings(report.problems) +
+           ", \"notes\": " + findings(report.notes);
+}
+
+std::size_t filesWithProblems(const batch::RunFacts& facts) {
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < facts.reports.size(); ++index) {
+        if (facts.result.states[index] == FileState::Done && !facts.reports[index].problems.empty())
+            ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
+std::string jsonLines(const batch::RunFacts& facts) {
+    std::map<std::size_t, std::string> reasons;
+    for (const auto& failure : facts.result.failures) reasons[failure.index] = failure.error;
+    std::string lines;
+    for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+        const FileState state =
+            index < facts.result.states.size() ? facts.result.states[index] : FileState::NotStarted;
+        lines += std::string("{\"file\": ") +
+                 jsonString(platform::utf8FromPath(facts.entries[index])) +
+                 ", \"outcome\": " + jsonString(outcomeName(state)) +
+                 ", \"reason\": " + (reasons.contains(index) ? jsonString(reasons[index]) : "null");
+        if (facts.command.checks()) {
+            lines += state == FileState::Done ? checkFields(facts.reports[index])
+                                              : checkFields(checkreport::FileReport{});
+        }
+        lines += "}\n";
+    }
+    const auto& result = facts.result;
+    lines += std::string("{\"found\": ") + std::to_string(facts.entries.size()) +
+             ", \"done\": " + std::to_string(result.done - result.failures.size()) +
+             ", \"failed\": " + std::to_string(result.failures.size()) +
+             ", \"not_started\": " + std::to_string(facts.entries.size() - result.done);
+    if (facts.command.checks())
+        lines += std::string(", \"with_problems\": ") + std::to_string(filesWithProblems(facts));
+    return lines + "}\n";
+}
+
+int exitStatus(const batch::RunFacts& facts, bool interrupted) {
+    if (interrupted) return 130;
+    if (facts.declined) return 2;
+    if (facts.ended || !facts.result.failures.empty() || filesWithProblems(facts) > 0) return 1;
+    return 0;
+}
+
+}  // namespace tembrix::cli

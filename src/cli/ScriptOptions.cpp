@@ -1,0 +1,127 @@
+#include "cli/ScriptOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "batch/UserChoices.h"
+#include "platform/Utf8Path.h"
+
+namespace tembrix::cli {
+namespace {
+
+std::optional<unsigned> number(std::string_view text) {
+    unsigned value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<ScriptOptions> failWith(std::string& error, std::string reason) {
+    error = std::move(reason);
+    return std::nullopt;
+}
+
+bool validBitRate(unsigned rate) {
+    const auto& rates = batch::UserChoices::kBitRates;
+    return std::find(rates.begin(), rates.end(), static_cast<int>(rate)) != rates.end();
+}
+
+// Reads the value of the option at `i`; an empty reason when it is fine.
+std::string readValue(std::span<const std::string> arguments, std::size_t& i,
+                      ScriptOptions& options) {
+    const std::string& option = arguments[i];
+    if (i + 1 == arguments.size()) return std::string("option ") + option + " needs a value";
+    const std::string& text = arguments[++i];
+    const auto value = number(text);
+    if (option == "-b" || option == "--bitrate") {
+        if (!value || !validBitRate(*value))
+            return std::string("bit rate '") + text +
+                   "' is not one of 20000, 32000, 48000, 64000, 96000, 160000, 192000";
+        options.bitRate = static_cast<int>(*value);
+    } else {
+        if (!value || *value == 0)
+            return std::string("jobs '") + text + "' is not a whole number above 0";
+        options.jobs = *value;
+    }
+    return {};
+}
+
+// Applies one option; an empty reason when it is fine.
+std::string applyOption(std::span<const std::string> arguments, std::size_t& i,
+                        ScriptOptions& options) {
+    const std::string& option = arguments[i];
+    if (option == "-r" || option == "--recursive") {
+        options.recursive = true;
+    } else if (option == "--json") {
+        options.json = true;
+    } else if (option == "--yes") {
+        options.yes = true;
+    } else if (option == "-b" || option == "--bitrate" || option == "-j" || option == "--jobs") {
+        return readValue(arguments, i, options);
+    } else {
+        return std::string("unknown option '") + option + "'";
+    }
+    return {};
+}
+
+}  // namespace
+
+std::optional<ScriptOptions> parseScriptOptions(std::span<const std::string> arguments,
+                                                std::string& error) {
+    ScriptOptions options;
+    std::vector<std::string> words;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            words.push_back(argument);
+        } else if (argument == "--") {
+            optionsEnded = true;
+        } else if (argument == "-h" || argument == "--help") {
+            options.showHelp = true;
+            return options;
+        } else if (auto reason = applyOption(arguments, i, options); !reason.empty()) {
+            return failWith(error, reason);
+        }
+    }
+    if (words.empty()) return failWith(error, "no command given");
+    options.command = batch::commandForScriptName(words[0]);
+    if (options.command == nullptr) return failWith(error, "unknown command '" + words[0] + "'");
+    if (words.size() < 2) return failWith(error, "no folder given");
+    if (words.size() > 2) return failWith(error, "too many arguments");
+    options.folder = platform::pathFromUtf8(words[1]);
+    return options;
+}
+
+std::string usageText() {
+    std::string text =
+        "Usage: tembrix-cli COMMAND FOLDER [options]\n"
+        "Runs one command over every matching file of FOLDER, as the buttons of Tembrix do.\n"
+        "\n"
+        "Commands:\n";
+    for (const auto* command : batch::scriptCommands()) {
+        std::string name = command->scriptName;
+        name.resize(std::max<std::size_t>(name.size(), 12), ' ');
+        text.append("  ").append(name).append("  ").append(command->scriptHelp).append("\n");
+    }
+    text +=
+        "\n"
+        "Options:\n"
+        "  -r, --recursive   search the sub-folders too\n"
+        "  -b, --bitrate N   bit rate of wav-to-xwm: 20000, 32000 (default), 48000, 64000,\n"
+        "                    96000, 160000 or 192000\n"
+        "  -j, --jobs N      tool processes at once (default: one per processor core)\n"
+        "  --json            standard output becomes JSON Lines: one object per file, then a\n"
+        "                    summary object\n"
+        "  --yes             delete without asking; without a terminal, deleting needs it\n"
+        "  -h, --help        print this help\n"
+        "\n"
+        "Progress goes to standard error, the summary to standard output.\n"
+        "Exit status: 0 all done (also when nothing was found), 1 a file failed or the check\n"
+        "found a problem, 2 a usage error or a refusal, 130 interrupted.\n";
+    return text;
+}
+
+}  // namespace tembrix::cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "batch/FolderBatchCommand.h"
+
+namespace tembrix::cli {
+
+// What the command line of tembrix-cli asks for.
+struct ScriptOptions {
+    bool showHelp = false;
+    const batch::FolderBatchCommand* command = nullptr;
+    std::filesystem::path folder;
+    bool recursive = false;
+    int bitRate = 0;    // 0: the dialog's default
+    unsigned jobs = 0;  // 0: as many as the dialog runs
+    bool json = false;
+    bool yes = false;
+};
+
+// Parses the arguments after the program name; on a usage error returns none with the reason
+// in `error`.
+std::optional<ScriptOptions> parseScriptOptions(std::span<const std::string> arguments,
+                                                std::string& error);
+
+// The --help text: the synopsis, every command of the command table with what it does, and
+// the options.
+std::string usageText();
+
+}  // namespace tembrix::cli

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace tembrix::platform {
+
+enum class ConsoleStream { Input, Output, Error };
+
+// Readies the console for a program that is used from scripts: its output is UTF-8, and
+// Ctrl-C and a termination request only set a flag (see interruptRequested()), so that the
+// program can end its tools and clean up before it ends.
+void prepareConsole();
+
+// Whether Ctrl-C or a termination request has come since prepareConsole().
+bool interruptRequested();
+
+// Whether the stream is a terminal that a person reads or types at.
+bool isTerminal(ConsoleStream stream);
+
+// One line typed at the terminal, without its line end; empty at the end of the input or on
+// an interrupt.
+std::string readConsoleLine();
+
+}  // namespace tembrix::platform

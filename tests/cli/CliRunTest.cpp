@@ -1,0 +1,268 @@
+// tembrix-cli as scripts run it: exit statuses, JSON Lines, deletes with and without --yes,
+// progress at a terminal and elsewhere, and an interrupt in the middle of a run.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <chrono>
+#include <cmath>
+#include <fstream>
+#include <set>
+#include <thread>
+
+#include "CliRun.h"
+#include "TestFiles.h"
+
+namespace tembrix::cli::testing {
+namespace {
+
+using tembrix::testing::readFile;
+using tembrix::testing::TempFolder;
+using tembrix::testing::writeFile;
+
+void putLittle(std::string& bytes, std::uint32_t value, int count) {
+    for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
+}
+
+// A mono 16-bit PCM WAV file of a tone at 22050 Hz.
+std::string toneWave(double seconds, std::uint16_t bits = 16) {
+    const auto frames = static_cast<std::uint32_t>(22050 * seconds);
+    const std::uint32_t dataBytes = frames * (bits / 8);
+    std::string file = "RIFF";
+    putLittle(file, 36 + dataBytes, 4);
+    file += "WAVEfmt ";
+    putLittle(file, 16, 4);
+    putLittle(file, 1, 2);
+    putLittle(file, 1, 2);
+    putLittle(file, 22050, 4);
+    putLittle(file, 22050 * (bits / 8), 4);
+    putLittle(file, bits / 8, 2);
+    putLittle(file, bits, 2);
+    file += "data";
+    putLittle(file, dataBytes, 4);
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const auto sample = static_cast<std::int32_t>(8000 * std::sin(i * 0.1));
+        putLittle(file, static_cast<std::uint32_t>(sample) << (bits - 16), bits / 8);
+    }
+    return file;
+}
+
+std::vector<QJsonObject> jsonObjects(const std::string& lines) {
+    std::vector<QJsonObject> objects;
+    for (const QString& line : QString::fromStdString(lines).split('\n', Qt::SkipEmptyParts)) {
+        QJsonParseError error;
+        const auto document = QJsonDocument::fromJson(line.toUtf8(), &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << line.toStdString();
+        EXPECT_TRUE(document.isObject()) << line.toStdString();
+        objects.push_back(document.object());
+    }
+    return objects;
+}
+
+std::set<std::string> keysOf(const QJsonObject& object) {
+    std::set<std::string> keys;
+    for (const auto& key : object.keys()) keys.insert(key.toStdString());
+    return keys;
+}
+
+std::vector<std::string> codesOf(const QJsonValue& findings) {
+    std::vector<std::string> codes;
+    for (const auto& finding : findings.toArray()) {
+        EXPECT_EQ(keysOf(finding.toObject()), (std::set<std::string>{"code", "text"}));
+        EXPECT_FALSE(finding.toObject()["text"].toString().isEmpty());
+        codes.push_back(finding.toObject()["code"].toString().toStdString());
+    }
+    return codes;
+}
+
+std::string path(const std::filesystem::path& p) {
+    return p.string();
+}
+
+class CliRunTest : public ::testing::Test {
+  protected:
+    TempFolder home;
+    TempFolder voice;
+};
+
+TEST_F(CliRunTest, ExitStatusFollowsTheOutcome) {
+    const auto folder = path(voice.path());
+    EXPECT_EQ(runCli({"xwm-to-wav", folder}, home.path()).exitStatus, 0) << "nothing found";
+    writeFile(voice / "line.wav", toneWave(0.5));
+    const auto encoded = runCli({"wav-to-xwm", folder, "-b", "48000"}, home.path());
+    EXPECT_EQ(encoded.exitStatus, 0) << encoded.standardOutput << encoded.standardError;
+    EXPECT_NE(encoded.standardOutput.find("1"), std::string::npos);
+    writeFile(voice / "line.lip", "LIP");
+    EXPECT_EQ(runCli({"check", folder}, home.path()).exitStatus, 0) << "a clean folder";
+    writeFile(voice / "broken.xwm", "not audio");
+    EXPECT_EQ(runCli({"xwm-to-wav", folder}, home.path()).exitStatus, 1) << "a file failed";
+    std::filesystem::remove(voice / "broken.xwm");
+    writeFile(voice / "deep.wav", toneWave(0.1, 24));
+    const auto checked = runCli({"check", folder}, home.path());
+    EXPECT_EQ(checked.exitStatus, 1) << "the check found a problem";
+    EXPECT_NE(checked.standardOutput.find("wav-not-pcm16"), std::string::npos)
+        << checked.standardOutput;
+    const auto usage = runCli({"convert", folder}, home.path());
+    EXPECT_EQ(usage.exitStatus, 2);
+    EXPECT_NE(usage.standardError.find("unknown command 'convert'"), std::string::npos);
+    EXPECT_EQ(usage.standardOutput, "");
+    EXPECT_EQ(runCli({"check", path(voice / "gone")}, home.path()).exitStatus, 2);
+    const auto help = runCli({"--help"}, home.path());
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_NE(help.standardOutput.find("delete-lip"), std::string::npos);
+}
+
+TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
+    writeFile(voice / "line.wav", toneWave(0.3));
+    ASSERT_EQ(runCli({"wav-to-xwm", path(voice.path())}, home.path()).exitStatus, 0);
+    std::filesystem::remove(voice / "line.wav");
+    writeFile(voice / "stray.lip", "LIP");
+    writeFile(voice / "broken.xwm", "not audio");
+
+    const auto converted = runCli({"xwm-to-wav", path(voice.path()), "--json"}, home.path());
+    EXPECT_EQ(converted.exitStatus, 1);
+    auto objects = jsonObjects(converted.standardOutput);
+    ASSERT_EQ(objects.size(), 3u);
+    std::map<std::string, QJsonObject> byName;
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(keysOf(objects[i]), (std::set<std::string>{"file", "outcome", "reason"}));
+        byName[std::filesystem::path(objects[i]["file"].toString().toStdString()).filename()] =
+            objects[i];
+    }
+    EXPECT_EQ(byName["line.xwm"]["outcome"].toString(), "done");
+    EXPECT_TRUE(byName["line.xwm"]["reason"].isNull());
+    EXPECT_EQ(byName["broken.xwm"]["outcome"].toString(), "failed");
+    EXPECT_TRUE(byName["broken.xwm"]["reason"].isString());
+    EXPECT_EQ(objects[2],
+              QJsonDocument::fromJson(R"({"found": 2, "done": 1, "failed": 1, "not_started": 0})")
+                  .object());
+
+    const auto checked = runCli({"check", path(voice.path()), "--json"}, home.path());
+    EXPECT_EQ(checked.exitStatus, 1);
+    objects = jsonObjects(checked.standardOutput);
+    ASSERT_EQ(objects.size(), 5u);  // sorted: broken.xwm, line.wav, line.xwm, stray.lip
+    const std::set<std::string> checkKeys{
+        "file", "outcome", "reason",   "kind",      "codec",    "sample_rate", "channels",
+        "bits", "seconds", "bit_rate", "lip_bytes", "problems", "notes"};
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(keysOf(objects[i]), checkKeys);
+    EXPECT_EQ(codesOf(objects[0]["problems"]),
+              (std::vector<std::string>{"xwm-bad-header", "xwm-without-lip"}));
+    const QJsonObject& wav = objects[1];
+    EXPECT_EQ(wav["kind"].toString(), "wav");
+    EXPECT_EQ(wav["bits"].toInt(), 16);
+    EXPECT_TRUE(wav["lip_bytes"].isNull());
+    EXPECT_EQ(codesOf(wav["problems"]), std::vector<std::string>{});
+    const QJsonObject& xwm = objects[2];
+    EXPECT_EQ(xwm["kind"].toString(), "xwma");
+    EXPECT_EQ(xwm["codec"].toString(), "WMA v2");
+    EXPECT_EQ(xwm["sample_rate"].toInt(), 22050);
+    EXPECT_EQ(xwm["channels"].toInt(), 1);
+    EXPECT_GT(xwm["seconds"].toDouble(), 0.25);
+    EXPECT_GT(xwm["bit_rate"].toInt(), 0);
+    EXPECT_EQ(codesOf(xwm["problems"]), std::vector<std::string>{"xwm-without-lip"});
+    EXPECT_EQ(codesOf(objects[3]["problems"]), std::vector<std::string>{"lip-without-audio"});
+    EXPECT_EQ(objects[3]["lip_bytes"].toInt(), 3);
+    EXPECT_EQ(keysOf(objects[4]),
+              (std::set<std::string>{"found", "done", "failed", "not_started", "with_problems"}));
+    EXPECT_EQ(objects[4]["with_problems"].toInt(), 3);
+}
+
+TEST_F(CliRunTest, DeletesNeedYesOrAnAnswerAtATerminal) {
+    writeFile(voice / "a.lip", "A");
+    writeFile(voice / "b.lip", "B");
+    const auto folder = path(voice.path());
+    const auto refused = runCli({"delete-lip", folder}, home.path());
+    EXPECT_EQ(refused.exitStatus, 2);
+    EXPECT_NE(refused.standardError.find("--yes"), std::string::npos);
+    EXPECT_EQ(voice.entries(), (std::vector<std::string>{"a.lip", "b.lip"}));
+
+    EXPECT_EQ(
+        runCli({"delete-lip", folder}, home.path(), {.terminal = true, .typed = "n\n"}).exitStatus,
+        2);
+    EXPECT_EQ(voice.entries(), (std::vector<std::string>{"a.lip", "b.lip"}));
+
+    const auto asked =
+        runCli({"delete-lip", folder}, home.path(), {.terminal = true, .typed = "y\n"});
+    EXPECT_EQ(asked.exitStatus, 0) << asked.standardError;
+    EXPECT_NE(asked.standardError.find("[y/N]"), std::string::npos);
+    EXPECT_TRUE(voice.entries().empty());
+
+    writeFile(voice / "c.lip", "C");
+    const auto yes = runCli({"delete-lip", folder, "--yes", "--json"}, home.path());
+    EXPECT_EQ(yes.exitStatus, 0) << yes.standardError;
+    EXPECT_TRUE(voice.entries().empty());
+    // Into the same trash as the dialog's.
+    EXPECT_TRUE(std::filesystem::exists(home / "data" / "Trash" / "files" / "c.lip"));
+}
+
+TEST_F(CliRunTest, ProgressIsOneLineAtATerminalAndNothingElsewhere) {
+    for (int i = 0; i < 12; ++i)
+        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(1.0));
+    const auto folder = path(voice.path());
+    const auto atTerminal =
+        runCli({"wav-to-xwm", folder, "-j", "1"}, home.path(), {.terminal = true});
+    EXPECT_EQ(atTerminal.exitStatus, 0) << atTerminal.standardError;
+    EXPECT_NE(atTerminal.standardError.find("\r["), std::string::npos) << atTerminal.standardError;
+    EXPECT_NE(atTerminal.standardError.find("/12] line"), std::string::npos);
+    EXPECT_NE(atTerminal.standardError.find(" left"), std::string::npos);
+    const auto piped = runCli({"xwm-to-wav", folder, "-j", "1"}, home.path());
+    EXPECT_EQ(piped.exitStatus, 0);
+    EXPECT_EQ(piped.standardError, "");
+    EXPECT_NE(piped.standardOutput.find("12"), std::string::npos);
+}
+
+// The hidden tool files and tool processes of the program copy in `program`.
+std::vector<std::string> toolFiles(const std::filesystem::path& program) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(program)) {
+        const auto name = entry.path().filename().string();
+        if (name.starts_with(".xwmaconv")) names.push_back(name);
+    }
+    return names;
+}
+
+bool toolProcessRuns(const std::filesystem::path& program) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::error_code error;
+        const auto target = std::filesystem::read_symlink(entry.path() / "exe", error);
+        if (!error && target.string().starts_with((program / ".xwmaconv").string())) return true;
+    }
+    return false;
+}
+
+TEST_F(CliRunTest, AnInterruptEndsTheToolsAndLeavesNothingBehind) {
+    for (int i = 0; i < 24; ++i)
+        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(4.0));
+    for (const int signalNumber : {SIGINT, SIGTERM}) {
+        TempFolder program;
+        std::filesystem::copy_file(TEMBRIX_CLI_PATH, program / "tembrix-cli");
+        bool sawTool = false;
+        CliStart start{.program = program / "tembrix-cli"};
+        start.whileRunning = [&](int pid) {
+            for (int wait = 0; wait < 3000 && !sawTool; ++wait) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                sawTool = toolProcessRuns(program.path());
+            }
+            ::kill(pid, signalNumber);
+        };
+        const auto run =
+            runCli({"wav-to-xwm", path(voice.path()), "-j", "2", "--json"}, home.path(), start);
+        EXPECT_TRUE(sawTool);
+        EXPECT_EQ(run.exitStatus, 130) << run.standardError;
+        EXPECT_FALSE(toolProcessRuns(program.path()));
+        EXPECT_EQ(toolFiles(program.path()), std::vector<std::string>{});
+        const auto objects = jsonObjects(run.standardOutput);
+        ASSERT_EQ(objects.size(), 25u);
+        EXPECT_GT(objects.back()["not_started"].toInt(), 0);
+        for (const auto& name : voice.entries()) {
+            EXPECT_TRUE(name.ends_with(".wav") || name.ends_with(".xwm")) << name;
+            if (name.ends_with(".xwm")) std::filesystem::remove(voice / name);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tembrix::cli::testing

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "batch/FolderBatchCommand.h"
+#include "cli/JsonText.h"
+#include "cli/ProgressLine.h"
+#include "cli/ScriptOptions.h"
+
+namespace tembrix::cli {
+namespace {
+
+std::optional<ScriptOptions> parsed(const std::vector<std::string>& arguments, std::string& error) {
+    return parseScriptOptions(arguments, error);
+}
+
+TEST(ScriptOptions, EveryNamedCommandOfTheTableIsReachableAndListed) {
+    const std::string usage = usageText();
+    for (const auto& row : batch::folderBatchCommands()) ASSERT_NE(row.scriptName, nullptr);
+    const auto commands = batch::scriptCommands();
+    EXPECT_EQ(commands.size(), batch::folderBatchCommands().size() + 1);
+    for (const auto* command : commands) {
+        std::string error;
+        const auto options = parsed({command->scriptName, "/voice"}, error);
+        ASSERT_TRUE(options) << error;
+        EXPECT_EQ(options->command, command);
+        EXPECT_NE(usage.find(std::string("  ") + command->scriptName + " "), std::string::npos)
+            << command->scriptName;
+        EXPECT_NE(usage.find(command->scriptHelp), std::string::npos) << command->scriptName;
+    }
+}
+
+TEST(ScriptOptions, OptionsGoAnywhere) {
+    std::string error;
+    const auto options = parsed(
+        {"--json", "wav-to-xwm", "-r", "/voice", "-b", "48000", "--jobs", "3", "--yes"}, error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_STREQ(options->command->scriptName, "wav-to-xwm");
+    EXPECT_EQ(options->folder, "/voice");
+    EXPECT_TRUE(options->recursive);
+    EXPECT_TRUE(options->json);
+    EXPECT_TRUE(options->yes);
+    EXPECT_EQ(options->bitRate, 48000);
+    EXPECT_EQ(options->jobs, 3u);
+    const auto dashed = parsed({"check", "--", "-folder"}, error);
+    ASSERT_TRUE(dashed) << error;
+    EXPECT_EQ(dashed->folder, "-folder");
+}
+
+TEST(ScriptOptions, UsageErrorsSayWhatIsWrong) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {{}, "no command given"},
+        {{"convert", "/v"}, "unknown command 'convert'"},
+        {{"check"}, "no folder given"},
+        {{"check", "/v", "/w"}, "too many arguments"},
+        {{"check", "/v", "--fast"}, "unknown option '--fast'"},
+        {{"wav-to-xwm", "/v", "-b"}, "option -b needs a value"},
+        {{"wav-to-xwm", "/v", "-b", "44100"}, "bit rate '44100' is not one of"},
+        {{"check", "/v", "-j", "0"}, "jobs '0' is not a whole number above 0"},
+        {{"check", "/v", "--jobs", "many"}, "jobs 'many'"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parsed(c.arguments, error));
+        EXPECT_EQ(error.rfind(c.reason, 0), 0u) << error;
+    }
+    std::string error;
+    EXPECT_TRUE(parsed({"check", "/v", "--help"}, error)->showHelp);
+}
+
+TEST(JsonText, EscapesAndKeepsEveryLineValid) {
+    EXPECT_EQ(jsonString("a \"b\" \\ c\n\t\x01"), R"("a \"b\" \\ c\n\t\u0001")");
+    EXPECT_EQ(jsonString("台词/line.xwm"), "\"台词/line.xwm\"");
+    // A name in an older code page: its bytes are no UTF-8.
+    EXPECT_EQ(jsonString("a\xE9"
+                         "b\xC0\xAF"
+                         "c"),
+              "\"a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xEF\xBF\xBD"
+              "c\"");
+    EXPECT_EQ(jsonString("\xED\xA0\x80"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
+    EXPECT_EQ(jsonNumber(std::nullopt), "null");
+    EXPECT_EQ(jsonNumber(1.25), "1.25");
+}
+
+TEST(ProgressLine, ShowsCountFileAndTimeLeftWithinTheWidth) {
+    using std::chrono::milliseconds;
+    EXPECT_EQ(progressLine(0, 10, "a.xwm", milliseconds(500)), "[0/10] a.xwm");
+    EXPECT_EQ(progressLine(5, 10, "a.xwm", milliseconds(65000)), "[5/10] a.xwm, about 1:05 left");
+    const std::string longName = std::string(100, 'x') + "台词.xwm";
+    const std::string line = progressLine(1, 2, longName, milliseconds(1000), 40);
+    EXPECT_EQ(line, "[1/2] ...xxxxxxxx台词.xwm, about 0:01 left");
+}
+
+}  // namespace
+}  // namespace tembrix::cli
