@@ -252,8 +252,8 @@ There is no trash here; they cannot be restored.</translation>
         <translation>Found %1 files: %2 checked, %3 of them with problems; %4 could not be checked, %5 not started.</translation>
     </message>
     <message>
-        <source>每个文件及其问题见“显示详情”。</source>
-        <translation>Every file and its problems are under “Show Details...”.</translation>
+        <source>每个文件及其问题都列在详情中。</source>
+        <translation>The details list every file with its problems.</translation>
     </message>
     <message>
         <source>检查文件夹内所有文件</source>
@@ -393,6 +393,18 @@ Time left: %2</translation>
     <message>
         <source>文本文件</source>
         <translation>Text files</translation>
+    </message>
+    <message>
+        <source>保存报告…</source>
+        <translation>Save report…</translation>
+    </message>
+    <message>
+        <source>检查报告.csv</source>
+        <translation>check report.csv</translation>
+    </message>
+    <message>
+        <source>CSV 文件</source>
+        <translation>CSV files</translation>
     </message>
     <message>
         <source>无法保存列表：%1</source>

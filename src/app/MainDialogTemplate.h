@@ -18,7 +18,7 @@ inline constexpr std::uint16_t IDC_LOUDNESS_TARGET = 1014;
 
 inline constexpr const char* kMainDialogCaption = "Tembrixv1.0";
 inline constexpr int kMainDialogWidth = 297;
-inline constexpr int kMainDialogHeight = 190;
+inline constexpr int kMainDialogHeight = 198;
 
 // Where a command's button sits. Its caption and its place in the tab order come from the
 // command table.
@@ -38,11 +38,12 @@ inline constexpr std::array kCommandButtonPlaces{
     CommandButtonPlace{batch::IDC_DELETE_LIP, {105, 115, 83, 18}},
     CommandButtonPlace{batch::IDC_AUDIO_TO_FUZ, {195, 93, 95, 18}},
     CommandButtonPlace{batch::IDC_AUDIO_TO_XWM, {195, 115, 95, 18}},
+    CommandButtonPlace{batch::IDC_CHECK, {15, 177, 173, 15}},
 };
 
 // The controls after the command buttons, in tab order.
 inline constexpr std::array<ControlTemplate, 7> kMainDialogChoices{{
-    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "Tembrix 项目出品"), {199, 176, 91, 8}},
+    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "Tembrix 项目出品"), {199, 181, 91, 8}},
     {IDC_INCLUDE_SUBFOLDERS,
      ControlKind::CheckBox,
      TEMBRIX_TRANSLATE_NOOP("app", "包括子文件夹"),

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "batch/CheckReportCsv.h"
 #include "batch/TextLookup.h"
 #include "checkreport/ProblemCode.h"
 #include "platform/Utf8Path.h"
@@ -205,9 +206,11 @@ platform::Message checkSummary(const RunFacts& facts) {
         {std::to_string(result.total), std::to_string(checked), std::to_string(withProblems),
          std::to_string(result.failures.size()), std::to_string(result.total - result.done)}));
     text += problems;
-    text.append("\n").append(translate("BatchRun", "每个文件及其问题见“显示详情”。"));
+    text.append("\n").append(translate("BatchRun", "每个文件及其问题都列在详情中。"));
     const bool warns = withProblems > 0 || !result.failures.empty();
-    return {text, details(facts), warns};
+    platform::Message message{text, details(facts), warns};
+    message.csvReport = checkReportCsv(facts);
+    return message;
 }
 
 }  // namespace tembrix::batch

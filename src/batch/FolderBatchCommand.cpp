@@ -66,18 +66,12 @@ constexpr std::array kCommands{
                        TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有音频已全部转换成xwm格式！"),
                        PerFileAction::AudioToXwm, "audio-to-xwm",
                        "convert every audio file X (WAV, MP3, Ogg, FLAC, M4A...) to X.xwm"},
+    FolderBatchCommand{
+        IDC_CHECK, TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查文件夹内所有文件"), kXwmaConv,
+        kFolderTitle, "\\*.fuz", TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"),
+        PerFileAction::Check, "check",
+        "report the facts and problems of every .fuz, .xwm, .wav and .lip file; changes nothing"},
 };
-
-constexpr FolderBatchCommand kCheck{
-    0,
-    TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查文件夹内所有文件"),
-    kXwmaConv,
-    kFolderTitle,
-    "\\*.fuz",
-    TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"),
-    PerFileAction::Check,
-    "check",
-    "report the facts and problems of every .fuz, .xwm, .wav and .lip file; changes nothing"};
 
 constexpr std::string_view kCheckedExtensions[] = {".fuz", ".xwm", ".wav", ".lip"};
 
@@ -107,16 +101,11 @@ const FolderBatchCommand& commandForButton(std::uint16_t buttonId) {
     throw std::out_of_range("no batch command for button " + std::to_string(buttonId));
 }
 
-const FolderBatchCommand& checkCommand() {
-    return kCheck;
-}
-
 std::vector<const FolderBatchCommand*> scriptCommands() {
     std::vector<const FolderBatchCommand*> commands;
     for (const auto& command : kCommands) {
         if (command.scriptName != nullptr) commands.push_back(&command);
     }
-    commands.push_back(&kCheck);
     return commands;
 }
 

@@ -39,6 +39,7 @@ inline constexpr std::uint16_t IDC_DELETE_XWM = 1006;
 inline constexpr std::uint16_t IDC_DELETE_LIP = 1007;
 inline constexpr std::uint16_t IDC_AUDIO_TO_FUZ = 1010;
 inline constexpr std::uint16_t IDC_AUDIO_TO_XWM = 1011;
+inline constexpr std::uint16_t IDC_CHECK = 1015;
 
 // A console tool the main executable carries and writes beside itself for one run.
 struct ToolPayload {
@@ -80,9 +81,7 @@ std::span<const FolderBatchCommand> folderBatchCommands();
 bool isCommandButton(int buttonId);
 const FolderBatchCommand& commandForButton(std::uint16_t buttonId);
 
-// The check, which has no button yet: tembrix-cli runs it.
-const FolderBatchCommand& checkCommand();
-// Every command tembrix-cli runs: the buttons' commands, then the check.
+// Every command tembrix-cli runs, in the order of the table.
 std::vector<const FolderBatchCommand*> scriptCommands();
 // The command tembrix-cli calls `name`, or none.
 const FolderBatchCommand* commandForScriptName(std::string_view name);

@@ -28,12 +28,24 @@ bool validBitRate(unsigned rate) {
     return std::find(rates.begin(), rates.end(), static_cast<int>(rate)) != rates.end();
 }
 
+std::string readLoudness(const std::string& text, ScriptOptions& options) {
+    int value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto& targets = batch::UserChoices::kLoudnessTargets;
+    if (status != std::errc{} || end != text.data() + text.size() ||
+        std::find(targets.begin(), targets.end(), value) == targets.end())
+        return std::string("loudness '") + text + "' is not one of -23, -18, -16";
+    options.loudnessTarget = value;
+    return {};
+}
+
 // Reads the value of the option at `i`; an empty reason when it is fine.
 std::string readValue(std::span<const std::string> arguments, std::size_t& i,
                       ScriptOptions& options) {
     const std::string& option = arguments[i];
     if (i + 1 == arguments.size()) return std::string("option ") + option + " needs a value";
     const std::string& text = arguments[++i];
+    if (option == "--loudness") return readLoudness(text, options);
     const auto value = number(text);
     if (option == "-b" || option == "--bitrate") {
         if (!value || !validBitRate(*value))
@@ -58,7 +70,10 @@ std::string applyOption(std::span<const std::string> arguments, std::size_t& i,
         options.json = true;
     } else if (option == "--yes") {
         options.yes = true;
-    } else if (option == "-b" || option == "--bitrate" || option == "-j" || option == "--jobs") {
+    } else if (option == "--mono" || option == "--no-mono") {
+        options.mono = option == "--mono";
+    } else if (option == "-b" || option == "--bitrate" || option == "-j" || option == "--jobs" ||
+               option == "--loudness") {
         return readValue(arguments, i, options);
     } else {
         return std::string("unknown option '") + option + "'";
@@ -116,6 +131,10 @@ std::string usageText() {
         "  --json            standard output becomes JSON Lines: one object per file, then a\n"
         "                    summary object\n"
         "  --yes             delete without asking; without a terminal, deleting needs it\n"
+        "  --mono, --no-mono audio-to-fuz and audio-to-xwm: mix to one channel (default) or\n"
+        "                    keep the channels\n"
+        "  --loudness LUFS   audio-to-fuz and audio-to-xwm: bring every line to -23, -18 or\n"
+        "                    -16 LUFS, no sample peak above -1 dBFS\n"
         "  -h, --help        print this help\n"
         "\n"
         "Progress goes to standard error, the summary to standard output.\n"

@@ -19,6 +19,8 @@ struct ScriptOptions {
     unsigned jobs = 0;  // 0: as many as the dialog runs
     bool json = false;
     bool yes = false;
+    std::optional<bool> mono;           // the audio commands; none: the dialog's default
+    std::optional<int> loudnessTarget;  // LUFS, when the audio commands even out loudness
 };
 
 // Parses the arguments after the program name; on a usage error returns none with the reason

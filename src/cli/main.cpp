@@ -45,6 +45,11 @@ int run(const cli::ScriptOptions& options) {
     batch::UserChoices choices(settings);
     choices.setIncludeSubfolders(options.recursive);
     if (options.bitRate != 0) choices.setBitRate(options.bitRate);
+    if (options.mono) choices.setMono(*options.mono);
+    if (options.loudnessTarget) {
+        choices.setEvenLoudness(true);
+        choices.setLoudnessTarget(*options.loudnessTarget);
+    }
     batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
     if (options.jobs != 0) environment.maxProcesses = options.jobs;
     const auto trash = platform::desktopTrash();

@@ -36,6 +36,9 @@ struct Message {
     // The tools' notices about single files (such as a resampling), each "file：notice", in
     // search order; the user interface shows them as it sees fit.
     std::vector<std::string> notes;
+    // A report the message offers to save as a CSV file, such as the check's; without one, the
+    // details are offered as a text list.
+    std::string csvReport{};
 };
 
 // The few things a batch run needs from the user's side, owned by the main dialog.

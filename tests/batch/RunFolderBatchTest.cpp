@@ -87,6 +87,28 @@ TEST_F(RunFolderBatchTest, UnpackThenPackRebuildsEveryContainerByteForByte) {
     EXPECT_TRUE(programDirectoryIsEmpty());
 }
 
+// The check's button offers its report as CSV: a row per file, names quoted where they hold
+// a comma or a quote, facts left empty where they do not apply.
+TEST_F(RunFolderBatchTest, TheCheckOffersItsReportAsCsv) {
+    writeFile(folder / "a,b \"q\".lip", "");
+    writeFile(folder / "line.wav", "not audio");
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_CHECK, ui);
+    ASSERT_EQ(ui.csvReports.size(), 1u);
+    const std::string& csv = ui.csvReports[0];
+    EXPECT_EQ(csv.rfind("\xEF\xBB\xBF"
+                        "file,kind,codec,sample_rate,channels,bits,seconds,bit_rate,lip_bytes,"
+                        "problems,notes,error\n",
+                        0),
+              0u)
+        << csv;
+    EXPECT_NE(csv.find("\n\"a,b \"\"q\"\".lip\",lip,,,,,,,0,lip-without-audio,lip-empty,\n"),
+              std::string::npos)
+        << csv;
+    EXPECT_NE(csv.find("\nline.wav,"), std::string::npos) << csv;
+    EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
+}
+
 TEST_F(RunFolderBatchTest, PathsLongerThanTheOldWindowsLimitsWork) {
     const auto deep = folder.path() / std::string(120, 'a') / std::string(120, 'b');
     std::filesystem::create_directories(deep);

@@ -19,7 +19,7 @@ TEST(ScriptOptions, EveryNamedCommandOfTheTableIsReachableAndListed) {
     const std::string usage = usageText();
     for (const auto& row : batch::folderBatchCommands()) ASSERT_NE(row.scriptName, nullptr);
     const auto commands = batch::scriptCommands();
-    EXPECT_EQ(commands.size(), batch::folderBatchCommands().size() + 1);
+    EXPECT_EQ(commands.size(), batch::folderBatchCommands().size());
     for (const auto* command : commands) {
         std::string error;
         const auto options = parsed({command->scriptName, "/voice"}, error);
@@ -43,6 +43,10 @@ TEST(ScriptOptions, OptionsGoAnywhere) {
     EXPECT_TRUE(options->yes);
     EXPECT_EQ(options->bitRate, 48000);
     EXPECT_EQ(options->jobs, 3u);
+    const auto voice = parsed({"audio-to-fuz", "/voice", "--no-mono", "--loudness", "-18"}, error);
+    ASSERT_TRUE(voice) << error;
+    EXPECT_EQ(voice->mono, false);
+    EXPECT_EQ(voice->loudnessTarget, -18);
     const auto dashed = parsed({"check", "--", "-folder"}, error);
     ASSERT_TRUE(dashed) << error;
     EXPECT_EQ(dashed->folder, "-folder");
@@ -62,6 +66,7 @@ TEST(ScriptOptions, UsageErrorsSayWhatIsWrong) {
         {{"wav-to-xwm", "/v", "-b", "44100"}, "bit rate '44100' is not one of"},
         {{"check", "/v", "-j", "0"}, "jobs '0' is not a whole number above 0"},
         {{"check", "/v", "--jobs", "many"}, "jobs 'many'"},
+        {{"audio-to-fuz", "/v", "--loudness", "-20"}, "loudness '-20' is not one of"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -13,15 +13,34 @@
 namespace tembrix::platform {
 namespace {
 
-// Writes the whole list as a UTF-8 text file, replacing an earlier file only by a complete one.
-void saveList(QWidget& owner, const QString& list) {
-    const QString name = QFileDialog::getSaveFileName(
-        &owner, QCoreApplication::translate("SummaryWindow", "保存列表…").remove(QChar(0x2026)),
-        QDir::home().filePath(QCoreApplication::translate("SummaryWindow", "失败的文件.txt")),
-        QCoreApplication::translate("SummaryWindow", "文本文件") + QStringLiteral(" (*.txt)"));
+// What the save button of a message writes, and how the save prompt offers it.
+struct SavedText {
+    QString content;
+    QString buttonText;
+    QString defaultName;
+    QString filter;
+};
+
+SavedText savedTextOf(const Message& message, const QString& details) {
+    const auto text = [](const char* source) {
+        return QCoreApplication::translate("SummaryWindow", source);
+    };
+    if (!message.csvReport.empty())
+        return {QString::fromUtf8(message.csvReport), text("保存报告…"), text("检查报告.csv"),
+                text("CSV 文件") + QStringLiteral(" (*.csv)")};
+    return {details, text("保存列表…"), text("失败的文件.txt"),
+            text("文本文件") + QStringLiteral(" (*.txt)")};
+}
+
+// Writes the whole text as a UTF-8 file, replacing an earlier file only by a complete one.
+void saveText(QWidget& owner, const SavedText& saved) {
+    const QString name =
+        QFileDialog::getSaveFileName(&owner, QString(saved.buttonText).remove(QChar(0x2026)),
+                                     QDir::home().filePath(saved.defaultName), saved.filter);
     if (name.isEmpty()) return;
     QSaveFile file(name);
-    const QByteArray bytes = (list.endsWith(QLatin1Char('\n')) ? list : list + '\n').toUtf8();
+    const QString& text = saved.content;
+    const QByteArray bytes = (text.endsWith(QLatin1Char('\n')) ? text : text + '\n').toUtf8();
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
     QMessageBox::warning(
@@ -29,13 +48,12 @@ void saveList(QWidget& owner, const QString& list) {
         QCoreApplication::translate("SummaryWindow", "无法保存列表：%1").arg(file.errorString()));
 }
 
-// A button that saves the details; it leaves the message open.
-void addSaveButton(QMessageBox& box, const QString& list) {
-    QPushButton* save = box.addButton(QCoreApplication::translate("SummaryWindow", "保存列表…"),
-                                      QMessageBox::ActionRole);
+// A button that saves the details or the report; it leaves the message open.
+void addSaveButton(QMessageBox& box, const SavedText& saved) {
+    QPushButton* save = box.addButton(saved.buttonText, QMessageBox::ActionRole);
     // Every button of a message box closes it; this one is taken off the box's handler.
     save->disconnect();
-    QObject::connect(save, &QPushButton::clicked, &box, [&box, list] { saveList(box, list); });
+    QObject::connect(save, &QPushButton::clicked, &box, [&box, saved] { saveText(box, saved); });
 }
 
 }  // namespace
@@ -55,7 +73,7 @@ void QtUserInterface::showMessage(const Message& message) {
                     QMessageBox::Ok, &owner_);
     if (!message.details.empty()) {
         box.setDetailedText(QString::fromUtf8(message.details));
-        addSaveButton(box, box.detailedText());
+        addSaveButton(box, savedTextOf(message, box.detailedText()));
     }
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();

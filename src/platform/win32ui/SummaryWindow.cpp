@@ -26,6 +26,22 @@ struct SummaryState {
     const Message& message;
 };
 
+// What the save button writes, and how the save prompt offers it: the check's report as CSV,
+// else the details as a text list.
+struct SavedText {
+    const std::string& content;
+    const char* buttonText;
+    const char* defaultName;
+    const char* kind;
+    const wchar_t* extension;
+};
+
+SavedText savedTextOf(const Message& message) {
+    if (!message.csvReport.empty())
+        return {message.csvReport, "保存报告…", "检查报告.csv", "CSV 文件", L"csv"};
+    return {message.details, "保存列表…", "失败的文件.txt", "文本文件", L"txt"};
+}
+
 std::string withWindowsLineEnds(const std::string& text) {
     std::string lines;
     for (const char c : text) {
@@ -46,7 +62,8 @@ DialogTemplate summaryTemplate(const SummaryState& state) {
             {kListId, L"EDIT", L"", listStyle, 7, 55, 306, 117},
             {kCopyId, L"BUTTON", widen(translate("SummaryWindow", "复制")),
              BS_PUSHBUTTON | WS_TABSTOP, 7, 179, 60, 14},
-            {kSaveId, L"BUTTON", widen(translate("SummaryWindow", "保存列表…")),
+            {kSaveId, L"BUTTON",
+             widen(translate("SummaryWindow", savedTextOf(state.message).buttonText)),
              BS_PUSHBUTTON | WS_TABSTOP, 71, 179, 60, 14},
             {IDOK, L"BUTTON", widen(translate("SummaryWindow", "确定")),
              BS_DEFPUSHBUTTON | WS_TABSTOP, 253, 179, 60, 14},
@@ -65,16 +82,17 @@ void copyToClipboard(HWND window, const std::wstring& text) {
     ::CloseClipboard();
 }
 
-std::filesystem::path chooseListFile(HWND owner) {
+std::filesystem::path chooseFile(HWND owner, const SavedText& saved) {
     ComReference<IFileSaveDialog> dialog;
     if (FAILED(::CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
                                   IID_IFileSaveDialog, reinterpret_cast<void**>(&dialog.pointer))))
         return {};
-    const std::wstring kind = widen(translate("SummaryWindow", "文本文件"));
-    const COMDLG_FILTERSPEC filter{kind.c_str(), L"*.txt"};
+    const std::wstring kind = widen(translate("SummaryWindow", saved.kind));
+    const std::wstring pattern = std::wstring(L"*.") + saved.extension;
+    const COMDLG_FILTERSPEC filter{kind.c_str(), pattern.c_str()};
     dialog.pointer->SetFileTypes(1, &filter);
-    dialog.pointer->SetDefaultExtension(L"txt");
-    dialog.pointer->SetFileName(widen(translate("SummaryWindow", "失败的文件.txt")).c_str());
+    dialog.pointer->SetDefaultExtension(saved.extension);
+    dialog.pointer->SetFileName(widen(translate("SummaryWindow", saved.defaultName)).c_str());
     if (FAILED(dialog.pointer->Show(owner))) return {};
     ComReference<IShellItem> item;
     if (FAILED(dialog.pointer->GetResult(&item.pointer))) return {};
@@ -85,10 +103,11 @@ std::filesystem::path chooseListFile(HWND owner) {
     return file;
 }
 
-void saveList(HWND window, const SummaryState& state) {
-    const auto file = chooseListFile(window);
+void saveText(HWND window, const SummaryState& state) {
+    const SavedText saved = savedTextOf(state.message);
+    const auto file = chooseFile(window, saved);
     if (file.empty()) return;
-    if (const auto error = writeListFile(file, state.message.details)) {
+    if (const auto error = writeListFile(file, saved.content)) {
         const std::string text =
             text::fillIn(translate("SummaryWindow", "无法保存列表：%1"), {error.message()});
         ::MessageBoxW(window, widen(text).c_str(), state.caption.c_str(), MB_OK | MB_ICONWARNING);
@@ -155,7 +174,7 @@ INT_PTR CALLBACK summaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
                     copyToClipboard(window, widen(withWindowsLineEnds(state->message.details)));
                     return TRUE;
                 case kSaveId:
-                    saveList(window, *state);
+                    saveText(window, *state);
                     return TRUE;
                 case IDOK:
                 case IDCANCEL:

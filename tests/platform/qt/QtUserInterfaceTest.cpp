@@ -87,14 +87,29 @@ class QtUserInterfaceTest : public QObject {
         QCOMPARE(details, QStringLiteral("a.fuz：x\nb.fuz：y"));
     }
 
+    // The details are saved as a text list; a message with a report saves the report instead.
+    void theWholeListCanBeSavedAndTheMessageStaysOpen_data() {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("list") << QString() << QStringLiteral("保存列表…")
+                              << QStringLiteral("a.fuz：x\nb.fuz：y\n");
+        QTest::newRow("report") << QStringLiteral("file,kind\na.fuz,fuz\n")
+                                << QStringLiteral("保存报告…")
+                                << QStringLiteral("file,kind\na.fuz,fuz\n");
+    }
+
     void theWholeListCanBeSavedAndTheMessageStaysOpen() {
+        QFETCH(QString, report);
+        QFETCH(QString, button);
+        QFETCH(QString, saved);
         const QString file = QDir::temp().filePath(QStringLiteral("tembrix-saved-list.txt"));
         QFile::remove(file);
         bool stayedOpen = false;
         whenModalOpens<QMessageBox>([&](QMessageBox& box) {
             QPushButton* save = nullptr;
-            for (auto* button : box.findChildren<QPushButton*>())
-                if (button->text() == QStringLiteral("保存列表…")) save = button;
+            for (auto* candidate : box.findChildren<QPushButton*>())
+                if (candidate->text() == button) save = candidate;
             QVERIFY(save);
             whenModalOpens<QFileDialog>([&](QFileDialog& prompt) {
                 // selectFile() leaves a focused name field as it is, so the name is typed in.
@@ -107,13 +122,15 @@ class QtUserInterfaceTest : public QObject {
             stayedOpen = box.isVisible();
             box.accept();
         });
-        ui_.showMessage(
-            {"找到 2 个 .fuz 文件：成功 0 个，失败 2 个。", "a.fuz：x\nb.fuz：y", true});
+        tembrix::platform::Message message("找到 2 个 .fuz 文件：成功 0 个，失败 2 个。",
+                                           "a.fuz：x\nb.fuz：y", true);
+        message.csvReport = report.toStdString();
+        ui_.showMessage(message);
         QVERIFY(stayedOpen);
-        QFile saved(file);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(saved.readAll()), QStringLiteral("a.fuz：x\nb.fuz：y\n"));
-        saved.remove();
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(written.readAll()), saved);
+        written.remove();
     }
 
     // Enter takes the default answer, which is No.
