@@ -17,7 +17,7 @@ struct Row {
     std::string prompt, suffix, completion;
 };
 
-TEST(FolderBatchCommand, TableHoldsTheTenCommandsInButtonOrder) {
+TEST(FolderBatchCommand, TableHoldsTheCommandsInButtonOrder) {
     const Row expected[] = {
         {1000, 133, "选择源文件目录", "\\*.fuz", "解包完成！"},
         {1001, 132, "选择源文件目录", "\\*.xwm", "目录下所有xwm已全部转换成wav格式！"},
@@ -29,6 +29,7 @@ TEST(FolderBatchCommand, TableHoldsTheTenCommandsInButtonOrder) {
         {1007, 0, "选择文件目录", "\\*.lip", "删除完成！"},
         {1010, 132, "选择源文件目录", "\\*.*", "目录下所有音频已全部转换成fuz格式！"},
         {1011, 132, "选择源文件目录", "\\*.*", "目录下所有音频已全部转换成xwm格式！"},
+        {1015, 132, "选择文件目录", "\\*.fuz", "检查完成！"},
     };
     const auto commands = folderBatchCommands();
     ASSERT_EQ(commands.size(), std::size(expected));

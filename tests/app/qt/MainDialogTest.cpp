@@ -52,7 +52,8 @@ const ExpectedControl kExpectedControls[] = {
     {1007, "删除目录下所有lip文件", {105, 115, 83, 18}},
     {1010, "文件夹内所有音频转换成fuz", {195, 93, 95, 18}},
     {1011, "文件夹内所有音频转换成xwm", {195, 115, 95, 18}},
-    {-1, nullptr, {199, 176, 91, 8}},
+    {1015, "检查文件夹内所有文件", {15, 177, 173, 15}},
+    {-1, nullptr, {199, 181, 91, 8}},
     {1008, "包括子文件夹", {15, 140, 83, 12}},
     {-1, "wav转xwm比特率：", {105, 142, 80, 8}},
     {1009, nullptr, {187, 139, 58, 14}},
@@ -123,7 +124,7 @@ class MainDialogTest : public QObject {
         CTembrixDlg dialog(ui);
         const DialogUnits units(dialog.font());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Tembrixv1.0"));
-        QCOMPARE(dialog.size(), units.toPixels(297, 190));
+        QCOMPARE(dialog.size(), units.toPixels(297, 198));
         dialog.show();
         dialog.resize(dialog.size() + QSize(120, 60));
 
@@ -143,7 +144,7 @@ class MainDialogTest : public QObject {
                      QString::fromUtf8(tembrix::batch::commandForButton(id).caption));
 
         dialog.resize(100, 50);
-        QCOMPARE(dialog.size(), units.toPixels(297, 190));
+        QCOMPARE(dialog.size(), units.toPixels(297, 198));
     }
 
     // Run at 96 dpi here and at 144 and 192 by CTest (QT_FONT_DPI): every command caption,
@@ -177,7 +178,7 @@ class MainDialogTest : public QObject {
             widget = widget->nextInFocusChain();
         } while (widget != first);
         QCOMPARE(order, (QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1010, 1011,
-                                    1008, 1009, 1012, 1013, 1014}));
+                                    1015, 1008, 1009, 1012, 1013, 1014}));
     }
 
     // Tool commands get an empty folder and must answer with their own completion text; delete
@@ -209,6 +210,8 @@ class MainDialogTest : public QObject {
         QTest::newRow("1011") << 1011 << source
                               << QStringLiteral("目录下所有音频已全部转换成xwm格式！")
                               << QStringLiteral("音频") << false;
+        QTest::newRow("1015") << 1015 << folder << QStringLiteral("检查完成！")
+                              << QStringLiteral("fuz、xwm、wav 或 lip") << false;
     }
 
     void eachButtonRunsItsOwnCommand() {
@@ -236,7 +239,7 @@ class MainDialogTest : public QObject {
                                    .arg(extension)
                 : completion + QStringLiteral("\n文件夹“%1”中没有 %2 文件。")
                                    .arg(folder.path(),
-                                        extension.at(0).isLower() ? "." + extension : extension);
+                                        extension.size() == 3 ? "." + extension : extension);
         QCOMPARE(ui.messages, std::vector<std::string>{expected.toStdString()});
         if (!deletes) return;
         for (const auto& other : extensions)
