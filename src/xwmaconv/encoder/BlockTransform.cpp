@@ -19,7 +19,8 @@ BlockTransform::BlockTransform(int largest, int smallest)
     : mdct_(largest, smallest, -1.0f),
       window_(largest, smallest),
       largest_(largest),
-      shapes_(kMaxSizes * kMaxSizes * kMaxSizes) {}
+      shapes_(kMaxSizes * kMaxSizes * kMaxSizes),
+      shapeValues_(static_cast<size_t>(2 * largest)) {}
 
 const std::vector<float>& BlockTransform::shape(int blockLen, int previous, int next) {
     auto& window =
@@ -27,9 +28,8 @@ const std::vector<float>& BlockTransform::shape(int blockLen, int previous, int 
                     kMaxSizes +
                 sizeIndex(largest_, next)];
     if (window.empty()) {
-        std::vector<double> values(static_cast<size_t>(2 * blockLen));
-        window_.fill(blockLen, previous, next, values.data());
-        window.assign(values.begin(), values.end());
+        window_.fill(blockLen, previous, next, shapeValues_.data());
+        window.assign(shapeValues_.begin(), shapeValues_.begin() + 2 * blockLen);
     }
     return window;
 }

@@ -23,8 +23,14 @@ constexpr int kReuseTolerance = 3;
 // a frame leaves about the same noise.
 constexpr int kGainPerHalving = 3;
 
+// Remembered per gain: the rate control and the escape search ask for the same few gains
+// thousands of times.
 double inverseStep(int gain) {
-    return std::pow(10.0, -gain / 20.0);
+    static std::array<double, kMaxCachedGain> known{};  // 0: not computed yet
+    if (gain < 0 || static_cast<size_t>(gain) >= known.size()) return std::pow(10.0, -gain / 20.0);
+    double& step = known[static_cast<size_t>(gain)];
+    if (step == 0) step = std::pow(10.0, -gain / 20.0);
+    return step;
 }
 
 // 10^(d/16) for exponent differences d >= 0: the scale of a band below the loudest one.
@@ -108,6 +114,7 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
     }
     const double level = 10 * std::log10(1 + energy / (params_.channels * codedEnd_[0]));
     gainOffset_ = static_cast<int>(std::lround(shape_.temporal * (level - kReferenceLevelDb)));
+    silentGain_ = findSilentGain();
 }
 
 // The energy of the coefficients the block codes, in the units of a full-length block (a block
@@ -204,6 +211,13 @@ int exponentAt(const std::vector<int>& exponents, const std::vector<int>& bands,
     return exponents.back();
 }
 
+// The first position of a block of size index `sizeIndex` that maps at or past `bandEnd` of
+// the bands coded for size index `codedSize` (see exponentAt()).
+size_t firstPositionAt(int bandEnd, int sizeIndex, int codedSize) {
+    const int scaled = bandEnd << codedSize;
+    return static_cast<size_t>((scaled + (1 << sizeIndex) - 1) >> sizeIndex);
+}
+
 int top(const std::vector<int>& exponents) {
     return *std::max_element(exponents.begin(), exponents.end());
 }
@@ -250,19 +264,22 @@ void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
     const auto end = static_cast<size_t>(params_.coefsEnd[static_cast<size_t>(block.sizeIndex)]);
     auto& normalized = block.normalized[c];
     normalized.resize(end);
-    // Positions map onto the coded bands in order; the scale changes once per band.
-    size_t band = 0;
-    int bandEnd = sourceBands[0];
-    double scale = relativeScale(highest - exponents[0]);
-    for (size_t i = 0; i < end; ++i) {
-        const int mapped = (static_cast<int>(i) << block.sizeIndex) >> source.sizeIndex;
-        if (mapped >= bandEnd) {
-            while (mapped >= bandEnd && band + 1 < sourceBands.size())
-                bandEnd += sourceBands[++band];
-            scale = relativeScale(highest - exponents[band]);
+    // Positions map onto the coded bands in order, so each band covers one run of positions;
+    // the last band covers all the rest.
+    size_t i = 0;
+    int bandEnd = 0;
+    for (size_t band = 0; band < sourceBands.size() && i < end; ++band) {
+        bandEnd += sourceBands[band];
+        const size_t stop =
+            band + 1 == sourceBands.size()
+                ? end
+                : std::min(end, firstPositionAt(bandEnd, block.sizeIndex, source.sizeIndex));
+        if (i >= stop) continue;
+        const double scale = relativeScale(highest - exponents[band]);
+        for (; i < stop; ++i) {
+            scales_[i] = scale;
+            normalized[i] = coefs_[c][i] * scale;
         }
-        scales_[i] = scale;
-        normalized[i] = coefs_[c][i] * scale;
     }
 }
 
@@ -306,7 +323,7 @@ int FrameEncoder::blockGain(const Block& block, int frameGain) {
     return std::max(1, frameGain - kGainPerHalving * block.sizeIndex);
 }
 
-int FrameEncoder::silentGain() const {
+int FrameEncoder::findSilentGain() const {
     int highest = 1;
     for (size_t i = 0; i < blockCount_; ++i) {
         const Block& block = blocks_[i];

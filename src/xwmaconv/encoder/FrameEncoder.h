@@ -32,7 +32,7 @@ class FrameEncoder {
     void setNextSize(int nextSize) { blocks_[blockCount_ - 1].nextSize = nextSize; }
     // Gains are the frame's: shorter blocks code a little below it (see blockGain()).
     // The smallest gain at which every coefficient quantises to zero.
-    int silentGain() const;
+    int silentGain() const { return silentGain_; }
     // The smallest gain whose levels all fit their escape fields.
     int lowestGain();
     // Exact size in bits, or nothing when a level does not fit its escape field.
@@ -64,6 +64,7 @@ class FrameEncoder {
 
     // The gain written for `block` when the frame's gain is `frameGain`.
     static int blockGain(const Block& block, int frameGain);
+    int findSilentGain() const;
     double codedEnergy(const Block& block) const;
     void decideStereo(Block& block);
     void chooseBlockExponents(Block& block);
@@ -97,6 +98,7 @@ class FrameEncoder {
     std::vector<uint32_t> costByGain_;               // bits without the reset codes, per gain
     int lowestGain_ = 0;                             // 0: not known yet
     int gainOffset_ = 0;
+    int silentGain_ = 1;  // of the blocks analysed; their peaks do not change afterwards
 };
 
 }  // namespace tembrix::xwmaconv::encoder

@@ -23,22 +23,24 @@ void Mdct::FreeBuffer::operator()(float* buffer) const {
 }
 
 Mdct::Mdct(int largest, int smallest, float scale)
-    : input_(allocateSamples(2 * largest)), output_(allocateSamples(largest)) {
-    for (int b = largest; b >= smallest; b /= 2) {
-        plans_.push_back(Plan{b});
-        if (av_tx_init(&plans_.back().context, &plans_.back().transform, AV_TX_FLOAT_MDCT, 0, b,
-                       &scale, 0) < 0)
-            throw std::bad_alloc();
-    }
+    : scale_(scale), input_(allocateSamples(2 * largest)), output_(allocateSamples(largest)) {
+    for (int b = largest; b >= smallest; b /= 2) plans_.push_back(Plan{b});
 }
 
 Mdct::~Mdct() {
     for (Plan& plan : plans_) av_tx_uninit(&plan.context);
 }
 
-const Mdct::Plan& Mdct::planFor(int blockLen) const {
-    for (const Plan& plan : plans_)
-        if (plan.blockLen == blockLen) return plan;
+// Plans are made on first use: a short clip often needs only one or two block lengths, and
+// making a plan costs more than transforming a few blocks.
+const Mdct::Plan& Mdct::planFor(int blockLen) {
+    for (Plan& plan : plans_) {
+        if (plan.blockLen != blockLen) continue;
+        if (plan.context == nullptr && av_tx_init(&plan.context, &plan.transform, AV_TX_FLOAT_MDCT,
+                                                  0, blockLen, &scale_, 0) < 0)
+            throw std::bad_alloc();
+        return plan;
+    }
     throw std::logic_error("MDCT length not prepared");
 }
 

@@ -35,8 +35,9 @@ class Mdct {
         void operator()(float* buffer) const;
     };
 
-    const Plan& planFor(int blockLen) const;
+    const Plan& planFor(int blockLen);
 
+    float scale_;
     std::vector<Plan> plans_;
     std::unique_ptr<float, FreeBuffer> input_;  // aligned as the transform's SIMD code wants
     std::unique_ptr<float, FreeBuffer> output_;
