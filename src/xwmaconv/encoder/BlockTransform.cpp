@@ -19,8 +19,7 @@ BlockTransform::BlockTransform(int largest, int smallest)
     : mdct_(largest, smallest, -1.0f),
       window_(largest, smallest),
       largest_(largest),
-      shapes_(kMaxSizes * kMaxSizes * kMaxSizes),
-      shapeValues_(static_cast<size_t>(2 * largest)) {}
+      shapes_(kMaxSizes * kMaxSizes * kMaxSizes) {}
 
 const std::vector<float>& BlockTransform::shape(int blockLen, int previous, int next) {
     auto& window =
@@ -28,8 +27,8 @@ const std::vector<float>& BlockTransform::shape(int blockLen, int previous, int 
                     kMaxSizes +
                 sizeIndex(largest_, next)];
     if (window.empty()) {
-        window_.fill(blockLen, previous, next, shapeValues_.data());
-        window.assign(shapeValues_.begin(), shapeValues_.begin() + 2 * blockLen);
+        window.resize(static_cast<size_t>(2 * blockLen));
+        window_.fill(blockLen, previous, next, window.data());
     }
     return window;
 }

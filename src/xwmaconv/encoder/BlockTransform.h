@@ -29,7 +29,6 @@ class BlockTransform {
     BlockWindow window_;
     int largest_;
     std::vector<std::vector<float>> shapes_;  // by size indices of block and neighbours
-    std::vector<double> shapeValues_;         // room for the longest window while it is made
 };
 
 }  // namespace tembrix::xwmaconv::encoder

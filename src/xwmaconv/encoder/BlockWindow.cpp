@@ -1,5 +1,6 @@
 #include "xwmaconv/encoder/BlockWindow.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <numbers>
@@ -20,30 +21,20 @@ const std::vector<double>& BlockWindow::risingEdge(int length) const {
     return edges_[static_cast<size_t>(index)];
 }
 
-void BlockWindow::fill(int blockLen, int previous, int next, double* window) const {
+void BlockWindow::fill(int blockLen, int previous, int next, float* window) const {
     const int b = blockLen;
-    const int rise = previous < b ? previous : b;
+    const int rise = std::min(previous, b);
     const int riseStart = (b - rise) / 2;
     const auto& up = risingEdge(rise);
-    for (int n = 0; n < b; ++n) {
-        if (n < riseStart)
-            window[n] = 0.0;
-        else if (n < riseStart + rise)
-            window[n] = up[static_cast<size_t>(n - riseStart)];
-        else
-            window[n] = 1.0;
-    }
-    const int fall = next < b ? next : b;
+    float* out = std::fill_n(window, riseStart, 0.0f);
+    out = std::copy(up.begin(), up.end(), out);
+    out = std::fill_n(out, b - riseStart - rise, 1.0f);
+    const int fall = std::min(next, b);
     const int fallStart = (b - fall) / 2;
     const auto& down = risingEdge(fall);
-    for (int n = 0; n < b; ++n) {
-        double value = 0.0;
-        if (n < fallStart)
-            value = 1.0;
-        else if (n < fallStart + fall)
-            value = down[static_cast<size_t>(fall - 1 - (n - fallStart))];
-        window[b + n] = value;
-    }
+    out = std::fill_n(out, fallStart, 1.0f);
+    out = std::copy(down.rbegin(), down.rend(), out);
+    std::fill_n(out, b - fallStart - fall, 0.0f);
 }
 
 }  // namespace tembrix::xwmaconv::encoder

@@ -13,7 +13,7 @@ class BlockWindow {
 
     // Writes the 2b window values of a block of length b between blocks of length
     // `previous` and `next`.
-    void fill(int blockLen, int previous, int next, double* window) const;
+    void fill(int blockLen, int previous, int next, float* window) const;
 
   private:
     const std::vector<double>& risingEdge(int length) const;

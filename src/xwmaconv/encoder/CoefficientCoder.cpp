@@ -16,10 +16,12 @@ CoefficientCoder::CoefficientCoder(const CoefficientTable& table, int runBits)
 
 void CoefficientCoder::findChunkPeaks(std::span<const double> normalized,
                                       std::vector<double>& peaks) {
-    peaks.assign((normalized.size() + kChunk - 1) / kChunk, 0.0);
-    for (size_t i = 0; i < normalized.size(); ++i) {
-        double& peak = peaks[i / kChunk];
-        peak = std::max(peak, std::fabs(normalized[i]));
+    peaks.clear();
+    for (size_t start = 0; start < normalized.size(); start += kChunk) {
+        const size_t end = std::min(start + kChunk, normalized.size());
+        double peak = 0.0;
+        for (size_t i = start; i < end; ++i) peak = std::max(peak, std::fabs(normalized[i]));
+        peaks.push_back(peak);
     }
 }
 

@@ -76,35 +76,38 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     int run = 0;
     int zeros = count - 1 - last;
     int lastCoded = -1;
-    for (int i = 0; i <= last; ++i) {
-        if (i % kChunk == 0 && innerPads == 0 && i + kChunk - 1 <= last &&
-            chunkPeaks[static_cast<size_t>(i / kChunk)] < surelyZero) {
+    for (int chunk = 0; chunk <= last; chunk += kChunk) {
+        if (innerPads == 0 && chunk + kChunk - 1 <= last &&
+            chunkPeaks[static_cast<size_t>(chunk / kChunk)] < surelyZero) {
             run += kChunk;
             zeros += kChunk;
-            i += kChunk - 1;
             continue;
         }
-        const double value = normalized[static_cast<size_t>(i)];
-        const int64_t level = levelOf(std::fabs(value));
-        if (level == 0) {
-            ++zeros;
-            if (innerPads == 0) {
-                ++run;
-                continue;
+        for (int i = chunk; i <= std::min(chunk + kChunk - 1, last); ++i) {
+            const double value = normalized[static_cast<size_t>(i)];
+            const int64_t level = levelOf(std::fabs(value));
+            if (level == 0) {
+                ++zeros;
+                if (innerPads == 0) {
+                    ++run;
+                    continue;
+                }
+                --innerPads;
             }
-            --innerPads;
+            if (level > 0 && level <= maxLevel &&
+                run < table_.levels[static_cast<size_t>(level - 1)]) {
+                putSymbol(out,
+                          firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
+            } else {
+                if (level >= escapeLimit) return {false, 0};
+                putSymbol(out, kEscape);
+                out.put(static_cast<uint32_t>(level), escapeBits);
+                out.put(static_cast<uint32_t>(run), runBits_);
+            }
+            out.put(value > 0 ? 1u : 0u, 1);
+            run = 0;
+            lastCoded = i;
         }
-        if (level > 0 && level <= maxLevel && run < table_.levels[static_cast<size_t>(level - 1)]) {
-            putSymbol(out, firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
-        } else {
-            if (level >= escapeLimit) return {false, 0};
-            putSymbol(out, kEscape);
-            out.put(static_cast<uint32_t>(level), escapeBits);
-            out.put(static_cast<uint32_t>(run), runBits_);
-        }
-        out.put(value > 0 ? 1u : 0u, 1);
-        run = 0;
-        lastCoded = i;
     }
     const int trailing = count - 1 - lastCoded;
     for (int i = 0; i < trailingPads; ++i) {

@@ -63,10 +63,12 @@ FrameEncoder::FrameEncoder(const StreamParameters& params)
         codedEnd_.push_back(
             std::min(params.coefsEnd[static_cast<size_t>(k)], static_cast<int>(std::lround(bins))));
     }
-    for (auto& c : coefs_) c.resize(static_cast<size_t>(params.frameLen));
+    const auto channels = static_cast<size_t>(params.channels);
+    for (size_t c = 0; c < channels; ++c) coefs_[c].resize(static_cast<size_t>(params.frameLen));
     scales_.resize(static_cast<size_t>(params.frameLen));
     for (Block& block : blocks_)
-        for (auto& n : block.normalized) n.reserve(static_cast<size_t>(params.frameLen));
+        for (size_t c = 0; c < channels; ++c)
+            block.normalized[c].reserve(static_cast<size_t>(params.frameLen));
 }
 
 void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int64_t frameStart,
