@@ -15,6 +15,20 @@ constexpr double kAudibleDifferenceRms = 40.0;
 // information for what they gain.
 constexpr int kShortestDivisor = 8;
 
+// Adds the energy of the sample differences over [begin, end) to `energy`, one difference
+// at a time so that the sum comes out the same however the samples are reached.
+template <class Sample>
+double addDifferenceEnergy(double energy, Sample sample, int64_t begin, int64_t end) {
+    float previous = sample(begin - 1);
+    for (int64_t i = begin; i < end; ++i) {
+        const float current = sample(i);
+        const double d = current - previous;
+        energy += d * d;
+        previous = current;
+    }
+    return energy;
+}
+
 }  // namespace
 
 BlockPlanner::BlockPlanner(const StreamParameters& params)
@@ -28,14 +42,17 @@ void BlockPlanner::measure(const PcmAudio& audio, int64_t coreStart) {
     for (int s = 0; s < kSegments; ++s) {
         double energy = 0;
         const int64_t begin = coreStart + int64_t{s} * segmentLen;
+        const int64_t end = begin + segmentLen;
+        // Inside the window held the samples are read directly, without at()'s bounds checks.
+        const bool held = begin - 1 >= audio.first && end <= audio.end();
         for (size_t c = 0; c < audio.channels.size(); ++c) {
-            float previous = audio.at(c, begin - 1);
-            for (int64_t i = begin; i < begin + segmentLen; ++i) {
-                const float current = audio.at(c, i);
-                const double d = current - previous;
-                energy += d * d;
-                previous = current;
-            }
+            const float* samples = audio.channels[c].data();
+            const int64_t first = audio.first;
+            energy =
+                held ? addDifferenceEnergy(
+                           energy, [=](int64_t i) { return samples[i - first]; }, begin, end)
+                     : addDifferenceEnergy(
+                           energy, [&audio, c](int64_t i) { return audio.at(c, i); }, begin, end);
         }
         const double recent = std::accumulate(history_.begin(), history_.end(), 0.0) / kHistory;
         attack_[static_cast<size_t>(s)] = energy > floor && energy > kAttackRatio * recent;

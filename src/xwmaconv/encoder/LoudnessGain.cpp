@@ -17,6 +17,7 @@ GainedSource::GainedSource(PcmSource& source, double gainDb)
 size_t GainedSource::read(PcmAudio& window, size_t frames) {
     const size_t before = window.frameCount();
     const size_t added = source_.read(window, frames);
+    if (factor_ == 1.0f) return added;  // most runs set no loudness
     for (auto& channel : window.channels)
         for (auto sample = channel.begin() + static_cast<std::ptrdiff_t>(before);
              sample != channel.end(); ++sample)
