@@ -51,12 +51,13 @@ std::array<CoefficientCoder, 2> makeCoders(const StreamParameters& p) {
 
 }  // namespace
 
-FrameEncoder::FrameEncoder(const StreamParameters& params)
+FrameEncoder::FrameEncoder(const StreamParameters& params, Workspace& work)
     : params_(params),
       coders_(makeCoders(params)),
       noiseBands_(usesNoiseBands(params)),
       shape_(noiseShape(params)),
-      blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))) {
+      blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))),
+      work_(work) {
     const double edge = codedBandwidth(params);
     for (int k = 0; k < params.blockSizeCount; ++k) {
         const double bins = 2.0 * edge * params.blockLen(k) / params.sampleRate;
@@ -64,8 +65,10 @@ FrameEncoder::FrameEncoder(const StreamParameters& params)
             std::min(params.coefsEnd[static_cast<size_t>(k)], static_cast<int>(std::lround(bins))));
     }
     const auto channels = static_cast<size_t>(params.channels);
-    for (size_t c = 0; c < channels; ++c) coefs_[c].resize(static_cast<size_t>(params.frameLen));
-    scales_.resize(static_cast<size_t>(params.frameLen));
+    const auto frameLen = static_cast<size_t>(params.frameLen);
+    for (size_t c = 0; c < channels; ++c)
+        if (work_.coefs[c].size() < frameLen) work_.coefs[c].resize(frameLen);
+    if (work_.scales.size() < frameLen) work_.scales.resize(frameLen);
     for (Block& block : blocks_)
         for (size_t c = 0; c < channels; ++c)
             block.normalized[c].reserve(static_cast<size_t>(params.frameLen));
@@ -91,7 +94,7 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
         for (int c = 0; c < params_.channels; ++c) {
             const auto channel = static_cast<size_t>(c);
             transform.forward(audio, channel, start, b, params_.blockLen(block.previousSize),
-                              params_.blockLen(block.nextSize), coefs_[channel].data());
+                              params_.blockLen(block.nextSize), work_.coefs[channel].data());
         }
         energy += codedEnergy(block);
         decideStereo(block);
@@ -126,7 +129,8 @@ double FrameEncoder::codedEnergy(const Block& block) const {
     double energy = 0;
     for (int c = 0; c < params_.channels; ++c)
         for (size_t i = 0; i < end; ++i)
-            energy += coefs_[static_cast<size_t>(c)][i] * coefs_[static_cast<size_t>(c)][i];
+            energy +=
+                work_.coefs[static_cast<size_t>(c)][i] * work_.coefs[static_cast<size_t>(c)][i];
     return energy * (1 << block.sizeIndex);
 }
 
@@ -142,7 +146,7 @@ void FrameEncoder::decideStereo(Block& block) {
     for (int width : bands) {
         double l = 1, r = 1, m = 1, s = 1;
         for (size_t i = pos; i < std::min(pos + static_cast<size_t>(width), end); ++i) {
-            const double a = coefs_[0][i], b = coefs_[1][i];
+            const double a = work_.coefs[0][i], b = work_.coefs[1][i];
             l += a * a;
             r += b * b;
             m += 0.5 * (a + b) * (a + b);
@@ -156,9 +160,9 @@ void FrameEncoder::decideStereo(Block& block) {
     block.midSide = true;
     const int b = params_.blockLen(block.sizeIndex);
     for (size_t i = 0; i < static_cast<size_t>(b); ++i) {
-        const double a = coefs_[0][i], c = coefs_[1][i];
-        coefs_[0][i] = 0.5 * (a + c);
-        coefs_[1][i] = 0.5 * (a - c);
+        const double a = work_.coefs[0][i], c = work_.coefs[1][i];
+        work_.coefs[0][i] = 0.5 * (a + c);
+        work_.coefs[1][i] = 0.5 * (a - c);
     }
 }
 
@@ -170,8 +174,8 @@ void FrameEncoder::leaveOutUncoded(const Block& block) {
     const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
     const auto end = static_cast<size_t>(codedEnd_[k]);
     for (int c = 0; c < params_.channels; ++c) {
-        auto& coefs = coefs_[static_cast<size_t>(c)];
-        auto& powers = bandPowers_[static_cast<size_t>(c)];
+        auto& coefs = work_.coefs[static_cast<size_t>(c)];
+        auto& powers = work_.bandPowers[static_cast<size_t>(c)];
         powers.clear();
         auto pos = static_cast<size_t>(params_.highBandStart[k]);
         for (int width : params_.highBands[k]) {
@@ -192,8 +196,8 @@ void FrameEncoder::chooseBlockExponents(Block& block) {
     const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
     for (int c = 0; c < params_.channels; ++c) {
         const auto channel = static_cast<size_t>(c);
-        chooseExponents(std::span<const double>(coefs_[channel].data(), b), bands, shape_.spectral,
-                        block.exponents[channel]);
+        chooseExponents(std::span<const double>(work_.coefs[channel].data(), b), bands,
+                        shape_.spectral, block.exponents[channel]);
         makeRoomForNoise(block, channel);
     }
 }
@@ -231,7 +235,7 @@ int top(const std::vector<int>& exponents) {
 // it. Nothing is coded there, so only the noise bands' reference changes.
 void FrameEncoder::makeRoomForNoise(Block& block, size_t channel) const {
     auto& exponents = block.exponents[channel];
-    const std::optional<int> floor = noiseExponentFloor(bandPowers_[channel], top(exponents));
+    const std::optional<int> floor = noiseExponentFloor(work_.bandPowers[channel], top(exponents));
     if (!floor) return;
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto& bands = params_.exponentBands[k];
@@ -279,14 +283,14 @@ void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
         if (i >= stop) continue;
         const double scale = relativeScale(highest - exponents[band]);
         for (; i < stop; ++i) {
-            scales_[i] = scale;
-            normalized[i] = coefs_[c][i] * scale;
+            work_.scales[i] = scale;
+            normalized[i] = work_.coefs[c][i] * scale;
         }
     }
 }
 
 // Picks the noise bands and their levels from the exponents in force (normalise() has set
-// scales_), then takes the noise bands out of the coded sequence.
+// the scales), then takes the noise bands out of the coded sequence.
 void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto& widths = params_.highBands[k];
@@ -296,16 +300,16 @@ void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
         levels.assign(widths.size(), kCodedBand);
         return;
     }
-    scalePowers_.clear();
+    work_.scalePowers.clear();
     for (size_t j = 0, pos = start; j < widths.size(); ++j) {
         const auto w = static_cast<size_t>(widths[j]);
         double sum = 0;
-        for (size_t i = pos; i < pos + w; ++i) sum += 1.0 / (scales_[i] * scales_[i]);
-        scalePowers_.push_back(sum / static_cast<double>(w));
+        for (size_t i = pos; i < pos + w; ++i) sum += 1.0 / (work_.scales[i] * work_.scales[i]);
+        work_.scalePowers.push_back(sum / static_cast<double>(w));
         pos += w;
     }
-    chooseNoiseLevels(bandPowers_[channel], scalePowers_, params_.blockLen(block.sizeIndex),
-                      levels);
+    chooseNoiseLevels(work_.bandPowers[channel], work_.scalePowers,
+                      params_.blockLen(block.sizeIndex), levels);
     auto& normalized = block.normalized[channel];
     size_t kept = start, read = start;
     for (size_t j = 0; j < widths.size(); ++j) {

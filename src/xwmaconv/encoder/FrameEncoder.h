@@ -19,7 +19,16 @@ namespace tembrix::xwmaconv::encoder {
 // bits themselves for any total gain.
 class FrameEncoder {
   public:
-    explicit FrameEncoder(const StreamParameters& params);
+    // What analyse() works in, of no use once it returns: the frame encoders of a stream share
+    // one, so that each of the frames held ahead does not allocate and clear its own.
+    struct Workspace {
+        std::array<std::vector<double>, 2> coefs;
+        std::vector<double> scales;                     // per coefficient: Emax / E
+        std::array<std::vector<double>, 2> bandPowers;  // signal mean square per high band
+        std::vector<double> scalePowers;                // mean (E / Emax)^2 per high band
+    };
+
+    FrameEncoder(const StreamParameters& params, Workspace& work);
 
     // Analyses the frame whose output covers input samples [frameStart, frameStart + N).
     // `previousSize` is the size index of the block before the frame, `nextSize` that of the
@@ -91,12 +100,9 @@ class FrameEncoder {
     std::vector<Block> blocks_;
     size_t blockCount_ = 0;
     bool dropped_ = false;
-    std::array<std::vector<double>, 2> coefs_;
-    std::vector<double> scales_;                     // per coefficient: Emax / E
-    std::array<std::vector<double>, 2> bandPowers_;  // signal mean square per high band
-    std::vector<double> scalePowers_;                // mean (E / Emax)^2 per high band
-    std::vector<uint32_t> costByGain_;               // bits without the reset codes, per gain
-    int lowestGain_ = 0;                             // 0: not known yet
+    Workspace& work_;
+    std::vector<uint32_t> costByGain_;  // bits without the reset codes, per gain
+    int lowestGain_ = 0;                // 0: not known yet
     int gainOffset_ = 0;
     int silentGain_ = 1;  // of the blocks analysed; their peaks do not change afterwards
 };

@@ -92,7 +92,7 @@ class FrameQueue {
     int64_t coreStart(int64_t f) const { return frameStart(f) + params_.frameLen / 2; }
 
     std::unique_ptr<FrameEncoder> spareFrame() {
-        if (spare_.empty()) return std::make_unique<FrameEncoder>(params_);
+        if (spare_.empty()) return std::make_unique<FrameEncoder>(params_, work_);
         std::unique_ptr<FrameEncoder> frame = std::move(spare_.back());
         spare_.pop_back();
         return frame;
@@ -143,6 +143,7 @@ class FrameQueue {
     const StreamParameters& params_;
     BlockPlanner planner_;
     BlockTransform transform_;
+    FrameEncoder::Workspace work_;
     std::vector<std::unique_ptr<FrameEncoder>> frames_;
     std::vector<std::unique_ptr<FrameEncoder>> spare_;
     std::unique_ptr<FrameEncoder> ahead_;  // frame next_, when already analysed
