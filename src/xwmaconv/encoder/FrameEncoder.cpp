@@ -69,9 +69,6 @@ FrameEncoder::FrameEncoder(const StreamParameters& params, Workspace& work)
     for (size_t c = 0; c < channels; ++c)
         if (work_.coefs[c].size() < frameLen) work_.coefs[c].resize(frameLen);
     if (work_.scales.size() < frameLen) work_.scales.resize(frameLen);
-    for (Block& block : blocks_)
-        for (size_t c = 0; c < channels; ++c)
-            block.normalized[c].reserve(static_cast<size_t>(params.frameLen));
 }
 
 void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int64_t frameStart,
