@@ -1,36 +1,20 @@
 #include "xwmaconv/encoder/BlockTransform.h"
 
-#include <bit>
-
 namespace tembrix::xwmaconv::encoder {
-
-namespace {
-
-constexpr size_t kMaxSizes = 8;
-
-size_t sizeIndex(int largest, int length) {
-    return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(largest / length)));
-}
-
-}  // namespace
 
 BlockTransform::BlockTransform(int largest, int smallest)
     // The decoder's inverse transform carries a minus sign.
     : mdct_(largest, smallest, -1.0f),
       window_(largest, smallest),
-      largest_(largest),
-      shapes_(kMaxSizes * kMaxSizes * kMaxSizes) {}
+      shape_(static_cast<size_t>(2 * largest)) {}
 
 const std::vector<float>& BlockTransform::shape(int blockLen, int previous, int next) {
-    auto& window =
-        shapes_[(sizeIndex(largest_, blockLen) * kMaxSizes + sizeIndex(largest_, previous)) *
-                    kMaxSizes +
-                sizeIndex(largest_, next)];
-    if (window.empty()) {
-        window.resize(static_cast<size_t>(2 * blockLen));
-        window_.fill(blockLen, previous, next, window.data());
+    const std::array<int, 3> key{blockLen, previous, next};
+    if (key != shapeKey_) {
+        window_.fill(blockLen, previous, next, shape_.data());
+        shapeKey_ = key;
     }
-    return window;
+    return shape_;
 }
 
 void BlockTransform::forward(const PcmAudio& audio, size_t channel, int64_t start, int blockLen,

@@ -9,14 +9,15 @@ namespace tembrix::xwmaconv::encoder {
 
 BlockWindow::BlockWindow(int largest, int smallest) : largest_(largest) {
     for (int len = largest; len >= smallest; len /= 2) {
-        std::vector<double> edge(static_cast<size_t>(len));
+        std::vector<float> edge(static_cast<size_t>(len));
         for (int n = 0; n < len; ++n)
-            edge[static_cast<size_t>(n)] = std::sin((n + 0.5) * std::numbers::pi / (2.0 * len));
+            edge[static_cast<size_t>(n)] =
+                static_cast<float>(std::sin((n + 0.5) * std::numbers::pi / (2.0 * len)));
         edges_.push_back(std::move(edge));
     }
 }
 
-const std::vector<double>& BlockWindow::risingEdge(int length) const {
+const std::vector<float>& BlockWindow::risingEdge(int length) const {
     const int index = std::countr_zero(static_cast<unsigned>(largest_ / length));
     return edges_[static_cast<size_t>(index)];
 }

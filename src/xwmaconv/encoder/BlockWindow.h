@@ -16,10 +16,10 @@ class BlockWindow {
     void fill(int blockLen, int previous, int next, float* window) const;
 
   private:
-    const std::vector<double>& risingEdge(int length) const;
+    const std::vector<float>& risingEdge(int length) const;
 
     int largest_;
-    std::vector<std::vector<double>> edges_;  // edges_[i] has length largest_ >> i
+    std::vector<std::vector<float>> edges_;  // edges_[i] has length largest_ >> i
 };
 
 }  // namespace tembrix::xwmaconv::encoder
