@@ -23,14 +23,21 @@ constexpr int kReuseTolerance = 3;
 // a frame leaves about the same noise.
 constexpr int kGainPerHalving = 3;
 
-// Remembered per gain: the rate control and the escape search ask for the same few gains
-// thousands of times.
+double computeInverseStep(int gain) {
+    return std::pow(10.0, -gain / 20.0);
+}
+
+// 10^(-gain/20), from a table for the gains frames use: the rate control and the escape
+// search ask for the same few gains thousands of times.
 double inverseStep(int gain) {
-    static std::array<double, kMaxCachedGain> known{};  // 0: not computed yet
-    if (gain < 0 || static_cast<size_t>(gain) >= known.size()) return std::pow(10.0, -gain / 20.0);
-    double& step = known[static_cast<size_t>(gain)];
-    if (step == 0) step = std::pow(10.0, -gain / 20.0);
-    return step;
+    static const std::array<double, 256> kSteps = [] {
+        std::array<double, 256> steps{};
+        for (size_t g = 0; g < steps.size(); ++g)
+            steps[g] = computeInverseStep(static_cast<int>(g));
+        return steps;
+    }();
+    if (gain < 0 || static_cast<size_t>(gain) >= kSteps.size()) return computeInverseStep(gain);
+    return kSteps[static_cast<size_t>(gain)];
 }
 
 // 10^(d/16) for exponent differences d >= 0: the scale of a band below the loudest one.
