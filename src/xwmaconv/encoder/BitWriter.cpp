@@ -21,14 +21,17 @@ void BitWriter::put(uint32_t value, int bits) {
     pending_ = pending;
 }
 
+// Up to 24 bits a step: with the offset into their first byte they span at most 4 bytes.
 void BitWriter::copyFrom(const std::vector<uint8_t>& source, size_t from, size_t bits) {
     const size_t end = from + bits;
     for (size_t pos = from; pos < end;) {
-        const size_t byte = pos / 8;
         const int offset = static_cast<int>(pos % 8);
-        const int take = static_cast<int>(std::min<size_t>(8 - offset, end - pos));
-        const uint32_t value = (source[byte] >> (8 - offset - take)) & ((1u << take) - 1);
-        put(value, take);
+        const int take = static_cast<int>(std::min<size_t>(24, end - pos));
+        const size_t first = pos / 8, last = (pos + static_cast<size_t>(take) - 1) / 8;
+        uint32_t word = 0;  // the bytes from `first` on, most significant first
+        for (size_t byte = first; byte < first + 4; ++byte)
+            word = (word << 8) | (byte <= last ? source[byte] : 0u);
+        put((word << offset) >> (32 - take), take);
         pos += static_cast<size_t>(take);
     }
 }
