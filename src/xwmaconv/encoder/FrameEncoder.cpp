@@ -63,7 +63,6 @@ FrameEncoder::FrameEncoder(const StreamParameters& params, Workspace& work)
       coders_(makeCoders(params)),
       noiseBands_(usesNoiseBands(params)),
       shape_(noiseShape(params)),
-      blocks_(static_cast<size_t>(1 << (params.blockSizeCount - 1))),
       work_(work) {
     const double edge = codedBandwidth(params);
     for (int k = 0; k < params.blockSizeCount; ++k) {
@@ -84,6 +83,8 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
     costByGain_.clear();
     lowestGain_ = 0;
     blockCount_ = sizes.size();
+    // Grown as plans need: most frames are one block or a few.
+    if (blocks_.size() < blockCount_) blocks_.resize(blockCount_);
     size_t exponentSource = 0;
     int pos = 0;
     double energy = 0;
