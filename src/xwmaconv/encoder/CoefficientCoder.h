@@ -21,13 +21,15 @@ class CoefficientCoder {
     };
 
     // Quantises normalized[i] * inverseStep (rounding a little towards zero) and codes the
-    // sequence. `chunkPeaks` holds the largest magnitude of every kChunk values (from
-    // findChunkPeaks()): chunks that quantise to zero as a whole are skipped.
+    // sequence of `length` values, zeros past the end of `normalized`. `chunkPeaks` holds the
+    // largest magnitude of every kChunk values of `normalized` (from findChunkPeaks()): chunks
+    // that quantise to zero as a whole are skipped.
     // `padUnits` zero-valued escapes go over zero positions (trailing ones first) to lengthen
     // the block without changing what it decodes to.
     template <class Sink>
-    Result write(Sink& out, std::span<const double> normalized, std::span<const double> chunkPeaks,
-                 double inverseStep, int escapeBits, int padUnits) const;
+    Result write(Sink& out, std::span<const double> normalized, int length,
+                 std::span<const double> chunkPeaks, double inverseStep, int escapeBits,
+                 int padUnits) const;
 
     static constexpr int kChunk = 16;
     static void findChunkPeaks(std::span<const double> normalized, std::vector<double>& peaks);
@@ -55,12 +57,18 @@ class CoefficientCoder {
 
 template <class Sink>
 CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const double> normalized,
-                                                 std::span<const double> chunkPeaks,
+                                                 int length, std::span<const double> chunkPeaks,
                                                  double inverseStep, int escapeBits,
                                                  int padUnits) const {
     const auto maxLevel = static_cast<int64_t>(firstSymbol_.size());
     const int64_t escapeLimit = int64_t{1} << escapeBits;
-    const int count = static_cast<int>(normalized.size());
+    const int count = length;
+    const auto held = static_cast<int>(normalized.size());
+    auto valueAt = [&](int i) { return i < held ? normalized[static_cast<size_t>(i)] : 0.0; };
+    auto peakAt = [&](int chunk) {
+        const auto index = static_cast<size_t>(chunk / kChunk);
+        return index < chunkPeaks.size() ? chunkPeaks[index] : 0.0;
+    };
     // Most values quantise to zero; a comparison settles those without a division.
     const double surelyZero = (1.0 - kRounding - 1e-4) / inverseStep;
     auto levelOf = [&](double magnitude) {
@@ -70,21 +78,25 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     // Padding fills trailing zeros first, so their start must be known up front.
     int last = count - 1;
     if (padUnits > 0)
-        while (last >= 0 && levelOf(std::fabs(normalized[static_cast<size_t>(last)])) == 0) --last;
+        while (last >= 0 && levelOf(std::fabs(valueAt(last))) == 0) --last;
     const int trailingPads = std::min(padUnits, count - 1 - last);
     int innerPads = padUnits - trailingPads;
     int run = 0;
     int zeros = count - 1 - last;
     int lastCoded = -1;
     for (int chunk = 0; chunk <= last; chunk += kChunk) {
-        if (innerPads == 0 && chunk + kChunk - 1 <= last &&
-            chunkPeaks[static_cast<size_t>(chunk / kChunk)] < surelyZero) {
+        // Past the values held only zeros follow, and nothing more is written for them.
+        if (innerPads == 0 && chunk >= held) {
+            zeros += last + 1 - chunk;
+            break;
+        }
+        if (innerPads == 0 && chunk + kChunk - 1 <= last && peakAt(chunk) < surelyZero) {
             run += kChunk;
             zeros += kChunk;
             continue;
         }
         for (int i = chunk; i <= std::min(chunk + kChunk - 1, last); ++i) {
-            const double value = normalized[static_cast<size_t>(i)];
+            const double value = valueAt(i);
             const int64_t level = levelOf(std::fabs(value));
             if (level == 0) {
                 ++zeros;

@@ -75,6 +75,7 @@ FrameEncoder::FrameEncoder(const StreamParameters& params, Workspace& work)
     for (size_t c = 0; c < channels; ++c)
         if (work_.coefs[c].size() < frameLen) work_.coefs[c].resize(frameLen);
     if (work_.scales.size() < frameLen) work_.scales.resize(frameLen);
+    if (work_.sequence.size() < frameLen) work_.sequence.resize(frameLen);
 }
 
 void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int64_t frameStart,
@@ -111,8 +112,9 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
             i == 0 || block.sizeIndex == 0 || !canReuse(block, blocks_[exponentSource]);
         if (block.exponentsCoded) exponentSource = i;
         for (int c = 0; c < params_.channels; ++c) {
+            const auto channel = static_cast<size_t>(c);
             normalise(block, c, blocks_[exponentSource]);
-            chooseNoiseBands(block, static_cast<size_t>(c));
+            keepSequence(block, channel, chooseNoiseBands(block, channel));
         }
         block.peak = 0;
         for (int c = 0; c < params_.channels; ++c) {
@@ -273,8 +275,7 @@ void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
     const auto& sourceBands = params_.exponentBands[static_cast<size_t>(source.sizeIndex)];
     const int highest = top(exponents);
     const auto end = static_cast<size_t>(params_.coefsEnd[static_cast<size_t>(block.sizeIndex)]);
-    auto& normalized = block.normalized[c];
-    normalized.resize(end);
+    auto& normalized = work_.sequence;
     // Positions map onto the coded bands in order, so each band covers one run of positions;
     // the last band covers all the rest.
     size_t i = 0;
@@ -295,15 +296,16 @@ void FrameEncoder::normalise(Block& block, int channel, const Block& source) {
 }
 
 // Picks the noise bands and their levels from the exponents in force (normalise() has set
-// the scales), then takes the noise bands out of the coded sequence.
-void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
+// the scales), then takes the noise bands out of the coded sequence; returns its length.
+size_t FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto& widths = params_.highBands[k];
     const auto start = static_cast<size_t>(params_.highBandStart[k]);
+    const auto end = static_cast<size_t>(params_.coefsEnd[k]);
     auto& levels = block.noiseLevels[channel];
     if (!noiseBands_) {
         levels.assign(widths.size(), kCodedBand);
-        return;
+        return end;
     }
     work_.scalePowers.clear();
     for (size_t j = 0, pos = start; j < widths.size(); ++j) {
@@ -315,7 +317,7 @@ void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
     }
     chooseNoiseLevels(work_.bandPowers[channel], work_.scalePowers,
                       params_.blockLen(block.sizeIndex), levels);
-    auto& normalized = block.normalized[channel];
+    auto& normalized = work_.sequence;
     size_t kept = start, read = start;
     for (size_t j = 0; j < widths.size(); ++j) {
         const auto w = static_cast<size_t>(widths[j]);
@@ -327,7 +329,18 @@ void FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
         }
         read += w;
     }
-    if (!widths.empty()) normalized.resize(kept);
+    return widths.empty() ? end : kept;
+}
+
+// Above the coded edge a block is mostly zeros: the block keeps only the values before the
+// last run of them, and the length, which is what tells the coder of that run. A window of
+// frames held ahead takes that much less memory.
+void FrameEncoder::keepSequence(Block& block, size_t channel, size_t length) {
+    size_t held = length;
+    while (held > 0 && work_.sequence[held - 1] == 0.0) --held;
+    block.normalized[channel].assign(work_.sequence.begin(),
+                                     work_.sequence.begin() + static_cast<std::ptrdiff_t>(held));
+    block.length[channel] = static_cast<int>(length);
 }
 
 int FrameEncoder::blockGain(const Block& block, int frameGain) {
@@ -400,8 +413,8 @@ bool FrameEncoder::writeBlock(Sink& out, const Block& block, int frameGain, bool
         const auto channel = static_cast<size_t>(c);
         const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
         if (!coder
-                 .write(out, block.normalized[channel], block.chunkPeaks[channel], step, escapeBits,
-                        block.padUnits[channel])
+                 .write(out, block.normalized[channel], block.length[channel],
+                        block.chunkPeaks[channel], step, escapeBits, block.padUnits[channel])
                  .fits)
             return false;
     }
@@ -448,7 +461,7 @@ void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
             const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
             BitCounter scratch;
             const int zeros = coder
-                                  .write(scratch, block.normalized[channel],
+                                  .write(scratch, block.normalized[channel], block.length[channel],
                                          block.chunkPeaks[channel], step, escapeBits, 0)
                                   .zeroPositions;
             const auto unit = static_cast<size_t>(coder.padUnitBits(escapeBits));

@@ -24,6 +24,7 @@ class FrameEncoder {
     struct Workspace {
         std::array<std::vector<double>, 2> coefs;
         std::vector<double> scales;                     // per coefficient: Emax / E
+        std::vector<double> sequence;                   // one channel's coded values
         std::array<std::vector<double>, 2> bandPowers;  // signal mean square per high band
         std::vector<double> scalePowers;                // mean (E / Emax)^2 per high band
     };
@@ -64,7 +65,9 @@ class FrameEncoder {
         bool midSide = false;
         bool exponentsCoded = true;  // else the last coded ones apply
         std::array<std::vector<int>, 2> exponents;
-        std::array<std::vector<double>, 2> normalized;  // coefficient / relative exponent scale
+        // Coefficient / relative exponent scale, without the zeros that end the sequence.
+        std::array<std::vector<double>, 2> normalized;
+        std::array<int, 2> length{};  // of the coded sequence, those zeros included
         std::array<std::vector<double>, 2> chunkPeaks;
         std::array<std::vector<int>, 2> noiseLevels;  // per high band (NoiseBands.h)
         std::array<int, 2> padUnits{};
@@ -81,7 +84,8 @@ class FrameEncoder {
     bool canReuse(const Block& block, const Block& source) const;
     void leaveOutUncoded(const Block& block);
     void normalise(Block& block, int channel, const Block& source);
-    void chooseNoiseBands(Block& block, size_t channel);
+    size_t chooseNoiseBands(Block& block, size_t channel);
+    void keepSequence(Block& block, size_t channel, size_t length);
     template <class Sink>
     bool writeBlock(Sink& out, const Block& block, int gain, bool threeCodes) const;
     template <class Sink>

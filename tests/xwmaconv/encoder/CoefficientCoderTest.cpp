@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <random>
+#include <span>
 #include <vector>
 
 #include "xwmaconv/encoder/CodecTables.h"
@@ -101,7 +102,7 @@ TEST(CoefficientCoder, BlocksDecodeToTheirQuantisedLevelsInEveryTable) {
         std::vector<double> peaks;
         CoefficientCoder::findChunkPeaks(values, peaks);
         BitRecorder out;
-        const auto result = coder.write(out, values, peaks, kInverseStep, kEscapeBits, 0);
+        const auto result = coder.write(out, values, kCount, peaks, kInverseStep, kEscapeBits, 0);
         ASSERT_TRUE(result.fits);
         EXPECT_EQ(readBlock(kCoefficientTables[t], out.bits, kCount),
                   quantised(values, kInverseStep));
@@ -116,14 +117,14 @@ TEST(CoefficientCoder, PaddingAddsUnitsWithoutChangingTheDecode) {
     std::vector<double> peaks;
     CoefficientCoder::findChunkPeaks(values, peaks);
     BitRecorder plain;
-    ASSERT_TRUE(coder.write(plain, values, peaks, 1.0, kEscapeBits, 0).fits);
+    ASSERT_TRUE(coder.write(plain, values, kCount, peaks, 1.0, kEscapeBits, 0).fits);
     const auto unit = static_cast<std::size_t>(coder.padUnitBits(kEscapeBits));
     std::size_t previous = plain.bits.size();
     // A few units go over the trailing zeros, a whole unit each; more go between the levels too.
     for (const int units : {1, 3, 200}) {
         SCOPED_TRACE(units);
         BitRecorder padded;
-        ASSERT_TRUE(coder.write(padded, values, peaks, 1.0, kEscapeBits, units).fits);
+        ASSERT_TRUE(coder.write(padded, values, kCount, peaks, 1.0, kEscapeBits, units).fits);
         EXPECT_EQ(readBlock(kCoefficientTables[0], padded.bits, kCount), quantised(values, 1.0));
         if (units < 80) {
             EXPECT_EQ(padded.bits.size(), plain.bits.size() + units * unit);
@@ -133,14 +134,39 @@ TEST(CoefficientCoder, PaddingAddsUnitsWithoutChangingTheDecode) {
     }
 }
 
+// A block may leave out the zeros that end it: given the length, its bits and its room for
+// padding are those of the whole sequence, padded or not.
+TEST(CoefficientCoder, TrailingZerosLeftOutCodeAsTheWholeSequence) {
+    constexpr std::size_t kCount = 256;
+    const CoefficientCoder coder(kCoefficientTables[0], kRunBits);
+    const auto values = sparseBlock(kCount, 7);  // zeros from kCount / 2 + 41 on
+    std::vector<double> peaks;
+    CoefficientCoder::findChunkPeaks(values, peaks);
+    for (const int units : {0, 1, 3, 200}) {
+        BitRecorder whole;
+        const auto expected = coder.write(whole, values, kCount, peaks, 1.0, kEscapeBits, units);
+        for (const std::size_t held : {kCount / 2 + 41, kCount / 2 + 48, kCount - 1}) {
+            SCOPED_TRACE(testing::Message() << units << " units, " << held << " values held");
+            const std::span<const double> prefix(values.data(), held);
+            std::vector<double> prefixPeaks;
+            CoefficientCoder::findChunkPeaks(prefix, prefixPeaks);
+            BitRecorder part;
+            const auto result =
+                coder.write(part, prefix, kCount, prefixPeaks, 1.0, kEscapeBits, units);
+            EXPECT_EQ(part.bits, whole.bits);
+            EXPECT_EQ(result.zeroPositions, expected.zeroPositions);
+        }
+    }
+}
+
 TEST(CoefficientCoder, ALevelBeyondTheEscapeFieldDoesNotFit) {
     const CoefficientCoder coder(kCoefficientTables[0], kRunBits);
     const std::vector<double> values{0.0, 9000.0, 0.0, 0.0};
     std::vector<double> peaks;
     CoefficientCoder::findChunkPeaks(values, peaks);
     BitRecorder out;
-    EXPECT_FALSE(coder.write(out, values, peaks, 1.0, 13, 0).fits);
-    EXPECT_TRUE(coder.write(out, values, peaks, 1.0, 14, 0).fits);
+    EXPECT_FALSE(coder.write(out, values, 4, peaks, 1.0, 13, 0).fits);
+    EXPECT_TRUE(coder.write(out, values, 4, peaks, 1.0, 14, 0).fits);
 }
 
 }  // namespace
