@@ -65,6 +65,27 @@ TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndLeaveNoToolBehind) {
     EXPECT_EQ(root.entries(), std::vector<std::string>{"游戏 声音.d"});
 }
 
+// Past the old limit of 260 characters: through the sub-folder search and the tools.
+TEST_F(WindowsBatchRunTest, PathsLongerThanTheOldLimitWork) {
+    const auto top = folder / std::wstring(120, L'a');
+    const auto deep = top / std::wstring(120, L'b');
+    std::filesystem::create_directories(deep);
+    const std::wstring stem(100, L'n');
+    writeFile(deep / (stem + L".fuz"), fuzOf("lip", "xwm"));
+    ASSERT_GT((deep / (stem + L".fuz")).wstring().size(), 340u);
+
+    UserChoices(settings).setIncludeSubfolders(true);
+    ScriptedUserInterface ui(folder);
+    run(IDC_UNPACK_FUZ, ui);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"解包完成！\n找到 1 个 .fuz 文件：成功 1 个，失败 0 个。"});
+    EXPECT_EQ(readFile(deep / (stem + L".xwm")), "xwm");
+    // The folder's own clean-up walks without the long form; the test removes the deep part.
+    std::error_code ignored;
+    std::filesystem::remove_all(
+        L"\\\\?\\" + std::filesystem::absolute(top).make_preferred().wstring(), ignored);
+}
+
 TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
     std::filesystem::create_directory(folder);
     for (const char* name : {"声音.lip", "hidden.lip", "locked.lip", "keep.wav"})
