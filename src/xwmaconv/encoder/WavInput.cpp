@@ -24,6 +24,22 @@ namespace {
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
 constexpr uint32_t kMinFormatSize = 16;            // up to and with the bits per sample
 
+// A format FFmpeg would read as something else, or as nothing: no channels, or PCM and float
+// samples of fewer than 8 or more than 32 bits.
+void checkFormat(const container::FileInput& file, int64_t formatAt) {
+    uint8_t format[kMinFormatSize];
+    if (!file.readAt(formatAt, format, sizeof format))
+        throw std::runtime_error("truncated: the fmt chunk is cut short");
+    if (container::readU16(format, 2) == 0)
+        throw std::runtime_error("malformed: the fmt chunk gives 0 channels");
+    const uint16_t tag = container::readU16(format, 0);
+    const uint16_t bits = container::readU16(format, 14);
+    const bool pcmOrFloat = tag == 1 || tag == 3 || tag == 0xFFFE;
+    if (pcmOrFloat && (bits < 8 || bits > 32))
+        throw std::runtime_error("unsupported: " + std::to_string(bits) +
+                                 " bits per sample; PCM and float audio take 8 to 32");
+}
+
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
 // as the whole, so the chunk structure is checked first.
 void checkRiffStructure(const container::FileInput& file) {
@@ -40,6 +56,7 @@ void checkRiffStructure(const container::FileInput& file) {
             if (size < kMinFormatSize)
                 throw std::runtime_error("malformed: the fmt chunk has " + std::to_string(size) +
                                          " bytes, too few to give the sample size");
+            checkFormat(file, pos + 8);
             hasFormat = true;
         }
         if (container::hasTag(chunk, 0, "data")) {

@@ -138,6 +138,14 @@ TEST(EncoderCommandLine, NonFiniteFloatSamplesEncode) {
     EXPECT_GE(snrDb(tone.channels[0], decoded.channels[0]), 10.0);
 }
 
+// A PCM header whose samples have `bits` bits.
+std::string withBits(uint16_t bits) {
+    std::string file = header(1, 1, 64) + std::string(64, '\1');
+    file[34] = static_cast<char>(bits & 0xFF);
+    file[35] = static_cast<char>(bits >> 8);
+    return file;
+}
+
 // A 'fmt ' chunk that stops before the bits per sample.
 std::string shortFormat() {
     std::string file = header(1, 1, 8) + std::string(8, '\1');
@@ -176,7 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadWave{"HeaderOnly", header(1, 1, 4000).substr(0, 30)},
         BadWave{"NoFormatChunk", std::string("RIFF\x0c\0\0\0WAVEdata\0\0\0\0", 20)},
         BadWave{"UnknownCodec", header(0x7777, 1, 8) + std::string(8, '\1')},
-        BadWave{"NoChannels", header(1, 0, 8) + std::string(8, '\1')},
+        BadWave{"NoChannels", header(1, 0, 8) + std::string(8, '\1'),
+                "the fmt chunk gives 0 channels"},
+        BadWave{"OneBitSamples", withBits(1), "unsupported: 1 bits per sample"},
+        BadWave{"SixtyFourBitSamples", withBits(64), "unsupported: 64 bits per sample"},
         BadWave{"OneHertz", header(1, 1, 20000, 1) + std::string(20000, '\1')},
         BadWave{"FormatWithoutSampleSize", shortFormat(), "the fmt chunk has 14 bytes"},
         BadWave{"SixtyFiveChannels", header(1, 65, 65 * 200) + std::string(65 * 200, '\1'),
