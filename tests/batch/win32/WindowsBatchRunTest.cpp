@@ -80,10 +80,16 @@ TEST_F(WindowsBatchRunTest, PathsLongerThanTheOldLimitWork) {
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{"解包完成！\n找到 1 个 .fuz 文件：成功 1 个，失败 0 个。"});
     EXPECT_EQ(readFile(deep / (stem + L".xwm")), "xwm");
-    // The folder's own clean-up walks without the long form; the test removes the deep part.
-    std::error_code ignored;
-    std::filesystem::remove_all(
-        L"\\\\?\\" + std::filesystem::absolute(top).make_preferred().wstring(), ignored);
+    // The folder's own clean-up walks without the long form, so the test takes the deep part
+    // away entry by entry in that form.
+    const auto longForm = [](const std::filesystem::path& path) {
+        return std::filesystem::path(L"\\\\?\\" +
+                                     std::filesystem::absolute(path).make_preferred().wstring());
+    };
+    for (const wchar_t* extension : {L".fuz", L".lip", L".xwm"})
+        std::filesystem::remove(longForm(deep / (stem + extension)));
+    std::filesystem::remove(longForm(deep));
+    std::filesystem::remove(longForm(top));
 }
 
 TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
