@@ -24,7 +24,7 @@ std::wstring widened(const char* text) {
 }
 
 TEST(ExecutableResources, EveryExecutableCarriesItsVersionRecord) {
-    for (const char* executable : {TEMBRIX_EXE, FUZTOOL_EXE, XWMACONV_EXE}) {
+    for (const char* executable : {TEMBRIX_EXE, FUZTOOL_EXE, XWMACONV_EXE, TEMBRIX_CLI_EXE}) {
         SCOPED_TRACE(executable);
         const std::wstring path = widened(executable);
         EXPECT_EQ(versionValue(path.c_str(), L"ProductName"), L"Tembrix");
