@@ -1,9 +1,11 @@
 #include "cli/ConsoleUserInterface.h"
 
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "batch/TextLookup.h"
 #include "cli/ProgressLine.h"
 #include "platform/AtomicBatchProgress.h"
 #include "platform/Console.h"
@@ -46,6 +48,12 @@ class TerminalLine {
     std::size_t shown_ = 0;
 };
 
+// The batch's estimate as the progress windows word it: "剩余时间：约 5 秒".
+std::string timeLeftText(const std::string& estimate) {
+    if (estimate.empty()) return {};
+    return batch::fillIn(batch::translate("ProgressWindow", "剩余时间：%1"), {estimate});
+}
+
 }  // namespace
 
 std::filesystem::path ConsoleUserInterface::chooseFolder(const std::string&,
@@ -80,15 +88,12 @@ void ConsoleUserInterface::runWithProgress(
         finished = true;
     });
     const bool drawn = platform::isTerminal(platform::ConsoleStream::Error);
-    const auto start = std::chrono::steady_clock::now();
     TerminalLine line;
     while (!finished) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-            std::chrono::steady_clock::now() - start);
         if (drawn)
-            line.show(
-                progressLine(progress.done(), progress.total(), progress.currentFile(), elapsed));
+            line.show(progressLine(progress.done(), progress.total(), progress.currentFile(),
+                                   timeLeftText(progress.timeLeft())));
     }
     worker.join();
     line.clear();

@@ -3,17 +3,6 @@
 namespace tembrix::cli {
 namespace {
 
-std::string timeLeft(std::size_t done, std::size_t total, std::chrono::milliseconds elapsed) {
-    if (done == 0 || done >= total) return {};
-    const auto seconds = static_cast<long long>(static_cast<double>(elapsed.count()) *
-                                                    static_cast<double>(total - done) /
-                                                    static_cast<double>(done) / 1000.0 +
-                                                0.5);
-    const std::string secondsText = std::to_string(seconds % 60);
-    return std::string(", about ") + std::to_string(seconds / 60) + ":" +
-           (secondsText.size() < 2 ? "0" : "") + secondsText + " left";
-}
-
 // Columns the UTF-8 text takes, counting every character as one.
 std::size_t columns(const std::string& text) {
     std::size_t count = 0;
@@ -35,11 +24,11 @@ std::string fitted(const std::string& name, std::size_t room) {
 }  // namespace
 
 std::string progressLine(std::size_t done, std::size_t total, const std::string& currentFile,
-                         std::chrono::milliseconds elapsed, std::size_t width) {
+                         const std::string& timeLeft, std::size_t width) {
     const std::string count =
         std::string("[") + std::to_string(done) + "/" + std::to_string(total) + "] ";
-    const std::string left = timeLeft(done, total, elapsed);
-    const std::size_t used = count.size() + left.size();
+    const std::string left = timeLeft.empty() ? std::string() : ", " + timeLeft;
+    const std::size_t used = columns(count) + columns(left);
     return count + fitted(currentFile, width > used ? width - used : 0) + left;
 }
 

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "batch/RunFolderBatch.h"
+#include "batch/TextLookup.h"
 #include "batch/UserChoices.h"
+#include "cli/ConsoleText.h"
 #include "cli/ConsoleUserInterface.h"
 #include "cli/RunReport.h"
 #include "cli/ScriptOptions.h"
@@ -70,6 +72,7 @@ int run(const cli::ScriptOptions& options) {
 
 int main(int argc, char** argv) {
     platform::prepareConsole();
+    batch::setTextLookup(&cli::consoleText);
     const auto arguments = platform::programArguments(argc, argv);
     std::string error;
     const auto options = cli::parseScriptOptions(arguments, error);

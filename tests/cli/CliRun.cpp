@@ -12,10 +12,11 @@ namespace tembrix::cli::testing {
 namespace {
 
 [[noreturn]] void execCli(const std::vector<std::string>& arguments,
-                          const std::filesystem::path& home, const std::filesystem::path& program) {
+                          const std::filesystem::path& home, const CliStart& start) {
     ::setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     ::setenv("HOME", home.c_str(), 1);
-    std::vector<std::string> words{program.string()};
+    ::setenv("LC_ALL", start.locale.c_str(), 1);
+    std::vector<std::string> words{start.program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
@@ -39,7 +40,7 @@ CliResult runAtTerminal(const std::vector<std::string>& arguments,
                         const std::filesystem::path& home, const CliStart& start) {
     int master = -1;
     const pid_t pid = ::forkpty(&master, nullptr, nullptr, nullptr);
-    if (pid == 0) execCli(arguments, home, start.program);
+    if (pid == 0) execCli(arguments, home, start);
     CliResult result;
     if (pid < 0) return result;
     if (!start.typed.empty() && ::write(master, start.typed.data(), start.typed.size()) < 0)
@@ -73,7 +74,7 @@ CliResult runCli(const std::vector<std::string>& arguments, const std::filesyste
         ::dup2(in, STDIN_FILENO);
         ::dup2(outFd, STDOUT_FILENO);
         ::dup2(errFd, STDERR_FILENO);
-        execCli(arguments, home, start.program);
+        execCli(arguments, home, start);
     }
     CliResult result;
     if (pid < 0) return result;

@@ -15,12 +15,13 @@ struct CliResult {
 
 // How a run is started: which program, whether at a terminal (standard input, output and
 // error all one pseudo-terminal, whose output lands in `standardError`), what is typed, and
-// what to do while it runs (given its process id).
+// what to do while it runs (given its process id), and in which locale.
 struct CliStart {
     std::filesystem::path program = TEMBRIX_CLI_PATH;
     bool terminal = false;
     std::string typed{};
     std::function<void(int pid)> whileRunning{};
+    std::string locale = "C";  // LC_ALL, which picks the language of the texts
 };
 
 // Runs tembrix-cli with `arguments`, its trash in `home`, and waits for it.

@@ -115,6 +115,26 @@ TEST_F(CliRunTest, ExitStatusFollowsTheOutcome) {
     EXPECT_NE(help.standardOutput.find("delete-lip"), std::string::npos);
 }
 
+// The texts are Chinese for a Chinese locale and English for any other.
+TEST_F(CliRunTest, TheSummarySpeaksTheUsersLanguage) {
+    writeFile(voice / "line.wav", toneWave(0.5));
+    const auto folder = path(voice.path());
+    const struct {
+        const char* locale;
+        const char* summary;
+    } cases[] = {
+        {"C", "Found 1 .wav file(s): 1 done, 0 failed."},
+        {"en_GB.UTF-8", "Found 1 .wav file(s): 1 done, 0 failed."},
+        {"zh_CN.UTF-8", "找到 1 个 .wav 文件：成功 1 个，失败 0 个。"},
+    };
+    for (const auto& c : cases) {
+        const auto run = runCli({"wav-to-xwm", folder}, home.path(), {.locale = c.locale});
+        EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+        EXPECT_NE(run.standardOutput.find(c.summary), std::string::npos)
+            << c.locale << ": " << run.standardOutput;
+    }
+}
+
 TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     writeFile(voice / "line.wav", toneWave(0.3));
     ASSERT_EQ(runCli({"wav-to-xwm", path(voice.path())}, home.path()).exitStatus, 0);
@@ -208,7 +228,7 @@ TEST_F(CliRunTest, ProgressIsOneLineAtATerminalAndNothingElsewhere) {
     EXPECT_EQ(atTerminal.exitStatus, 0) << atTerminal.standardError;
     EXPECT_NE(atTerminal.standardError.find("\r["), std::string::npos) << atTerminal.standardError;
     EXPECT_NE(atTerminal.standardError.find("/12] line"), std::string::npos);
-    EXPECT_NE(atTerminal.standardError.find(" left"), std::string::npos);
+    EXPECT_NE(atTerminal.standardError.find(", Time left: "), std::string::npos);
     const auto piped = runCli({"xwm-to-wav", folder, "-j", "1"}, home.path());
     EXPECT_EQ(piped.exitStatus, 0);
     EXPECT_EQ(piped.standardError, "");

@@ -92,13 +92,14 @@ TEST(JsonText, EscapesAndKeepsEveryLineValid) {
     EXPECT_EQ(jsonNumber(1.25), "1.25");
 }
 
+// The time left is the batch's text, whose characters count as columns, not as bytes.
 TEST(ProgressLine, ShowsCountFileAndTimeLeftWithinTheWidth) {
-    using std::chrono::milliseconds;
-    EXPECT_EQ(progressLine(0, 10, "a.xwm", milliseconds(500)), "[0/10] a.xwm");
-    EXPECT_EQ(progressLine(5, 10, "a.xwm", milliseconds(65000)), "[5/10] a.xwm, about 1:05 left");
+    EXPECT_EQ(progressLine(0, 10, "a.xwm", ""), "[0/10] a.xwm");
+    EXPECT_EQ(progressLine(5, 10, "a.xwm", "Time left: about 1 min 5 s"),
+              "[5/10] a.xwm, Time left: about 1 min 5 s");
     const std::string longName = std::string(100, 'x') + "台词.xwm";
-    const std::string line = progressLine(1, 2, longName, milliseconds(1000), 40);
-    EXPECT_EQ(line, "[1/2] ...xxxxxxxx台词.xwm, about 0:01 left");
+    const std::string line = progressLine(1, 2, longName, "剩余时间：约 1 秒", 40);
+    EXPECT_EQ(line, "[1/2] ..." + std::string(13, 'x') + "台词.xwm, 剩余时间：约 1 秒");
 }
 
 }  // namespace
