@@ -131,13 +131,29 @@ FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t 
         progress);
 }
 
+// The tools name their file by its whole path, which the summary's line for the file already
+// shows; kept once per failure over a deep tree, the paths would outweigh everything else. The
+// file's name alone stands in for it.
+void nameInsteadOfPath(FileOutcome& outcome, const std::filesystem::path& entry) {
+    const std::string path = platform::utf8FromPath(entry);
+    const std::string name = platform::utf8FromPath(entry.filename());
+    const auto shorten = [&](std::string& text) {
+        for (auto at = text.find(path); at != std::string::npos; at = text.find(path, at))
+            text.replace(at, path.size(), name);
+    };
+    shorten(outcome.error);
+    for (auto& note : outcome.notes) shorten(note);
+}
+
 PoolResult processEntries(const FileWork& work, const RunFacts& facts,
                           const BatchEnvironment& environment, platform::BatchProgress& progress) {
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = work.tool ? environment.maxProcesses : 1;
     auto perFile = [&](std::size_t index) {
         progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
-        return processOne(work, facts, index, progress);
+        FileOutcome outcome = processOne(work, facts, index, progress);
+        nameInsteadOfPath(outcome, facts.entries[index]);
+        return outcome;
     };
     return runPool(facts.entries.size(), workers, perFile, progress);
 }

@@ -591,7 +591,8 @@ TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
 }
 
 // Each failure's reason is the tool's own marked error line, whole, or what the entry is;
-// a tool's notices travel apart from it, for failed and done files alike.
+// a tool's notices travel apart from it, for failed and done files alike. Both name the file
+// by its name, as its line in the details already gives its path.
 TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     writeFile(folder / "terror.wav", toneWav(1, 11025, 2000));
     writeFile(folder / "terror.xwm", "old");
@@ -609,7 +610,7 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     const std::string terror = lineAbout(details, "terror.wav");
     EXPECT_EQ(terror.rfind("terror.wav：Error: ", 0), 0u) << details;
     EXPECT_NE(terror.find("read-only"), std::string::npos) << details;
-    EXPECT_NE(details.find("new\nline.wav：Error: " + (folder / "new\nline.wav").string() +
+    EXPECT_NE(details.find("new\nline.wav：Error: new\nline.wav"
                            ": not audio that can be read (its bytes are none of WAV, xWMA, MP3, "
                            "Ogg Vorbis or Opus, FLAC, MP4/M4A or AAC)"),
               std::string::npos)
@@ -620,10 +621,7 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     std::sort(notes.begin(), notes.end());
     ASSERT_EQ(notes.size(), 2u);
     for (const auto& [note, name] : {std::pair{notes[0], "fine.wav"}, {notes[1], "terror.wav"}}) {
-        EXPECT_EQ(note.rfind(std::string(name) + "：Note: " + (folder / name).string() +
-                                 ": resampling 11025 ",
-                             0),
-                  0u)
+        EXPECT_EQ(note.rfind(std::string(name) + "：Note: " + name + ": resampling 11025 ", 0), 0u)
             << note;
         EXPECT_NE(note.find(resampling), std::string::npos) << note;
     }
