@@ -131,15 +131,15 @@ FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t 
         progress);
 }
 
-// The tools name their file by its whole path, which the summary's line for the file already
-// shows; kept once per failure over a deep tree, the paths would outweigh everything else. The
-// file's name alone stands in for it.
-void nameInsteadOfPath(FileOutcome& outcome, const std::filesystem::path& entry) {
-    const std::string path = platform::utf8FromPath(entry);
-    const std::string name = platform::utf8FromPath(entry.filename());
+// The tools name their file, and the files beside it (its LIP file, its output), by whole
+// paths, whose folder the summary's line for the file already shows; kept once per failure
+// over a deep tree, those paths would outweigh everything else. The names alone stand in.
+void namesInsteadOfPaths(FileOutcome& outcome, const std::filesystem::path& entry) {
+    const std::string folder = platform::utf8FromPath(entry.parent_path()) +
+                               static_cast<char>(std::filesystem::path::preferred_separator);
     const auto shorten = [&](std::string& text) {
-        for (auto at = text.find(path); at != std::string::npos; at = text.find(path, at))
-            text.replace(at, path.size(), name);
+        for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
+            text.erase(at, folder.size());
     };
     shorten(outcome.error);
     for (auto& note : outcome.notes) shorten(note);
@@ -152,7 +152,7 @@ PoolResult processEntries(const FileWork& work, const RunFacts& facts,
     auto perFile = [&](std::size_t index) {
         progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
         FileOutcome outcome = processOne(work, facts, index, progress);
-        nameInsteadOfPath(outcome, facts.entries[index]);
+        namesInsteadOfPaths(outcome, facts.entries[index]);
         return outcome;
     };
     return runPool(facts.entries.size(), workers, perFile, progress);
