@@ -149,6 +149,14 @@ void keepOnScreen(HWND window) {
     ::SetWindowPos(window, nullptr, left, top, width, height, SWP_NOZORDER);
 }
 
+// The list opens where the first file's name is, not scrolled to the end of a long line.
+void showListFromItsStart(HWND window) {
+    HWND list = ::GetDlgItem(window, kListId);
+    ::SendMessageW(list, EM_SETSEL, 0, 0);
+    ::SendMessageW(list, WM_HSCROLL, SB_LEFT, 0);
+    ::SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
+}
+
 void showIcon(HWND window, const SummaryState& state) {
     if (!state.message.warning) return;
     ::SendDlgItemMessageW(window, kIconId, STM_SETICON,
@@ -165,6 +173,7 @@ INT_PTR CALLBACK summaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             showIcon(window, *state);
             ::SetDlgItemTextW(window, kListId,
                               widen(withWindowsLineEnds(state->message.details)).c_str());
+            showListFromItsStart(window);
             keepOnScreen(window);
             ::SetFocus(::GetDlgItem(window, IDOK));
             return FALSE;

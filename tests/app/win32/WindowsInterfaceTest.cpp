@@ -314,6 +314,10 @@ TEST_F(WindowsInterfaceTest, FortyFailuresStayOnScreenAndCanBeCopied) {
         for (int i = 0; i < 40; ++i)
             EXPECT_NE(list.find(L"broken-" + std::to_wstring(i) + L".xwm: "), std::wstring::npos)
                 << i;
+        // The list opens at its start, where the first file's name is.
+        HWND listBox = ::GetDlgItem(summary, kSummaryListId);
+        EXPECT_EQ(::SendMessageW(listBox, EM_GETFIRSTVISIBLELINE, 0, 0), 0);
+        EXPECT_EQ(LOWORD(::SendMessageW(listBox, EM_CHARFROMPOS, 0, MAKELPARAM(4, 4))), 0);
 
         ::OpenClipboard(nullptr);
         ::EmptyClipboard();
