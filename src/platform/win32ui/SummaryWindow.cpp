@@ -153,6 +153,7 @@ void keepOnScreen(HWND window) {
 void showListFromItsStart(HWND window) {
     HWND list = ::GetDlgItem(window, kListId);
     ::SendMessageW(list, EM_SETSEL, 0, 0);
+    ::SendMessageW(list, EM_SCROLLCARET, 0, 0);
     ::SendMessageW(list, WM_HSCROLL, SB_LEFT, 0);
     ::SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
 }
@@ -173,9 +174,9 @@ INT_PTR CALLBACK summaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             showIcon(window, *state);
             ::SetDlgItemTextW(window, kListId,
                               widen(withWindowsLineEnds(state->message.details)).c_str());
-            showListFromItsStart(window);
             keepOnScreen(window);
             ::SetFocus(::GetDlgItem(window, IDOK));
+            showListFromItsStart(window);
             return FALSE;
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
