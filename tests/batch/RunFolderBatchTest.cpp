@@ -446,8 +446,9 @@ TEST_F(TrashRunTest, NamesAreBytesFromTheSearchToTheTrashAndTheSummary) {
     ScriptedUserInterface unpack(voices);
     RunFolderBatch(commandForButton(1000), unpack, {programDirectory.path(), 2});
     EXPECT_EQ(readFile(voices / "c\xFF.lip"), "lip");
-    EXPECT_NE(unpack.details[0].find("d\\xFF.fuz：Error"), std::string::npos) << unpack.details[0];
-    EXPECT_NE(unpack.details[0].find("voices/d\\xFF.fuz"), std::string::npos) << unpack.details[0];
+    // The tool's own line names the file too, escaped the same way.
+    EXPECT_NE(unpack.details[0].find("d\\xFF.fuz：Error: FUZ-File 'd\\xFF.fuz'"), std::string::npos)
+        << unpack.details[0];
     std::filesystem::remove(voices / "c\xFF.lip");
 
     ScriptedUserInterface ui(voices);
