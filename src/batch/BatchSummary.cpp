@@ -86,11 +86,12 @@ std::string deletionLine(const RunFacts& facts) {
 }
 
 // Every failed file with its reason, then every line packed without a .lip.
-std::string details(const RunFacts& facts) {
-    std::string details;
+// Calls `line` with every line of the details, in order: each unreadable folder, each failed
+// file, each line packed without a .lip, with its reason.
+template <typename Line>
+void forEachDetailLine(const RunFacts& facts, Line line) {
     const auto add = [&](const std::string& shown, const std::string& reason) {
-        if (!details.empty()) details += "\n";
-        details += fillIn(translate("BatchRun", "%1：%2"), {shown, reason});
+        line(fillIn(translate("BatchRun", "%1：%2"), {shown, reason}));
     };
     for (const auto& unreadable : facts.unreadableFolders)
         add(shownPath(unreadable.folder, facts.folder),
@@ -101,6 +102,19 @@ std::string details(const RunFacts& facts) {
     for (const auto index : facts.result.packedWithoutLip)
         add(shownPath(facts.entries[index], facts.folder),
             translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
+}
+
+// Measured first, so that the text of a long list is made once at its size rather than grown,
+// which would hold it twice for a moment.
+std::string details(const RunFacts& facts) {
+    std::size_t size = 0;
+    forEachDetailLine(facts, [&](const std::string& text) { size += text.size() + 1; });
+    std::string details;
+    details.reserve(size);
+    forEachDetailLine(facts, [&](const std::string& text) {
+        if (!details.empty()) details += '\n';
+        details += text;
+    });
     return details;
 }
 
