@@ -1,7 +1,6 @@
 #include "CheckReportCsv.h"
 
-#include <cstdio>
-#include <optional>
+#include <vector>
 
 #include "platform/ReadablePath.h"
 
@@ -19,50 +18,35 @@ std::string csvField(const std::string& value) {
     return quoted + '"';
 }
 
-template <typename Number>
-std::string numberField(const std::optional<Number>& value) {
-    return value ? std::to_string(*value) : std::string();
-}
-
-std::string secondsField(const std::optional<double>& seconds) {
-    if (!seconds) return {};
-    char text[32];
-    std::snprintf(text, sizeof text, "%.3f", *seconds);
-    return text;
-}
-
-std::string joined(const std::vector<std::string>& codes) {
-    std::string text;
-    for (const auto& code : codes) text.append(text.empty() ? "" : " ").append(code);
-    return text;
+std::string csvLine(const std::vector<std::string>& fields) {
+    std::string line;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        line.append(i == 0 ? "" : ",").append(csvField(fields[i]));
+    return line + "\n";
 }
 
 std::string row(const std::string& file, const checkreport::FileReport& report,
                 const std::string& error) {
-    const std::string fields[] = {file,
-                                  report.kind,
-                                  report.codec,
-                                  numberField(report.sampleRate),
-                                  numberField(report.channels),
-                                  numberField(report.bits),
-                                  secondsField(report.seconds),
-                                  numberField(report.bitRate),
-                                  numberField(report.lipBytes),
-                                  joined(report.problems),
-                                  joined(report.notes),
-                                  error};
-    std::string line;
-    for (const auto& field : fields) line.append(line.empty() ? "" : ",").append(csvField(field));
-    return line + "\n";
+    const auto values = checkreport::reportFieldValues(report);
+    std::vector<std::string> fields{file};
+    fields.insert(fields.end(), values.begin(), values.end());
+    fields.push_back(error);
+    return csvLine(fields);
+}
+
+std::string header() {
+    std::vector<std::string> names{"file"};
+    names.insert(names.end(), checkreport::kReportFieldNames.begin(),
+                 checkreport::kReportFieldNames.end());
+    names.emplace_back("error");
+    return csvLine(names);
 }
 
 }  // namespace
 
 std::string checkReportCsv(const RunFacts& facts) {
-    std::string csv =
-        "\xEF\xBB\xBF"
-        "file,kind,codec,sample_rate,channels,bits,seconds,bit_rate,lip_bytes,problems,notes,"
-        "error\n";
+    // A byte order mark first, by which spreadsheet programs know the names are UTF-8.
+    std::string csv = "\xEF\xBB\xBF" + header();
     std::vector<std::string> errors(facts.entries.size());
     for (const auto& failure : facts.result.failures)
         errors[failure.index] = platform::readableText(failure.error);

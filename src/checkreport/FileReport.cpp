@@ -7,10 +7,6 @@
 namespace tembrix::checkreport {
 namespace {
 
-constexpr std::string_view kFieldNames[] = {"kind",     "codec",   "sample_rate", "channels",
-                                            "bits",     "seconds", "bit_rate",    "lip_bytes",
-                                            "problems", "notes"};
-
 template <class Number>
 std::string text(const std::optional<Number>& value) {
     return value ? std::to_string(*value) : std::string();
@@ -63,15 +59,18 @@ bool parseFields(const std::map<std::string_view, std::string_view>& fields, Fil
 
 }  // namespace
 
+ReportFields reportFieldValues(const FileReport& report) {
+    return {report.kind,           report.codec,          text(report.sampleRate),
+            text(report.channels), text(report.bits),     text(report.seconds),
+            text(report.bitRate),  text(report.lipBytes), joined(report.problems),
+            joined(report.notes)};
+}
+
 std::string reportLine(const FileReport& report) {
-    const std::string values[] = {
-        report.kind,           report.codec,          text(report.sampleRate),
-        text(report.channels), text(report.bits),     text(report.seconds),
-        text(report.bitRate),  text(report.lipBytes), joined(report.problems),
-        joined(report.notes)};
+    const ReportFields values = reportFieldValues(report);
     std::string line;
-    for (std::size_t i = 0; i < std::size(kFieldNames); ++i)
-        line.append(i == 0 ? "" : "\t").append(kFieldNames[i]).append("=").append(values[i]);
+    for (std::size_t i = 0; i < kReportFieldNames.size(); ++i)
+        line.append(i == 0 ? "" : "\t").append(kReportFieldNames[i]).append("=").append(values[i]);
     return line;
 }
 
@@ -86,7 +85,7 @@ std::optional<FileReport> parseReportLine(std::string_view line) {
         fields[field.substr(0, equals)] = field.substr(equals + 1);
         line.remove_prefix(std::min(tab + 1, line.size()));
     }
-    for (const auto name : kFieldNames)
+    for (const auto name : kReportFieldNames)
         if (!fields.contains(name)) return std::nullopt;
     FileReport report;
     if (!parseFields(fields, report)) return std::nullopt;

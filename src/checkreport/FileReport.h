@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,8 +27,16 @@ struct FileReport {
     bool operator==(const FileReport&) const = default;
 };
 
-// One line of tab-separated `name=value` fields, an empty value for an absent fact, codes
-// separated by commas.
+// The names of a report's fields, in the order of reportFieldValues().
+inline constexpr std::array<std::string_view, 10> kReportFieldNames{
+    "kind",    "codec",    "sample_rate", "channels", "bits",
+    "seconds", "bit_rate", "lip_bytes",   "problems", "notes"};
+using ReportFields = std::array<std::string, kReportFieldNames.size()>;
+
+// The report's fields as text: an empty text for an absent fact, codes separated by commas.
+ReportFields reportFieldValues(const FileReport& report);
+
+// One line of tab-separated `name=value` fields of reportFieldValues().
 std::string reportLine(const FileReport& report);
 
 // The report of a line that reportLine() wrote; none for anything else.
