@@ -9,6 +9,7 @@
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/ComReference.h"
 #include "platform/win32ui/DialogTemplate.h"
+#include "platform/win32ui/FileDialogChoice.h"
 #include "platform/win32ui/InterfaceText.h"
 #include "text/FillIn.h"
 
@@ -93,14 +94,7 @@ std::filesystem::path chooseFile(HWND owner, const SavedText& saved) {
     dialog.pointer->SetFileTypes(1, &filter);
     dialog.pointer->SetDefaultExtension(saved.extension);
     dialog.pointer->SetFileName(widen(translate("SummaryWindow", saved.defaultName)).c_str());
-    if (FAILED(dialog.pointer->Show(owner))) return {};
-    ComReference<IShellItem> item;
-    if (FAILED(dialog.pointer->GetResult(&item.pointer))) return {};
-    wchar_t* path = nullptr;
-    if (FAILED(item.pointer->GetDisplayName(SIGDN_FILESYSPATH, &path))) return {};
-    std::filesystem::path file(path);
-    ::CoTaskMemFree(path);
-    return file;
+    return chosenPath(*dialog.pointer, owner);
 }
 
 void saveText(HWND window, const SummaryState& state) {

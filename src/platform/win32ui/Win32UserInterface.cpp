@@ -5,6 +5,7 @@
 #include "platform/ExecutablePath.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/ComReference.h"
+#include "platform/win32ui/FileDialogChoice.h"
 #include "platform/win32ui/ProgressWindow.h"
 #include "platform/win32ui/SummaryWindow.h"
 
@@ -30,14 +31,7 @@ std::filesystem::path Win32UserInterface::chooseFolder(const std::string& title,
         SUCCEEDED(::SHCreateItemFromParsingName(startFolder.c_str(), nullptr, IID_IShellItem,
                                                 reinterpret_cast<void**>(&start.pointer))))
         dialog.pointer->SetFolder(start.pointer);
-    if (FAILED(dialog.pointer->Show(owner_))) return {};
-    ComReference<IShellItem> item;
-    if (FAILED(dialog.pointer->GetResult(&item.pointer))) return {};
-    wchar_t* path = nullptr;
-    if (FAILED(item.pointer->GetDisplayName(SIGDN_FILESYSPATH, &path))) return {};
-    std::filesystem::path folder(path);
-    ::CoTaskMemFree(path);
-    return folder;
+    return chosenPath(*dialog.pointer, owner_);
 }
 
 // A message box has no part to open: a message with details gets a window of its own.
