@@ -241,7 +241,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>%1（%2 个文件）：%3</source>
-        <translation>%1 (%2 files): %3</translation>
+        <translation>%1 (%2 file(s)): %3</translation>
     </message>
     <message>
         <source>文件夹“%1”中没有 fuz、xwm、wav 或 lip 文件。</source>
@@ -249,7 +249,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个未开始。</source>
-        <translation>Found %1 files: %2 checked, %3 of them with problems; %4 could not be checked, %5 not started.</translation>
+        <translation>Found %1 file(s): %2 checked, %3 of them with problems; %4 could not be checked, %5 not started.</translation>
     </message>
     <message>
         <source>每个文件及其问题都列在详情中。</source>
@@ -281,7 +281,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>响度均衡：调整了 %1 个文件，增益从 %2 dB 到 %3 dB。</source>
-        <translation>Even loudness: %1 files changed, gains from %2 dB to %3 dB.</translation>
+        <translation>Even loudness: %1 file(s) changed, gains from %2 dB to %3 dB.</translation>
     </message>
     <message>
         <source>没有 .lip，以空的 LIP 块打包</source>
