@@ -55,11 +55,15 @@ std::string withWindowsLineEnds(const std::string& text) {
 DialogTemplate summaryTemplate(const SummaryState& state) {
     const DWORD listStyle = ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL |
                             WS_VSCROLL | WS_HSCROLL | WS_BORDER | WS_TABSTOP;
+    // Read-only and without a border, an edit control looks like a label, but it can scroll
+    // a text taller than the screen leaves room for.
+    const DWORD textStyle = ES_MULTILINE | ES_READONLY;
     return DialogTemplate(
         state.caption, DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, 320, 200,
         {
             {kIconId, L"STATIC", L"", SS_ICON, 7, 7, 21, 20},
-            {kTextId, L"STATIC", widen(state.message.text), SS_LEFT | SS_NOPREFIX, 36, 7, 277, 44},
+            {kTextId, L"EDIT", widen(withWindowsLineEnds(state.message.text)), textStyle, 36, 7,
+             277, 44},
             {kListId, L"EDIT", L"", listStyle, 7, 55, 306, 117},
             {kCopyId, L"BUTTON", widen(translate("SummaryWindow", "复制")),
              BS_PUSHBUTTON | WS_TABSTOP, 7, 179, 60, 14},
@@ -94,6 +98,10 @@ std::filesystem::path chooseFile(HWND owner, const SavedText& saved) {
     dialog.pointer->SetFileTypes(1, &filter);
     dialog.pointer->SetDefaultExtension(saved.extension);
     dialog.pointer->SetFileName(widen(translate("SummaryWindow", saved.defaultName)).c_str());
+    // Titled as the button that opened it, without the ellipsis, as on Linux.
+    std::wstring title = widen(translate("SummaryWindow", saved.buttonText));
+    if (!title.empty() && title.back() == L'\u2026') title.pop_back();
+    dialog.pointer->SetTitle(title.c_str());
     return chosenPath(*dialog.pointer, owner);
 }
 
@@ -121,8 +129,65 @@ void shiftControl(HWND window, int id, int dy, bool grow) {
         ::SetWindowPos(control, nullptr, rect.left, rect.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
-// On a screen too low for the window at this resolution the list gives up the height, so the
-// text and the buttons always show.
+int heightOf(HWND window, int id) {
+    RECT rect{};
+    ::GetWindowRect(::GetDlgItem(window, id), &rect);
+    return static_cast<int>(rect.bottom - rect.top);
+}
+
+// How much taller the text must be to show all of its lines as the control wraps them.
+int missingTextHeight(HWND window) {
+    HWND text = ::GetDlgItem(window, kTextId);
+    HDC dc = ::GetDC(text);
+    const HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(text, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(text, dc);
+    // The formatting rectangle is the part of the control that shows lines.
+    RECT lines{};
+    ::SendMessageW(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&lines));
+    const auto count = static_cast<int>(::SendMessageW(text, EM_GETLINECOUNT, 0, 0));
+    return std::max(0, static_cast<int>(count * metrics.tmHeight - (lines.bottom - lines.top)));
+}
+
+// Moves the controls below the text by `dy` and makes the text and the window that much
+// taller (or lower, for a negative `dy`).
+void growText(HWND window, int dy) {
+    shiftControl(window, kTextId, dy, true);
+    for (const int id : {kListId, kCopyId, kSaveId, IDOK}) shiftControl(window, id, dy, false);
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    ::SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top + dy,
+                   SWP_NOMOVE | SWP_NOZORDER);
+}
+
+// The text shows every line: the check's closing message gives a line to each problem it
+// found, and none of them may be cut off.
+void fitText(HWND window) {
+    if (const int missing = missingTextHeight(window)) growText(window, missing);
+}
+
+// Takes `excess` pixels of height from the list down to a few lines of it, then from the
+// text, which then scrolls; the buttons move up with them.
+void giveUpHeight(HWND window, int excess) {
+    const int listShare = std::min(excess, std::max(0, heightOf(window, kListId) - 60));
+    shiftControl(window, kListId, -listShare, true);
+    for (const int id : {kCopyId, kSaveId, IDOK}) shiftControl(window, id, -listShare, false);
+    const int textShare = excess - listShare;
+    if (textShare <= 0) return;
+    shiftControl(window, kTextId, -textShare, true);
+    for (const int id : {kListId, kCopyId, kSaveId, IDOK})
+        shiftControl(window, id, -textShare, false);
+    HWND text = ::GetDlgItem(window, kTextId);
+    ::SetWindowLongPtrW(text, GWL_STYLE, ::GetWindowLongPtrW(text, GWL_STYLE) | WS_VSCROLL);
+    ::SetWindowPos(text, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+}
+
+// On a screen too low for the window at this resolution the list, and then the text, give up
+// the height, so the buttons always show.
 void keepOnScreen(HWND window) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -132,8 +197,7 @@ void keepOnScreen(HWND window) {
     ::GetWindowRect(window, &rect);
     const int excess = (rect.bottom - rect.top) - (work.bottom - work.top);
     if (excess > 0) {
-        shiftControl(window, kListId, -excess, true);
-        for (const int id : {kCopyId, kSaveId, IDOK}) shiftControl(window, id, -excess, false);
+        giveUpHeight(window, excess);
         rect.bottom -= excess;
     }
     const int width = rect.right - rect.left;
@@ -168,6 +232,7 @@ INT_PTR CALLBACK summaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             showIcon(window, *state);
             ::SetDlgItemTextW(window, kListId,
                               widen(withWindowsLineEnds(state->message.details)).c_str());
+            fitText(window);
             keepOnScreen(window);
             ::SetFocus(::GetDlgItem(window, IDOK));
             showListFromItsStart(window);

@@ -336,6 +336,35 @@ TEST_F(WindowsInterfaceTest, FortyFailuresStayOnScreenAndCanBeCopied) {
     });
 }
 
+// The check's closing message gives a line to each problem it found: all of them show, the
+// last line as well as the first, however many lines they wrap into.
+TEST_F(WindowsInterfaceTest, EveryLineOfTheChecksSummaryShows) {
+    TempFolder folder;
+    for (const char* name : {"a.xwm", "b.lip", "c.wav", "d.fuz"}) writeFile(folder / name, "junk");
+    withMainDialog([&](HWND main, DWORD thread) {
+        dropFolder(main, batch::IDC_CHECK, folder.path());
+        HWND summary = nullptr;
+        ASSERT_TRUE(waitFor([&] {
+            for (HWND window : visibleWindowsOf(thread))
+                if (::GetDlgItem(window, kSummarySaveId)) summary = window;
+            return summary != nullptr;
+        }));
+        HWND text = ::GetDlgItem(summary, kSummaryTextId);
+        const auto lines = ::SendMessageW(text, EM_GETLINECOUNT, 0, 0);
+        ASSERT_GT(lines, 6) << narrowed(textOf(text));
+        const auto top = [&](LRESULT line) {
+            const auto at = ::SendMessageW(text, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+            return static_cast<short>(HIWORD(::SendMessageW(text, EM_POSFROMCHAR, at, 0)));
+        };
+        RECT client{};
+        ::GetClientRect(text, &client);
+        EXPECT_GE(top(0), client.top);
+        EXPECT_LE(top(lines - 1) + (top(1) - top(0)), client.bottom) << narrowed(textOf(text));
+        ::PostMessageW(summary, WM_COMMAND, IDOK, 0);
+        waitFor([&] { return ::IsWindowEnabled(main); });
+    });
+}
+
 // Every command button's caption, English and Chinese, is measured in the font it is drawn
 // with: each line within the button's text area, the lines together the whole caption.
 TEST_F(WindowsInterfaceTest, EveryCaptionFitsItsButtonWhole) {
