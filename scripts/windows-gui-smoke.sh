@@ -21,16 +21,8 @@ for face in "MS Shell Dlg" "MS Shell Dlg 2"; do
         /v "$face" /t REG_SZ /d "Noto Sans CJK SC" /f >/dev/null 2>&1
 done
 
-work=$(mktemp -d)
-# The server picks a free display itself and names it once it accepts connections.
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1024x768x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+screen=1024x768x24
+. "$repo/scripts/wine-display.sh"
 mkdir -p "$work/program" "$work/in.d" "$work/audio.d" "$shots"
 cp "$exe" "$work/program/Tembrix.exe"
 # Containers: "FUZE", version 1, the LIP length, the LIP block, the XWM block.
@@ -53,8 +45,6 @@ wait_for() { # seconds, then a command that succeeds when the wait is over
         sleep 1
     done
 }
-wait_for 30 test -s "$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
-export DISPLAY=":$(cat "$work/display")"
 
 outputs_written() {
     [ "$(cat "$work/in.d/声音 一.lip" "$work/in.d/plain.xwm" "$work/in.d/dot.in.name.lip")" = "lip0xwm1lip2" ]

@@ -8,22 +8,8 @@ shift
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/wine-env.sh"
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() {
-    wineserver -k 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-seconds=30
-while [ ! -s "$work/display" ]; do
-    seconds=$((seconds - 1))
-    [ "$seconds" -gt 0 ] || { cat "$work/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
-    sleep 1
-done
-export DISPLAY=":$(cat "$work/display")"
+screen=1280x1024x24
+. "$repo/scripts/wine-display.sh"
 
 # The screen's resolution is read when the wine server starts, so it starts afresh here.
 wineserver -k 2>/dev/null || true
