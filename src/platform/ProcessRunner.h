@@ -1,24 +1,52 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tembrix::platform {
 
 struct ProcessResult {
     bool started = false;
-    bool stopped = false;    // ended early because a stop was requested
-    int exitStatus = -1;     // the exit status; -1 when the process did not exit normally
-    std::string output;      // what it wrote to standard output and error, cut at a limit
-    std::string startError;  // why it could not be started
+    bool stopped = false;     // ended early because a stop was requested
+    int exitStatus = -1;      // the exit status; -1 when the process did not exit normally
+    std::string output;       // standard output, with standard error unless kept apart; cut
+    std::string errorOutput;  // standard error, where kept apart; cut at the same limit
+    std::string startError;   // why it could not be started
+};
+
+// How a run may differ from the batch's, whose tools get the defaults.
+struct ProcessOptions {
+    std::function<bool()> stopRequested{};
+    // Standard error goes to `errorOutput` instead of joining standard output in `output`.
+    bool separateErrorOutput = false;
+    // Where each captured stream is cut; the process is still read to its end.
+    std::size_t outputLimit = 16 * 1024;
+    // Variables (name, value) given to the process over those of this one.
+    std::vector<std::pair<std::string, std::string>> environment{};
+    // The most address space the process may map, in bytes. POSIX only: Windows has no such
+    // limit for a single process and leaves it unapplied.
+    std::optional<std::uint64_t> addressSpaceLimit{};
+    // Called with the process's id once it runs, before its output is read; the id stays the
+    // process's own until this returns. Output beyond what a pipe holds waits meanwhile.
+    std::function<void(unsigned long processId)> started{};
 };
 
 // Runs `program` with `arguments` as separate arguments, without any shell, in
 // `workingDirectory`, with no input and its output captured; waits for it to end. While it
 // runs, `stopRequested` (if given) is asked every few tens of milliseconds; once it says yes
 // the process is asked to terminate, and killed if it has not ended after a short grace.
+ProcessResult runProcess(const std::filesystem::path& program,
+                         const std::vector<std::string>& arguments,
+                         const std::filesystem::path& workingDirectory,
+                         const ProcessOptions& options);
+
+// The same with the batch's defaults: standard output and error together, cut at 16 KiB.
 ProcessResult runProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
                          const std::filesystem::path& workingDirectory,

@@ -5,22 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "ToolRunner.h"
+
 namespace tembrix::cli::testing {
 
-struct CliResult {
-    int exitStatus = -1;  // 128 + the signal for a process that a signal ended
-    std::string standardOutput;
-    std::string standardError;
-};
+using CliResult = tembrix::testing::ToolResult;
 
 // How a run is started: which program, whether at a terminal (standard input, output and
-// error all one pseudo-terminal, whose output lands in `standardError`), what is typed, and
+// error all one pseudo-terminal, whose output lands in `standardError`), what is typed there,
 // what to do while it runs (given its process id), and in which locale.
 struct CliStart {
     std::filesystem::path program = TEMBRIX_CLI_PATH;
     bool terminal = false;
     std::string typed{};
-    std::function<void(int pid)> whileRunning{};
+    std::function<void(unsigned long processId)> whileRunning{};
     std::string locale = "C";  // LC_ALL, which picks the language of the texts
 };
 

@@ -262,12 +262,12 @@ TEST_F(CliRunTest, AnInterruptEndsTheToolsAndLeavesNothingBehind) {
         std::filesystem::copy_file(TEMBRIX_CLI_PATH, program / "tembrix-cli");
         bool sawTool = false;
         CliStart start{.program = program / "tembrix-cli"};
-        start.whileRunning = [&](int pid) {
+        start.whileRunning = [&](unsigned long pid) {
             for (int wait = 0; wait < 3000 && !sawTool; ++wait) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 sawTool = toolProcessRuns(program.path());
             }
-            ::kill(pid, signalNumber);
+            ::kill(static_cast<pid_t>(pid), signalNumber);
         };
         const auto run =
             runCli({"wav-to-xwm", path(voice.path()), "-j", "2", "--json"}, home.path(), start);

@@ -65,8 +65,9 @@ TEST_P(MessageTest, PrintsTheMessageAndWritesNothing) {
 
     const auto result = runFuzTool(folder.path(), param.args);
 
-    EXPECT_EQ(result.output, expand(param.output, folder.path().string()));
-    EXPECT_EQ(result.status, param.status);
+    EXPECT_EQ(result.standardOutput, expand(param.output, folder.path().string()));
+    EXPECT_EQ(result.standardError, "");
+    EXPECT_EQ(result.exitStatus, param.status);
     EXPECT_EQ(folder.entries(), before);
 }
 

@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "FuzToolRun.h"
+#include "TmpfsMount.h"
 
 // GCC and clang announce the address sanitizer each in their own way.
 #if defined(__SANITIZE_ADDRESS__)
@@ -53,8 +55,8 @@ TEST_P(FaultTest, ReportsAndLeavesEveryFileAsItWas) {
 
     const auto result = runFuzTool(folder.path(), param.args);
 
-    EXPECT_EQ(result.output, expand(param.error, folder.path().string()) + "\nQuitting.\n");
-    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standardOutput, expand(param.error, folder.path().string()) + "\nQuitting.\n");
+    EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(folder.entries(), before);
     EXPECT_EQ(readFile(folder / "a.lip"), "earlier lip");
     if (!param.container.empty()) {
@@ -163,10 +165,10 @@ TEST(FaultTest, OutputsThatAreInputsAndEmptySoundAreRefused) {
         const auto before = folder.entries();
 
         const auto result = runFuzTool(folder.path(), c.args);
-        EXPECT_EQ(result.output,
+        EXPECT_EQ(result.standardOutput,
                   expand(expand(c.error, folder.path().string()), folder.path().string()) +
                       "\nQuitting.\n");
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.exitStatus, 1);
         EXPECT_EQ(folder.entries(), before);
         EXPECT_EQ(readFile(folder / "s.fuz"), fuzOf("lip", "xwm"));
         EXPECT_EQ(readFile(folder / "a.lip"), "a lip");
@@ -180,10 +182,10 @@ TEST(FaultTest, InputOfTwoGiBIsRefusedBeforeReading) {
     std::filesystem::resize_file(folder / "a.xwm", kTwoGiB);
     writeFile(folder / "a.lip", "");
     const auto result = runFuzTool(folder.path(), {"-c", "a.fuz", "a.lip", "a.xwm"});
-    EXPECT_EQ(result.output, "Error: XWM-File '" + (folder / "a.xwm").string() +
-                                 "' is 2147483648 bytes long; the format only holds files "
-                                 "smaller than 2 GiB.\nQuitting.\n");
-    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.standardOutput, "Error: XWM-File '" + (folder / "a.xwm").string() +
+                                         "' is 2147483648 bytes long; the format only holds files "
+                                         "smaller than 2 GiB.\nQuitting.\n");
+    EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.lip", "a.xwm"}));
 }
 
@@ -198,21 +200,30 @@ TEST(FaultTest, BlocksTooLargeTogetherAreRefusedBeforeReading) {
     std::filesystem::resize_file(folder / "a.lip", kTwoGiB / 2);
     writeFile(folder / "a.xwm", "");
     std::filesystem::resize_file(folder / "a.xwm", kTwoGiB / 2);
-    const auto result = runFuzTool(folder.path(), {"-c", "a.fuz", "a.lip", "a.xwm"}, kNoLimit,
-                                   std::uint64_t{768} << 20);
-    EXPECT_EQ(result.output, "Error: FUZ-File '" + (folder / "a.fuz").string() +
-                                 "' would be 2147483660 bytes long; the format only holds files "
-                                 "smaller than 2 GiB.\nQuitting.\n");
-    EXPECT_EQ(result.status, 1);
+    const auto result = runFuzTool(folder.path(), {"-c", "a.fuz", "a.lip", "a.xwm"},
+                                   {.addressSpaceLimit = std::uint64_t{768} << 20});
+    EXPECT_EQ(result.standardOutput,
+              "Error: FUZ-File '" + (folder / "a.fuz").string() +
+                  "' would be 2147483660 bytes long; the format only holds files "
+                  "smaller than 2 GiB.\nQuitting.\n");
+    EXPECT_EQ(result.exitStatus, 1);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.lip", "a.xwm"}));
 }
+
+using tembrix::testing::entriesOf;
+using tembrix::testing::kNeedsRootToMount;
+using tembrix::testing::TmpfsMount;
+
+// A tmpfs of six pages holds the inputs below in five and leaves one free: too little for any
+// of the outputs.
+constexpr const char* kNearlyFullDisk = "size=24k";
 
 struct WriteFailureCase {
     std::string name;
     std::vector<std::string> args;
     std::string target;  // the output that cannot be written
     std::string reason;
-    std::uint64_t fileSizeLimit = kNoLimit;
+    bool diskFull = false;  // the folder is a nearly full disk of its own
 };
 
 class WriteFailureTest : public ::testing::TestWithParam<WriteFailureCase> {};
@@ -225,22 +236,25 @@ void PrintTo(const WriteFailureCase& tested, std::ostream* out) {
     *out << tested.name;
 }
 
-// A write cut short by the file size limit stands in for a full disk.
 TEST_P(WriteFailureTest, NamesPathAndReasonAndLeavesNoTemporary) {
     const auto& param = GetParam();
-    TempFolder folder;
+    TempFolder temporary;
+    std::optional<TmpfsMount> disk;
+    if (param.diskFull && !disk.emplace(kNearlyFullDisk).mounted())
+        GTEST_SKIP() << kNeedsRootToMount;
+    const auto folder = disk ? disk->path() : temporary.path();
     std::filesystem::create_directory(folder / "out.fuz");
     writeFile(folder / "a.fuz", fuzOf("lip", std::string(5000, 'x')));
     writeFile(folder / "a.xwm", "earlier xwm");
     writeFile(folder / "b.lip", std::string(5000, 'l'));
-    const auto before = folder.entries();
+    const auto before = entriesOf(folder);
 
-    const auto result = runFuzTool(folder.path(), param.args, param.fileSizeLimit);
+    const auto result = runFuzTool(folder, param.args);
 
-    EXPECT_EQ(result.output, "Error: Cannot write " + param.target + " '" + (folder / "").string() +
-                                 param.reason + ".\nQuitting.\n");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(folder.entries(), before);
+    EXPECT_EQ(result.standardOutput, "Error: Cannot write " + param.target + " '" +
+                                         (folder / "").string() + param.reason + ".\nQuitting.\n");
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(entriesOf(folder), before);
     EXPECT_EQ(readFile(folder / "a.fuz"), fuzOf("lip", std::string(5000, 'x')));
     EXPECT_EQ(readFile(folder / "a.xwm"), "earlier xwm");
 }
@@ -249,13 +263,13 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, WriteFailureTest,
                          ::testing::Values(WriteFailureCase{"DiskFullOnCreate",
                                                             {"-c", "a.fuz", "b.lip", "a.xwm"},
                                                             "FUZ-File",
-                                                            "a.fuz': File too large",
-                                                            4096},
+                                                            "a.fuz': No space left on device",
+                                                            true},
                                            WriteFailureCase{"DiskFullOnInsert",
                                                             {"-c", "a.fuz", "b.lip"},
                                                             "FUZ-File",
-                                                            "a.fuz': File too large",
-                                                            4096},
+                                                            "a.fuz': No space left on device",
+                                                            true},
                                            WriteFailureCase{"FolderMissing",
                                                             {"-c", "no/a.fuz", "b.lip", "a.xwm"},
                                                             "FUZ-File",
@@ -269,19 +283,21 @@ INSTANTIATE_TEST_SUITE_P(EveryOutput, WriteFailureTest,
 // Both outputs are written whole before either is renamed: a failure on the XWM output leaves
 // both earlier outputs as they were.
 TEST(WriteFailureTest, DiskFullOnExtractLeavesBothEarlierOutputs) {
-    TempFolder folder;
-    writeFile(folder / "a.fuz", fuzOf("lip", std::string(5000, 'x')));
-    writeFile(folder / "a.lip", "earlier lip");
-    writeFile(folder / "a.xwm", "earlier xwm");
+    // Five pages: four for the inputs, one for the LIP output and none for the XWM output.
+    TmpfsMount disk("size=20k");
+    if (!disk.mounted()) GTEST_SKIP() << kNeedsRootToMount;
+    writeFile(disk / "a.fuz", fuzOf("lip", std::string(5000, 'x')));
+    writeFile(disk / "a.lip", "earlier lip");
+    writeFile(disk / "a.xwm", "earlier xwm");
 
-    const auto result = runFuzTool(folder.path(), {"-e", "a.fuz"}, 4096);
+    const auto result = runFuzTool(disk.path(), {"-e", "a.fuz"});
 
-    EXPECT_EQ(result.output, "Error: Cannot write XWM-File '" + (folder / "a.xwm").string() +
-                                 "': File too large.\nQuitting.\n");
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(folder.entries(), (std::vector<std::string>{"a.fuz", "a.lip", "a.xwm"}));
-    EXPECT_EQ(readFile(folder / "a.lip"), "earlier lip");
-    EXPECT_EQ(readFile(folder / "a.xwm"), "earlier xwm");
+    EXPECT_EQ(result.standardOutput, "Error: Cannot write XWM-File '" + (disk / "a.xwm").string() +
+                                         "': No space left on device.\nQuitting.\n");
+    EXPECT_EQ(result.exitStatus, 1);
+    EXPECT_EQ(entriesOf(disk.path()), (std::vector<std::string>{"a.fuz", "a.lip", "a.xwm"}));
+    EXPECT_EQ(readFile(disk / "a.lip"), "earlier lip");
+    EXPECT_EQ(readFile(disk / "a.xwm"), "earlier xwm");
 }
 
 // An input that is no regular file is named as such at once; a FIFO is not waited on.
@@ -305,8 +321,8 @@ TEST(FaultTest, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
              {{"-c", "new.fuz", "a.lip", "pipe.xwm"},
               "Error: Cannot read XWM-File '" + at + "/pipe.xwm': it is not a regular file."}}) {
         const auto result = runFuzTool(folder.path(), args);
-        EXPECT_EQ(result.output, error + "\nQuitting.\n");
-        EXPECT_EQ(result.status, 1);
+        EXPECT_EQ(result.standardOutput, error + "\nQuitting.\n");
+        EXPECT_EQ(result.exitStatus, 1);
     }
     EXPECT_EQ(folder.entries(), before);
 }

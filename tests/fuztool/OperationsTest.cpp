@@ -17,8 +17,8 @@ std::string awkwardBytes(std::size_t size) {
 
 void expectRun(const TempFolder& folder, const std::vector<std::string>& args) {
     const auto result = runFuzTool(folder.path(), args);
-    EXPECT_EQ(result.output, "");
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.standardOutput + result.standardError, "");
+    EXPECT_EQ(result.exitStatus, 0);
 }
 
 // An empty sound is refused (see the faults); an empty LIP block is the header and the sound.

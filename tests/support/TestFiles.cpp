@@ -35,8 +35,12 @@ TempFolder::~TempFolder() {
 }
 
 std::vector<std::string> TempFolder::entries() const {
+    return entriesOf(path_);
+}
+
+std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

@@ -25,6 +25,9 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// The names of the entries of `folder`, sorted.
+std::vector<std::string> entriesOf(const std::filesystem::path& folder);
+
 // The id of a process that has ended and been reaped, for telling live ids from dead ones.
 unsigned long endedProcessId();
 

@@ -6,17 +6,16 @@
 #include <vector>
 
 #include "TestFiles.h"
+#include "ToolRunner.h"
 
 namespace tembrix::xwmaconv::testing {
 
-struct ToolResult {
-    int exitStatus = -1;
-    std::string standardOutput;
-    std::string standardError;
-};
+using tembrix::testing::ToolResult;
 
 // Runs the built xwmaconv with `args` and waits for it.
-ToolResult runXwmaconv(const std::vector<std::string>& args);
+inline ToolResult runXwmaconv(const std::vector<std::string>& args) {
+    return tembrix::testing::runTool(tembrix::testing::builtExecutable("xwmaconv"), args);
+}
 
 using tembrix::testing::readFile;
 using tembrix::testing::TempFolder;

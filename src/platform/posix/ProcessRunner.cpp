@@ -4,18 +4,20 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <string_view>
 
 namespace tembrix::platform {
 namespace {
 
-constexpr std::size_t kOutputLimit = 16 * 1024;
 constexpr int kStopCheckMilliseconds = 50;
 constexpr auto kTerminationGrace = std::chrono::seconds(1);
 
@@ -31,8 +33,102 @@ class SpawnActions {
     posix_spawn_file_actions_t actions_{};
 };
 
-// Appends what the non-blocking `fd` holds now; false once the output has ended.
-bool appendOutput(int fd, std::string& output) {
+// Close-on-exec, so processes started by other threads at the same moment do not hold this
+// pipe open.
+class Pipe {
+  public:
+    Pipe() = default;
+    ~Pipe() {
+        closeWriteEnd();
+        if (ends_[0] >= 0) ::close(ends_[0]);
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    bool open() { return ::pipe2(ends_, O_CLOEXEC) == 0; }
+    int readEnd() const { return ends_[0]; }
+    int writeEnd() const { return ends_[1]; }
+    void closeWriteEnd() {
+        if (ends_[1] >= 0) ::close(ends_[1]);
+        ends_[1] = -1;
+    }
+
+  private:
+    int ends_[2] = {-1, -1};
+};
+
+// What the child gets: the pipe ends for its standard output and error, and where it runs.
+struct ChildSetup {
+    const char* program;
+    char* const* argv;
+    char* const* envp;
+    int output;
+    int error;
+    const char* directory;
+};
+
+// The environment of this process with `changes` set over it.
+std::vector<std::string> environmentWith(
+    const std::vector<std::pair<std::string, std::string>>& changes) {
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        const bool changed = std::any_of(changes.begin(), changes.end(), [&](const auto& change) {
+            return text.starts_with(change.first + "=");
+        });
+        if (!changed) entries.emplace_back(text);
+    }
+    for (const auto& [name, value] : changes) entries.push_back(name + "=" + value);
+    return entries;
+}
+
+std::vector<char*> nullTerminated(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (auto& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int spawnChild(const ChildSetup& setup, pid_t& pid) {
+    SpawnActions actions;
+    ::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    ::posix_spawn_file_actions_adddup2(actions.get(), setup.output, STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(actions.get(), setup.error, STDERR_FILENO);
+    ::posix_spawn_file_actions_addchdir_np(actions.get(), setup.directory);
+    return ::posix_spawn(&pid, setup.program, actions.get(), nullptr, setup.argv, setup.envp);
+}
+
+// Runs in the forked child, so it makes only calls that are safe between fork and exec. A
+// failure goes back through `report` as the errno it met.
+[[noreturn]] void execUnderLimit(const ChildSetup& setup, rlim_t limit, int report) {
+    const rlimit addressSpace{limit, limit};
+    const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    if (input >= 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
+        ::dup2(setup.output, STDOUT_FILENO) >= 0 && ::dup2(setup.error, STDERR_FILENO) >= 0 &&
+        ::chdir(setup.directory) == 0 && ::setrlimit(RLIMIT_AS, &addressSpace) == 0)
+        ::execve(setup.program, setup.argv, setup.envp);
+    const int error = errno;
+    [[maybe_unused]] const auto written = ::write(report, &error, sizeof error);
+    ::_exit(127);
+}
+
+// posix_spawn cannot set a resource limit, so a limited child is forked and limits itself.
+int forkChildUnderLimit(const ChildSetup& setup, std::uint64_t limit, pid_t& pid) {
+    Pipe report;
+    if (!report.open()) return errno;
+    pid = ::fork();
+    if (pid < 0) return errno;
+    if (pid == 0) execUnderLimit(setup, static_cast<rlim_t>(limit), report.writeEnd());
+    report.closeWriteEnd();
+    int error = 0;
+    // The report's write end closes at a successful exec, which ends this read empty.
+    while (::read(report.readEnd(), &error, sizeof error) < 0 && errno == EINTR) {
+    }
+    if (error != 0) ::waitpid(pid, nullptr, 0);
+    return error;
+}
+
+// Appends what the non-blocking `fd` holds now, up to `limit`; false once the output has ended.
+bool appendOutput(int fd, std::string& output, std::size_t limit) {
     char buffer[4096];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -40,7 +136,8 @@ bool appendOutput(int fd, std::string& output) {
         if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
         if (n <= 0) return false;
         // Keep reading past the limit so the child never blocks on a full pipe.
-        if (output.size() < kOutputLimit) output.append(buffer, static_cast<std::size_t>(n));
+        const auto room = limit - std::min(limit, output.size());
+        output.append(buffer, std::min(room, static_cast<std::size_t>(n)));
     }
 }
 
@@ -80,20 +177,34 @@ int waitForExit(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The read ends of the child's standard output and, where kept apart, its standard error.
+struct Capture {
+    int outputFd;
+    int errorFd;  // -1 when standard error joins standard output
+    std::size_t limit;
+};
+
 // Collects the child's output until it exits, checking for a stop meanwhile. Where the system
 // cannot watch the process itself, the end of its output stands for its end.
-int collectUntilExit(pid_t pid, int outputFd, std::string& output, Stopper& stopper) {
+int collectUntilExit(pid_t pid, const Capture& capture, ProcessResult& result, Stopper& stopper) {
     const int processFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
-    pollfd watched[2] = {{outputFd, POLLIN, 0}, {processFd, POLLIN, 0}};
+    pollfd watched[3] = {
+        {capture.outputFd, POLLIN, 0}, {capture.errorFd, POLLIN, 0}, {processFd, POLLIN, 0}};
+    std::string* texts[2] = {&result.output, &result.errorOutput};
     for (;;) {
-        if (::poll(watched, 2, kStopCheckMilliseconds) < 0 && errno != EINTR) break;
-        if (watched[0].fd >= 0 && watched[0].revents != 0 && !appendOutput(outputFd, output))
-            watched[0].fd = -1;
-        if (watched[1].fd >= 0 && watched[1].revents != 0) break;
-        if (watched[0].fd < 0 && watched[1].fd < 0) break;
+        if (::poll(watched, 3, kStopCheckMilliseconds) < 0 && errno != EINTR) break;
+        for (int i = 0; i < 2; ++i) {
+            if (watched[i].fd >= 0 && watched[i].revents != 0 &&
+                !appendOutput(watched[i].fd, *texts[i], capture.limit))
+                watched[i].fd = -1;
+        }
+        if (watched[2].fd >= 0 && watched[2].revents != 0) break;
+        if (watched[0].fd < 0 && watched[1].fd < 0 && watched[2].fd < 0) break;
         stopper.check();
     }
-    if (watched[0].fd >= 0) appendOutput(outputFd, output);
+    for (int i = 0; i < 2; ++i) {
+        if (watched[i].fd >= 0) appendOutput(watched[i].fd, *texts[i], capture.limit);
+    }
     if (processFd >= 0) ::close(processFd);
     return waitForExit(pid);
 }
@@ -103,40 +214,41 @@ int collectUntilExit(pid_t pid, int outputFd, std::string& output, Stopper& stop
 ProcessResult runProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
                          const std::filesystem::path& workingDirectory,
-                         const std::function<bool()>& stopRequested) {
+                         const ProcessOptions& options) {
     ProcessResult result;
-    int pipeEnds[2];
-    // Close-on-exec, so processes started by other threads at the same moment do not hold
-    // this pipe open.
-    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+    Pipe output;
+    Pipe error;
+    if (!output.open() || (options.separateErrorOutput && !error.open())) {
         result.startError = std::strerror(errno);
         return result;
     }
-    SpawnActions actions;
-    ::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    ::posix_spawn_file_actions_adddup2(actions.get(), pipeEnds[1], STDOUT_FILENO);
-    ::posix_spawn_file_actions_adddup2(actions.get(), pipeEnds[1], STDERR_FILENO);
-    ::posix_spawn_file_actions_addchdir_np(actions.get(), workingDirectory.c_str());
-
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
+    std::vector<std::string> words{program.string()};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    auto environment = environmentWith(options.environment);
+    const auto argv = nullTerminated(words);
+    const auto envp = nullTerminated(environment);
+    const int errorEnd = options.separateErrorOutput ? error.writeEnd() : output.writeEnd();
+    const ChildSetup setup{program.c_str(),   argv.data(), envp.data(),
+                           output.writeEnd(), errorEnd,    workingDirectory.c_str()};
 
     pid_t pid = 0;
-    const int spawnError =
-        ::posix_spawn(&pid, program.c_str(), actions.get(), nullptr, argv.data(), environ);
-    ::close(pipeEnds[1]);
-    if (spawnError != 0) {
-        ::close(pipeEnds[0]);
-        result.startError = std::strerror(spawnError);
+    const int startError = options.addressSpaceLimit
+                               ? forkChildUnderLimit(setup, *options.addressSpaceLimit, pid)
+                               : spawnChild(setup, pid);
+    output.closeWriteEnd();
+    error.closeWriteEnd();
+    if (startError != 0) {
+        result.startError = std::strerror(startError);
         return result;
     }
     result.started = true;
-    ::fcntl(pipeEnds[0], F_SETFL, O_NONBLOCK);
-    Stopper stopper(pid, stopRequested);
-    result.exitStatus = collectUntilExit(pid, pipeEnds[0], result.output, stopper);
-    ::close(pipeEnds[0]);
+    ::fcntl(output.readEnd(), F_SETFL, O_NONBLOCK);
+    if (options.separateErrorOutput) ::fcntl(error.readEnd(), F_SETFL, O_NONBLOCK);
+    if (options.started) options.started(static_cast<unsigned long>(pid));
+    Stopper stopper(pid, options.stopRequested);
+    const Capture capture{output.readEnd(), options.separateErrorOutput ? error.readEnd() : -1,
+                          options.outputLimit};
+    result.exitStatus = collectUntilExit(pid, capture, result, stopper);
     result.stopped = stopper.stopping() && result.exitStatus != 0;
     return result;
 }

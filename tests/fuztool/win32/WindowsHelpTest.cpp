@@ -10,8 +10,9 @@ TEST(WindowsHelp, EveryHelpSwitchShowsTheUsageAndSucceeds) {
     TempFolder folder;
     for (const char* help : {"/?", "-h", "--help"}) {
         const auto result = runFuzTool(folder.path(), {help});
-        EXPECT_EQ(result.status, 0) << help;
-        EXPECT_EQ(result.output.rfind("Usage:\n", 0), 0u) << help << ": " << result.output;
+        EXPECT_EQ(result.exitStatus, 0) << help;
+        EXPECT_EQ(result.standardOutput.rfind("Usage:\n", 0), 0u)
+            << help << ": " << result.standardOutput;
     }
 }
 

@@ -18,8 +18,8 @@ TEST(WindowsPaths, ChineseNamesBlanksAndDottedFoldersRoundTrip) {
 
     for (const char* container : {"声音 文件.d\\台词 一.fuz", "声音 文件.d\\noext"}) {
         const auto result = runFuzTool(folder.path(), {"-e", container});
-        EXPECT_EQ(result.output, "") << container;
-        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.standardOutput + result.standardError, "") << container;
+        EXPECT_EQ(result.exitStatus, 0);
     }
     EXPECT_EQ(readFile(dotted / pathFromUtf8("台词 一.lip")), "lip one");
     EXPECT_EQ(readFile(dotted / pathFromUtf8("台词 一.xwm")), "xwm one");
@@ -30,7 +30,7 @@ TEST(WindowsPaths, ChineseNamesBlanksAndDottedFoldersRoundTrip) {
     const auto packed = runFuzTool(
         folder.path(),
         {"-c", "声音 文件.d\\新.fuz", "声音 文件.d\\台词 一.xwm", "声音 文件.d\\台词 一.lip"});
-    EXPECT_EQ(packed.output, "");
+    EXPECT_EQ(packed.standardOutput + packed.standardError, "");
     EXPECT_EQ(readFile(dotted / pathFromUtf8("新.fuz")), fuzOf("lip one", "xwm one"));
 }
 
