@@ -177,6 +177,35 @@ TEST(ProcessRunner, ReportsWorkingDirectoryExitStatusAndFailedStarts) {
     EXPECT_FALSE(missing.startError.empty());
 }
 
+// What the tests and other callers may ask beyond the batch's run: standard error apart,
+// variables of their own, a bound on memory, the process's id, and a larger or smaller cut.
+TEST(ProcessRunner, OptionsSeparateErrorSetVariablesBoundMemoryAndNameTheProcess) {
+    TempFolder folder;
+    unsigned long startedId = 0;
+    const ProcessOptions options{
+        .separateErrorOutput = true,
+        .environment = {{"TEMBRIX_PROBE", "given"}, {"HOME", "/nowhere"}},
+        .addressSpaceLimit = std::uint64_t{768} << 20,
+        .started = [&](unsigned long id) { startedId = processIsRunning(id) ? id : 0; },
+    };
+    const auto result =
+        runProcess("/bin/sh", {"-c", "echo $TEMBRIX_PROBE $HOME; echo $(ulimit -v) $$ >&2"},
+                   folder.path(), options);
+    ASSERT_TRUE(result.started) << result.startError;
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(result.output, "given /nowhere\n");
+    EXPECT_EQ(result.errorOutput, "786432 " + std::to_string(startedId) + "\n");
+
+    const auto cut = runProcess("/bin/sh", {"-c", "printf 1234567890; printf abcdefghij >&2"},
+                                folder.path(), {.separateErrorOutput = true, .outputLimit = 6});
+    EXPECT_EQ(cut.output + cut.errorOutput, "123456abcdef");
+
+    const auto missing = runProcess(folder / "no-such-tool", {}, folder.path(),
+                                    {.addressSpaceLimit = std::uint64_t{768} << 20});
+    EXPECT_FALSE(missing.started);
+    EXPECT_FALSE(missing.startError.empty());
+}
+
 // A process that goes on after being asked to stop is ended anyway: politely where it listens,
 // by force where it ignores the request.
 TEST(ProcessRunner, AStopRequestEndsTheProcessEvenOneThatIgnoresTermination) {

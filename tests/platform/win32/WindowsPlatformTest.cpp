@@ -95,6 +95,30 @@ TEST(ProcessRunner, PassesCjkBlanksAndQuotesIntactInTheWorkingDirectory) {
     EXPECT_FALSE(missing.startError.empty());
 }
 
+// What the tests' tool runner asks beyond the batch's run: standard error apart, variables of
+// its own, and the process's id.
+TEST(ProcessRunner, KeepsStandardErrorApartSetsVariablesAndNamesTheProcess) {
+    TempFolder folder;
+    const auto echo = executablePath().parent_path() / "argument_echo.exe";
+    unsigned long startedId = 0;
+    const auto apart = runProcess(
+        echo, {"x"}, folder.path(),
+        {.separateErrorOutput = true, .started = [&](unsigned long id) { startedId = id; }});
+    ASSERT_TRUE(apart.started) << apart.startError;
+    EXPECT_EQ(apart.output, utf8FromPath(folder.path()) + "\r\n[x]");
+    EXPECT_EQ(apart.errorOutput, "\r\nto standard error");
+    EXPECT_NE(startedId, 0u);
+
+    wchar_t system[MAX_PATH];
+    ASSERT_NE(::GetSystemDirectoryW(system, MAX_PATH), 0u);
+    const auto shell = std::filesystem::path(system) / "cmd.exe";
+    const auto variables = runProcess(shell, {"/c", "echo", "%TEMBRIX_PROBE%"}, folder.path(),
+                                      {.environment = {{"tembrix_probe", "given"}}});
+    ASSERT_TRUE(variables.started) << variables.startError;
+    // cmd quotes the echo its own way; the value is what counts.
+    EXPECT_NE(variables.output.find("given"), std::string::npos) << variables.output;
+}
+
 TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
     TempFolder folder;
     for (const char* name : {"声音.fuz", "B.FUZ", "hidden.fuz", "locked.Fuz", "d.fuzz", "e.lip"})
