@@ -10,16 +10,15 @@
 
 namespace tembrix::xwmaconv::testing {
 
+using tembrix::testing::readFile;
+using tembrix::testing::TempFolder;
 using tembrix::testing::ToolResult;
+using tembrix::testing::writeFile;
 
 // Runs the built xwmaconv with `args` and waits for it.
 inline ToolResult runXwmaconv(const std::vector<std::string>& args) {
     return tembrix::testing::runTool(tembrix::testing::builtExecutable("xwmaconv"), args);
 }
-
-using tembrix::testing::readFile;
-using tembrix::testing::TempFolder;
-using tembrix::testing::writeFile;
 
 // Turns the 18-byte format of an xWMA file (as the sample and buildXwmaFile() have it) into an
 // extensible one for `channels` channels whose sub-format GUID stands for format tag `codec`.
