@@ -29,8 +29,8 @@ struct ProcessOptions {
     std::size_t outputLimit = 16 * 1024;
     // Variables (name, value) given to the process over those of this one.
     std::vector<std::pair<std::string, std::string>> environment{};
-    // The most address space the process may map, in bytes. POSIX only: Windows has no such
-    // limit for a single process and leaves it unapplied.
+    // The most address space the process may map, in bytes. POSIX only: the Windows runner
+    // does not apply it.
     std::optional<std::uint64_t> addressSpaceLimit{};
     // Called with the process's id once it runs, before its output is read; the id stays the
     // process's own until this returns. Output beyond what a pipe holds waits meanwhile.
