@@ -1,44 +1,82 @@
 #include "AudioLines.h"
 
+#include <limits>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
 namespace {
 
-// The folder and the base name, each as bytes; the name in ASCII lower case when `folded`.
-std::string lineKey(const std::filesystem::path& file, bool folded) {
-    std::string name = platform::utf8FromPath(file.stem());
+using platform::FoundFiles;
+
+constexpr std::size_t kNoFolder = std::numeric_limits<std::size_t>::max();
+
+// A line's folder, by its number among the inputs' folders, and its base name as bytes; the
+// name in ASCII lower case when `folded`. Folders are compared by number, not by their
+// paths, which a deep tree would hold once for every file.
+using LineKey = std::pair<std::size_t, std::string>;
+
+LineKey lineKey(std::size_t folder, FoundFiles::Name name, bool folded) {
+    std::string stem = platform::utf8FromPath(std::filesystem::path(name).stem());
     if (folded)
-        for (char& c : name)
+        for (char& c : stem)
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return platform::utf8FromPath(file.parent_path()) + '\0' + name;
+    return {folder, std::move(stem)};
+}
+
+// For every folder of `other`, the number of the same folder among those of `inputs`, or
+// kNoFolder where the inputs have none. Both searched the same top folder, and a folder is
+// the same where its parent is and its name matches.
+std::vector<std::size_t> inputFolders(const FoundFiles& inputs, const FoundFiles& other) {
+    std::map<std::pair<std::size_t, FoundFiles::Name>, std::size_t> byPlace;
+    for (std::size_t folder = 1; folder < inputs.folderCount(); ++folder)
+        byPlace.emplace(std::pair{inputs.parentOf(folder), inputs.folderName(folder)}, folder);
+    std::vector<std::size_t> numbers(other.folderCount(), kNoFolder);
+    numbers[FoundFiles::kTop] = FoundFiles::kTop;
+    // A folder comes after its parent, whose number is then known.
+    for (std::size_t folder = 1; folder < other.folderCount(); ++folder) {
+        const auto found =
+            byPlace.find(std::pair{numbers[other.parentOf(folder)], other.folderName(folder)});
+        if (found != byPlace.end()) numbers[folder] = found->second;
+    }
+    return numbers;
 }
 
 }  // namespace
 
-AudioLines::AudioLines(const std::vector<platform::FoundEntry>& inputs,
-                       const std::vector<platform::FoundEntry>& lipFiles)
-    : namesakes_(inputs.size()), lips_(inputs.size()) {
-    std::map<std::string, std::vector<std::size_t>> byName;
-    for (std::size_t i = 0; i < inputs.size(); ++i) byName[lineKey(inputs[i], true)].push_back(i);
+AudioLines::AudioLines(const FoundFiles& inputs, FoundFiles lipFiles)
+    : lipFiles_(std::move(lipFiles)), namesakes_(inputs.size()), lips_(inputs.size()) {
+    const auto inputKey = [&](std::size_t i, bool folded) {
+        return lineKey(inputs.folderOf(i), inputs.name(i), folded);
+    };
+    std::map<LineKey, std::vector<std::size_t>> byName;
+    for (std::size_t i = 0; i < inputs.size(); ++i) byName[inputKey(i, true)].push_back(i);
     for (const auto& [key, indices] : byName)
         for (std::size_t i = 0; i < indices.size() && indices.size() > 1; ++i)
             namesakes_[indices[i]] = indices[(i + 1) % indices.size()];
 
-    std::map<std::string, platform::FoundEntry> exact, folded;
-    for (const auto& lip : lipFiles) {
-        exact.emplace(lineKey(lip, false), lip);
-        folded.emplace(lineKey(lip, true), lip);
+    const auto folders = inputFolders(inputs, lipFiles_);
+    std::map<LineKey, std::size_t> exact, folded;
+    for (std::size_t lip = 0; lip < lipFiles_.size(); ++lip) {
+        const std::size_t folder = folders[lipFiles_.folderOf(lip)];
+        if (folder == kNoFolder) continue;
+        exact.emplace(lineKey(folder, lipFiles_.name(lip), false), lip);
+        folded.emplace(lineKey(folder, lipFiles_.name(lip), true), lip);
     }
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (const auto found = exact.find(lineKey(inputs[i], false)); found != exact.end())
+        if (const auto found = exact.find(inputKey(i, false)); found != exact.end())
             lips_[i] = found->second;
-        else if (const auto same = folded.find(lineKey(inputs[i], true)); same != folded.end())
+        else if (const auto same = folded.find(inputKey(i, true)); same != folded.end())
             lips_[i] = same->second;
     }
+}
+
+std::optional<std::filesystem::path> AudioLines::lipFor(std::size_t index) const {
+    if (!lips_[index]) return std::nullopt;
+    return lipFiles_.path(*lips_[index]);
 }
 
 }  // namespace tembrix::batch

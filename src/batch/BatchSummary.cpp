@@ -97,10 +97,10 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
         add(shownPath(unreadable.folder, facts.folder),
             fillIn(translate("BatchRun", "无法读取此文件夹：%1"), {unreadable.error.message()}));
     for (const auto& failure : facts.result.failures)
-        add(shownPath(facts.entries[failure.index], facts.folder),
+        add(shownPath(facts.entries.path(failure.index), facts.folder),
             platform::readableText(failure.error));
     for (const auto index : facts.result.packedWithoutLip)
-        add(shownPath(facts.entries[index], facts.folder),
+        add(shownPath(facts.entries.path(index), facts.folder),
             translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
 }
 
@@ -123,7 +123,7 @@ std::vector<std::string> fileNotes(const RunFacts& facts) {
     for (const auto& file : facts.result.notes)
         for (const auto& line : file.lines)
             notes.push_back(fillIn(translate("BatchRun", "%1：%2"),
-                                   {shownPath(facts.entries[file.index], facts.folder),
+                                   {shownPath(facts.entries.path(file.index), facts.folder),
                                     platform::readableText(line)}));
     return notes;
 }

@@ -18,7 +18,7 @@ struct RunFacts {
     const FolderBatchCommand& command;
     std::filesystem::path folder;
     bool includeSubfolders = false;
-    std::vector<platform::FoundEntry> entries{};                  // in search order
+    platform::FoundFiles entries{};                               // in search order
     std::vector<platform::UnreadableFolder> unreadableFolders{};  // sub-folders left out
     PoolResult result{};
     std::size_t inSubfolders = 0;  // matches in sub-folders that were left out of the search

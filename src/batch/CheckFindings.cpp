@@ -100,7 +100,7 @@ std::string joinedCodes(const std::vector<std::string>& codes) {
 
 std::string fileLine(const RunFacts& facts, std::size_t index,
                      const std::map<std::size_t, std::string>& failures) {
-    const std::string shown = shownPath(facts.entries[index], facts.folder);
+    const std::string shown = shownPath(facts.entries.path(index), facts.folder);
     if (const auto failure = failures.find(index); failure != failures.end())
         return fillIn(translate("BatchRun", "%1：%2"), {shown, failure->second});
     const auto& report = facts.reports[index];
@@ -174,13 +174,13 @@ std::string findingText(std::string_view code) {
 void addNameProblems(RunFacts& facts) {
     std::set<std::string> lips;
     std::set<std::string> audio;
-    for (const auto& entry : facts.entries) {
-        const auto [stem, extension] = stemAndExtension(entry);
+    for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+        const auto [stem, extension] = stemAndExtension(facts.entries.path(index));
         (extension == ".lip" ? lips : audio).insert(stem);
     }
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         if (facts.result.states[index] != FileState::Done) continue;
-        const auto [stem, extension] = stemAndExtension(facts.entries[index]);
+        const auto [stem, extension] = stemAndExtension(facts.entries.path(index));
         auto& problems = facts.reports[index].problems;
         if (extension == ".xwm" && !lips.contains(stem))
             problems.emplace_back(problem::kXwmWithoutLip);

@@ -52,7 +52,7 @@ std::string checkReportCsv(const RunFacts& facts) {
         errors[failure.index] = platform::readableText(failure.error);
     for (std::size_t i = 0; i < facts.entries.size(); ++i) {
         if (facts.result.states[i] == FileState::NotStarted) continue;
-        csv += row(shownPath(facts.entries[i], facts.folder), facts.reports[i], errors[i]);
+        csv += row(shownPath(facts.entries.path(i), facts.folder), facts.reports[i], errors[i]);
     }
     return csv;
 }

@@ -102,8 +102,8 @@ FileOutcome convertAudio(const FileWork& work, const RunFacts& facts, std::size_
                          const platform::BatchProgress& progress) {
     if (const auto namesake = work.lines->namesake(index))
         return {fillIn(translate("BatchRun", "与 %1 同名，两个都未转换"),
-                       {shownPath(facts.entries[*namesake], facts.folder)})};
-    const auto& entry = facts.entries[index];
+                       {shownPath(facts.entries.path(*namesake), facts.folder)})};
+    const auto entry = facts.entries.path(index);
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
     AudioOptions options = work.options;
     const auto lip = work.lines->lipFor(index);
@@ -119,7 +119,7 @@ FileOutcome convertAudio(const FileWork& work, const RunFacts& facts, std::size_
 
 FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t index,
                        const platform::BatchProgress& progress) {
-    const auto& entry = facts.entries[index];
+    const auto entry = facts.entries.path(index);
     if (!work.tool) return deleteOne(entry, work.trash);
     if (work.lines) return convertAudio(work, facts, index, progress);
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
@@ -150,9 +150,9 @@ PoolResult processEntries(const FileWork& work, const RunFacts& facts,
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = work.tool ? environment.maxProcesses : 1;
     auto perFile = [&](std::size_t index) {
-        progress.setCurrentFile(shownPath(facts.entries[index], facts.folder));
+        progress.setCurrentFile(shownPath(facts.entries.path(index), facts.folder));
         FileOutcome outcome = processOne(work, facts, index, progress);
-        namesInsteadOfPaths(outcome, facts.entries[index]);
+        namesInsteadOfPaths(outcome, facts.entries.path(index));
         return outcome;
     };
     return runPool(facts.entries.size(), workers, perFile, progress);
@@ -181,7 +181,7 @@ SearchEnd search(RunFacts& facts, const platform::BatchProgress& progress) {
         facts.inSubfolders =
             platform::findEntriesInTree(facts.folder, extensions, end.error, ignored, stop).size();
     // The check lists a line's files together.
-    if (facts.command.checks()) std::sort(facts.entries.begin(), facts.entries.end());
+    if (facts.command.checks()) facts.entries.sortByPath();
     end.cancelled = progress.cancelRequested();
     return end;
 }
@@ -200,11 +200,13 @@ bool searchLetsRunGoOn(const SearchEnd& end, const RunFacts& facts, platform::Us
 
 // The question counts only the files that will go, and says how many read-only ones stay.
 std::string deletionQuestion(const RunFacts& facts) {
-    const auto going = static_cast<std::size_t>(
-        std::count_if(facts.entries.begin(), facts.entries.end(),
-                      [](const auto& entry) { return !platform::deletionRefusal(entry); }));
-    const auto readOnly = static_cast<std::size_t>(
-        std::count_if(facts.entries.begin(), facts.entries.end(), isReadOnly));
+    std::size_t going = 0;
+    std::size_t readOnly = 0;
+    for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+        const auto refusal = platform::deletionRefusal(facts.entries.path(index));
+        going += refusal ? 0 : 1;
+        readOnly += refusal == std::errc::permission_denied ? 1 : 0;
+    }
     std::string question;
     if (facts.toTrash && facts.includeSubfolders)
         question =
@@ -238,7 +240,7 @@ bool confirmDeletion(RunFacts& facts, const BatchEnvironment& environment,
 // The LIP files a .fuz can take are searched where the inputs were; a search that fails
 // leaves every line without one, to be named in the summary.
 AudioLines audioLines(const RunFacts& facts, const platform::BatchProgress& progress) {
-    std::vector<platform::FoundEntry> lipFiles;
+    platform::FoundFiles lipFiles(facts.folder);
     if (facts.command.action == PerFileAction::AudioToFuz) {
         std::error_code error;
         std::vector<platform::UnreadableFolder> unreadable;
@@ -247,7 +249,7 @@ AudioLines audioLines(const RunFacts& facts, const platform::BatchProgress& prog
                                                      [&] { return progress.cancelRequested(); })
                        : platform::findEntriesWithExtension(facts.folder, {".lip"}, error);
     }
-    return AudioLines(facts.entries, lipFiles);
+    return AudioLines(facts.entries, std::move(lipFiles));
 }
 
 AudioOptions audioOptions(const FolderBatchCommand& command, const UserChoices& choices) {

@@ -75,7 +75,7 @@ std::string jsonLines(const batch::RunFacts& facts) {
         const FileState state =
             index < facts.result.states.size() ? facts.result.states[index] : FileState::NotStarted;
         lines += std::string("{\"file\": ") +
-                 jsonString(platform::utf8FromPath(facts.entries[index])) +
+                 jsonString(platform::utf8FromPath(facts.entries.path(index))) +
                  ", \"outcome\": " + jsonString(outcomeName(state)) +
                  ", \"reason\": " + (reasons.contains(index) ? jsonString(reasons[index]) : "null");
         if (facts.command.checks()) {

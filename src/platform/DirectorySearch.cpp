@@ -1,7 +1,6 @@
 #include "platform/DirectorySearch.h"
 
 #include <algorithm>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -29,67 +28,57 @@ bool endsWithOneOf(NativeName name, const Extensions& extensions) {
     });
 }
 
-FoundEntry joined(const FoundEntry& folder, NativeName name) {
-    FoundEntry path = folder;
-    if (path.empty() ||
-        (path.back() != '/' && path.back() != std::filesystem::path::preferred_separator))
-        path += std::filesystem::path::preferred_separator;
-    return path.append(name);
-}
-
-// Adds the matching entries of one folder to `entries` and, when `subfolders` is given, its
-// real sub-folders to it.
-std::error_code searchFolder(const FoundEntry& folder, const Extensions& extensions,
-                             std::vector<FoundEntry>& entries,
-                             std::vector<FoundEntry>* subfolders) {
-    return listFolder(folder, subfolders != nullptr, [&](NativeName name, bool isRealFolder) {
-        if (subfolders && isRealFolder) subfolders->push_back(joined(folder, name));
-        if (endsWithOneOf(name, extensions)) entries.push_back(joined(folder, name));
+// Adds the matching entries of the folder numbered `folder`, found at `path`, to `found` and,
+// when `subfolders` is given, the numbers of its real sub-folders to it.
+std::error_code searchFolder(FoundFiles& found, std::size_t folder,
+                             const std::filesystem::path& path, const Extensions& extensions,
+                             std::vector<std::size_t>* subfolders) {
+    return listFolder(path, subfolders != nullptr, [&](NativeName name, bool isRealFolder) {
+        if (subfolders && isRealFolder) subfolders->push_back(found.addFolder(folder, name));
+        if (endsWithOneOf(name, extensions)) found.add(folder, name);
     });
 }
 
-bool firstVisit(const FoundEntry& folder, std::set<FolderIdentity>& visited) {
+bool firstVisit(const std::filesystem::path& folder, std::set<FolderIdentity>& visited) {
     const auto identity = folderIdentity(folder);
     return !identity || visited.insert(*identity).second;
 }
 
 }  // namespace
 
-std::vector<FoundEntry> findEntriesWithExtension(const std::filesystem::path& folder,
-                                                 const Extensions& extensions,
-                                                 std::error_code& error) {
-    std::vector<FoundEntry> entries;
-    error = searchFolder(folder.native(), extensions, entries, nullptr);
-    return entries;
+FoundFiles findEntriesWithExtension(const std::filesystem::path& folder,
+                                    const Extensions& extensions, std::error_code& error) {
+    FoundFiles found(folder);
+    error = searchFolder(found, FoundFiles::kTop, folder, extensions, nullptr);
+    return found;
 }
 
-std::vector<FoundEntry> findEntriesInTree(const std::filesystem::path& folder,
-                                          const Extensions& extensions, std::error_code& error,
-                                          std::vector<UnreadableFolder>& unreadable,
-                                          const std::function<bool()>& stop) {
-    std::vector<FoundEntry> entries;
+FoundFiles findEntriesInTree(const std::filesystem::path& folder, const Extensions& extensions,
+                             std::error_code& error, std::vector<UnreadableFolder>& unreadable,
+                             const std::function<bool()>& stop) {
+    FoundFiles found(folder);
     std::set<FolderIdentity> visited;
     error.clear();
     unreadable.clear();
     // Folders still to search, the next one last; a loop rather than recursion, so that the
     // depth of a tree never reaches the stack.
-    std::vector<FoundEntry> pending{folder.native()};
-    for (bool top = true; !pending.empty() && !(stop && stop()); top = false) {
-        const FoundEntry current = std::move(pending.back());
+    std::vector<std::size_t> pending{FoundFiles::kTop};
+    while (!pending.empty() && !(stop && stop())) {
+        const std::size_t current = pending.back();
         pending.pop_back();
-        if (!firstVisit(current, visited)) continue;
-        std::vector<FoundEntry> subfolders;
-        if (auto failure = searchFolder(current, extensions, entries, &subfolders)) {
-            if (top)
+        const auto path = found.folderPath(current);
+        if (!firstVisit(path, visited)) continue;
+        std::vector<std::size_t> subfolders;
+        if (auto failure = searchFolder(found, current, path, extensions, &subfolders)) {
+            if (current == FoundFiles::kTop)
                 error = failure;
             else
-                unreadable.push_back({current, failure});
+                unreadable.push_back({path, failure});
             continue;
         }
-        pending.insert(pending.end(), std::make_move_iterator(subfolders.rbegin()),
-                       std::make_move_iterator(subfolders.rend()));
+        pending.insert(pending.end(), subfolders.rbegin(), subfolders.rend());
     }
-    return entries;
+    return found;
 }
 
 }  // namespace tembrix::platform

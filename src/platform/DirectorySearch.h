@@ -6,12 +6,9 @@
 #include <system_error>
 #include <vector>
 
-namespace tembrix::platform {
+#include "platform/FoundFiles.h"
 
-// A found entry's path in the system's own form, byte for byte (UTF-16 units on Windows).
-// Kept as a plain string: a std::filesystem::path also holds each of its components apart,
-// which costs as much again for every folder level of a deep tree.
-using FoundEntry = std::filesystem::path::string_type;
+namespace tembrix::platform {
 
 // A folder of the tree that could not be read, and why.
 struct UnreadableFolder {
@@ -25,18 +22,16 @@ using Extensions = std::vector<std::string_view>;
 // Every entry of `folder` (not its sub-folders) whose name ends in one of `extensions`,
 // compared without regard to ASCII case. Hidden entries and directories count like
 // files; the order is the order in which the directory yields its entries.
-std::vector<FoundEntry> findEntriesWithExtension(const std::filesystem::path& folder,
-                                                 const Extensions& extensions,
-                                                 std::error_code& error);
+FoundFiles findEntriesWithExtension(const std::filesystem::path& folder,
+                                    const Extensions& extensions, std::error_code& error);
 
 // The same over `folder` and all its sub-folders: first the folder's own entries, then each
 // sub-folder's, depth first. Symbolic links to folders are not followed and no folder is
 // searched twice, so the search never leaves the folder's tree. `error` says why `folder`
 // itself could not be read; a sub-folder that cannot be read is added to `unreadable` and the
 // search goes on with the rest. Once `stop` (if given) says yes, the search ends early.
-std::vector<FoundEntry> findEntriesInTree(const std::filesystem::path& folder,
-                                          const Extensions& extensions, std::error_code& error,
-                                          std::vector<UnreadableFolder>& unreadable,
-                                          const std::function<bool()>& stop = {});
+FoundFiles findEntriesInTree(const std::filesystem::path& folder, const Extensions& extensions,
+                             std::error_code& error, std::vector<UnreadableFolder>& unreadable,
+                             const std::function<bool()>& stop = {});
 
 }  // namespace tembrix::platform

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "FoundPaths.h"
 #include "batch/BatchSummary.h"
 #include "batch/TextLookup.h"
 
@@ -31,9 +32,10 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        RunFacts facts{commandForButton(c.button), "/voice", false, {}, {}};
-        for (std::size_t i = 0; i < c.found; ++i)
-            facts.entries.push_back("/voice/sub/" + std::to_string(i) + ".x");
+        RunFacts facts{
+            commandForButton(c.button), "/voice", false, platform::FoundFiles("/voice"), {}};
+        const auto sub = facts.entries.addFolder(platform::FoundFiles::kTop, "sub");
+        for (std::size_t i = 0; i < c.found; ++i) facts.entries.add(sub, std::to_string(i) + ".x");
         facts.result = {c.found, c.done, c.cancelled, {}};
         for (std::size_t i = 0; i < c.failed; ++i)
             facts.result.failures.push_back({i * 7, "Error " + std::to_string(i)});
@@ -55,7 +57,7 @@ TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndTheLoudnessGains) {
     RunFacts facts{commandForButton(1010),
                    "/voice",
                    false,
-                   {"/voice/a.mp3", "/voice/b.wav", "/voice/c.flac"},
+                   testing::foundIn("/voice", {"a.mp3", "b.wav", "c.flac"}),
                    {}};
     facts.result.total = facts.result.done = 3;
     facts.result.packedWithoutLip = {0, 2};

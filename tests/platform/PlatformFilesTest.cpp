@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "DeepTree.h"
+#include "FoundPaths.h"
 #include "TestFiles.h"
 #include "platform/DirectorySearch.h"
 #include "platform/DroppedPath.h"
@@ -23,13 +24,14 @@ namespace {
 
 using testing::endedProcessId;
 using testing::makeDeepTree;
+using testing::pathsOf;
 using testing::removeDeepTree;
 using testing::TempFolder;
 using testing::writeFile;
 
-std::vector<std::string> names(const std::vector<FoundEntry>& paths) {
+std::vector<std::string> names(const FoundFiles& found) {
     std::vector<std::string> result;
-    for (const auto& p : paths) result.push_back(std::filesystem::path(p).filename().string());
+    for (const auto& path : pathsOf(found)) result.push_back(path.filename().string());
     std::sort(result.begin(), result.end());
     return result;
 }
@@ -47,7 +49,7 @@ TEST(DirectorySearch, MatchesTheExtensionInAnyCaseIncludingHiddenEntriesAndFolde
     EXPECT_FALSE(error);
     EXPECT_EQ(names(found),
               (std::vector<std::string>{".hidden.fuz", "B.FUZ", "a.fuz", "c.Fuz", "old.fuz"}));
-    EXPECT_EQ(std::filesystem::path(found.front()).parent_path(), folder.path());
+    EXPECT_EQ(found.path(0).parent_path(), folder.path());
 }
 
 TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
@@ -66,8 +68,8 @@ TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
     EXPECT_FALSE(error);
     EXPECT_TRUE(unreadable.empty());
     std::vector<std::string> relative;
-    for (const auto& entry : found)
-        relative.push_back(std::filesystem::path(entry).lexically_relative(folder.path()));
+    for (const auto& entry : pathsOf(found))
+        relative.push_back(entry.lexically_relative(folder.path()));
     // The folder's own entries first; a link whose name matches is an entry, never a folder.
     EXPECT_EQ(relative.front(), "a.lip");
     std::sort(relative.begin(), relative.end());

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "FoundPaths.h"
 #include "TestFiles.h"
 #include "batch/ToolArguments.h"
 #include "platform/AtomicFileWriter.h"
@@ -24,6 +25,7 @@
 namespace tembrix::platform {
 namespace {
 
+using testing::pathsOf;
 using testing::readFile;
 using testing::TempFolder;
 using testing::writeFile;
@@ -129,8 +131,7 @@ TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
 
     std::error_code error;
     std::vector<std::string> names;
-    for (const std::filesystem::path entry :
-         findEntriesWithExtension(folder.path(), {".fuz"}, error)) {
+    for (const auto& entry : pathsOf(findEntriesWithExtension(folder.path(), {".fuz"}, error))) {
         EXPECT_EQ(entry.parent_path(), folder.path());
         names.push_back(utf8FromPath(entry.filename()));
     }
@@ -154,8 +155,7 @@ TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
     std::error_code error;
     std::vector<UnreadableFolder> unreadable(1);
     std::vector<std::string> found;
-    for (const std::filesystem::path entry :
-         findEntriesInTree(folder.path(), {".lip"}, error, unreadable))
+    for (const auto& entry : pathsOf(findEntriesInTree(folder.path(), {".lip"}, error, unreadable)))
         found.push_back(utf8FromPath(entry.lexically_relative(folder.path()).generic_u8string()));
     EXPECT_FALSE(error);
     EXPECT_TRUE(unreadable.empty());
