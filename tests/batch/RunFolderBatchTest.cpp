@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -588,6 +589,61 @@ TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
         names.push_back(std::filesystem::path(line).filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"a.xwm", "link.xwm"}));
+    EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+constexpr uid_t kNobody = 65534;
+
+// What `work` returns, worked out by a user without root's rights: root enters every folder.
+// Run as root, the work goes to a child that has become `kNobody` and hands its answer back.
+std::string withoutRootRights(const std::function<std::string()>& work) {
+    if (::geteuid() != 0) return work();
+    int channel[2];
+    if (::pipe(channel) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+            ::_exit(1);
+        const std::string answer = work();
+        const bool written = ::write(channel[1], answer.data(), answer.size()) ==
+                             static_cast<ssize_t>(answer.size());
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    std::string answer;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) > 0;)
+        answer.append(buffer, static_cast<std::size_t>(got));
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer : "the child failed";
+}
+
+// A folder that can be listed but not entered: its files are found, and each fails with the
+// system's reason instead of a tool being started for it.
+TEST_F(RunFolderBatchTest, FilesOfAFolderThatCannotBeEnteredFailWithTheSystemsReason) {
+    const auto shut = folder / "shut";
+    std::filesystem::create_directories(shut);
+    writeFile(shut / "a.xwm", "audio");
+    writeFile(shut / "b.xwm", "audio");
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(shut.c_str(), 0444), 0);
+    // The tool is written where the user who runs it may write.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(programDirectory.path().c_str(), kNobody, kNobody), 0);
+    }
+
+    const std::string shown = withoutRootRights([&] {
+        ScriptedUserInterface ui(shut);
+        run(IDC_XWM_TO_WAV, ui);
+        return ui.messages.size() == 1 ? ui.messages[0] + "\n" + ui.details[0] : "";
+    });
+    EXPECT_NE(shown.find("找到 2 个 .xwm 文件：成功 0 个，失败 2 个。"), std::string::npos)
+        << shown;
+    for (const std::string name : {"a.xwm", "b.xwm"})
+        EXPECT_EQ(lineAbout(shown, name), name + "：Permission denied") << shown;
     EXPECT_TRUE(programDirectoryIsEmpty());
 }
 
