@@ -42,7 +42,8 @@ class FoundFiles {
     // A sub-folder's own name; the top's whole path.
     Name folderName(std::size_t folder) const { return text(folders_[folder]); }
 
-    // Puts the entries in the order of their whole paths, compared as the system's strings.
+    // Puts the entries in the order of their whole paths, compared as the system's strings;
+    // holds each folder's whole path while it sorts.
     void sortByPath();
 
   private:
