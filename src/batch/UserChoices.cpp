@@ -25,6 +25,18 @@ int storedChoice(const platform::SettingsStore& settings, const char* key,
     return valid ? value : fallback;
 }
 
+// A remembered tick: "true" or "false" as stored, `fallback` for anything else or nothing.
+bool storedFlag(const platform::SettingsStore& settings, const char* key, bool fallback) {
+    const auto stored = settings.value(key);
+    if (stored == "true") return true;
+    if (stored == "false") return false;
+    return fallback;
+}
+
+void storeFlag(platform::SettingsStore& settings, const char* key, bool value) {
+    settings.setValue(key, value ? "true" : "false");
+}
+
 bool isFolder(const std::filesystem::path& path) {
     std::error_code error;
     return path.is_absolute() && std::filesystem::is_directory(path, error);
@@ -44,11 +56,11 @@ void UserChoices::setLastFolder(const std::filesystem::path& folder) {
 }
 
 bool UserChoices::includeSubfolders() const {
-    return settings_.value(kIncludeSubfoldersKey) == "true";
+    return storedFlag(settings_, kIncludeSubfoldersKey, false);
 }
 
 void UserChoices::setIncludeSubfolders(bool include) {
-    settings_.setValue(kIncludeSubfoldersKey, include ? "true" : "false");
+    storeFlag(settings_, kIncludeSubfoldersKey, include);
 }
 
 int UserChoices::bitRate() const {
@@ -60,19 +72,19 @@ void UserChoices::setBitRate(int bitRate) {
 }
 
 bool UserChoices::mono() const {
-    return settings_.value(kMonoKey) != "false";
+    return storedFlag(settings_, kMonoKey, true);
 }
 
 void UserChoices::setMono(bool mono) {
-    settings_.setValue(kMonoKey, mono ? "true" : "false");
+    storeFlag(settings_, kMonoKey, mono);
 }
 
 bool UserChoices::evenLoudness() const {
-    return settings_.value(kEvenLoudnessKey) == "true";
+    return storedFlag(settings_, kEvenLoudnessKey, false);
 }
 
 void UserChoices::setEvenLoudness(bool even) {
-    settings_.setValue(kEvenLoudnessKey, even ? "true" : "false");
+    storeFlag(settings_, kEvenLoudnessKey, even);
 }
 
 int UserChoices::loudnessTarget() const {

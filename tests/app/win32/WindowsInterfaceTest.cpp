@@ -128,6 +128,17 @@ void dropFolder(HWND main, int id, const std::filesystem::path& folder) {
     ::PostMessageW(main, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
 }
 
+// The summary window with details, once the thread shows it; null if it never opens.
+HWND openedSummary(DWORD thread) {
+    HWND summary = nullptr;
+    waitFor([&] {
+        for (HWND window : visibleWindowsOf(thread))
+            if (::GetDlgItem(window, kSummarySaveId)) summary = window;
+        return summary != nullptr;
+    });
+    return summary;
+}
+
 // What one run showed: every text of every window it opened, and the closing message.
 struct RunScreens {
     std::vector<std::wstring> texts;
@@ -285,12 +296,8 @@ TEST_F(WindowsInterfaceTest, FortyFailuresStayOnScreenAndCanBeCopied) {
         writeFile(folder / ("broken-" + std::to_string(i) + ".xwm"), "not audio");
     withMainDialog([&](HWND main, DWORD thread) {
         dropFolder(main, batch::IDC_XWM_TO_WAV, folder.path());
-        HWND summary = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            for (HWND window : visibleWindowsOf(thread))
-                if (::GetDlgItem(window, kSummarySaveId)) summary = window;
-            return summary != nullptr;
-        }));
+        HWND summary = openedSummary(thread);
+        ASSERT_NE(summary, nullptr);
         RECT window{};
         ::GetWindowRect(summary, &window);
         MONITORINFO monitor{};
@@ -343,12 +350,8 @@ TEST_F(WindowsInterfaceTest, EveryLineOfTheChecksSummaryShows) {
     for (const char* name : {"a.xwm", "b.lip", "c.wav", "d.fuz"}) writeFile(folder / name, "junk");
     withMainDialog([&](HWND main, DWORD thread) {
         dropFolder(main, batch::IDC_CHECK, folder.path());
-        HWND summary = nullptr;
-        ASSERT_TRUE(waitFor([&] {
-            for (HWND window : visibleWindowsOf(thread))
-                if (::GetDlgItem(window, kSummarySaveId)) summary = window;
-            return summary != nullptr;
-        }));
+        HWND summary = openedSummary(thread);
+        ASSERT_NE(summary, nullptr);
         HWND text = ::GetDlgItem(summary, kSummaryTextId);
         const auto lines = ::SendMessageW(text, EM_GETLINECOUNT, 0, 0);
         ASSERT_GT(lines, 6) << narrowed(textOf(text));
