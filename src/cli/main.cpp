@@ -41,8 +41,7 @@ void printMessages(const std::vector<platform::Message>& messages, bool ranThrou
 int run(const cli::ScriptOptions& options) {
     std::error_code error;
     if (!std::filesystem::is_directory(options.folder, error))
-        return usageError(std::string("'") + platform::utf8FromPath(options.folder) +
-                          "' is not a folder");
+        return usageError("'" + platform::utf8FromPath(options.folder).append("' is not a folder"));
     platform::MemorySettingsStore settings;
     batch::UserChoices choices(settings);
     choices.setIncludeSubfolders(options.recursive);

@@ -12,7 +12,8 @@ namespace tembrix::platform {
 std::string readablePath(const std::filesystem::path& path);
 
 // Text that should be UTF-8, such as a tool's message naming a file, with every byte that is
-// no part of valid UTF-8 written as "\xFF".
+// no part of valid UTF-8 written as "\xFF"; on Windows an unpaired surrogate that the text
+// carries (see EncodedSurrogate.h) is written as "\uD800", as in readablePath.
 std::string readableText(std::string_view bytes);
 
 }  // namespace tembrix::platform

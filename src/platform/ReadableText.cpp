@@ -1,5 +1,6 @@
 #include <cstdint>
 
+#include "platform/EncodedSurrogate.h"
 #include "platform/ReadablePath.h"
 
 namespace tembrix::platform {
@@ -31,19 +32,25 @@ std::size_t characterLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+void appendHex(std::string& text, unsigned value, int digits) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kHex[(value >> shift) & 0xF];
+}
+
 }  // namespace
 
 std::string readableText(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
     std::string text;
     for (std::size_t at = 0; at < bytes.size();) {
         if (const std::size_t length = characterLength(bytes, at)) {
             text.append(bytes.substr(at, length));
             at += length;
-            continue;
+        } else if (const auto surrogate = encodedSurrogateAt(bytes, at)) {
+            appendHex(text.append("\\u"), *surrogate, 4);
+            at += kEncodedSurrogateLength;
+        } else {
+            appendHex(text.append("\\x"), static_cast<std::uint8_t>(bytes[at++]), 2);
         }
-        const auto byte = static_cast<std::uint8_t>(bytes[at++]);
-        text.append("\\x").append(1, kHex[byte >> 4]).append(1, kHex[byte & 0xF]);
     }
     return text;
 }

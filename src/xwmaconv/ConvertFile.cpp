@@ -26,7 +26,7 @@ std::string riffForm(const std::vector<std::uint8_t>& start) {
 }
 
 std::string lowerExtension(const std::filesystem::path& path) {
-    std::string extension = path.extension().string();
+    std::string extension = platform::utf8FromPath(path.extension());
     for (char& c : extension)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return extension;

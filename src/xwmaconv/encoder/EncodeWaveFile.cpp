@@ -126,7 +126,7 @@ void writeFile(const std::filesystem::path& output, const std::vector<uint8_t>& 
 
 NoticeSink noticesToStandardError(const std::filesystem::path& input) {
     return [input](const std::string& text) {
-        std::fprintf(stderr, "Note: %s: %s\n", input.string().c_str(), text.c_str());
+        std::fprintf(stderr, "Note: %s: %s\n", platform::utf8FromPath(input).c_str(), text.c_str());
     };
 }
 

@@ -9,13 +9,15 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Utf8Path.h"
+
 namespace tembrix::xwmaconv::encoder {
 
 // A conversion that cannot go on: names the file at fault and the reason.
 class EncodeError : public std::runtime_error {
   public:
     EncodeError(std::filesystem::path file, const std::string& reason)
-        : std::runtime_error(file.string() + ": " + reason),
+        : std::runtime_error(platform::utf8FromPath(file) + ": " + reason),
           file_(std::move(file)),
           reason_(reason) {}
     const std::filesystem::path& file() const { return file_; }
