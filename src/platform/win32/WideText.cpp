@@ -37,8 +37,7 @@ bool isLowSurrogate(wchar_t unit) {
 }
 
 bool isUnpaired(std::wstring_view utf16, std::size_t at) {
-    if (isHighSurrogate(utf16[at]))
-        return at + 1 == utf16.size() || !isLowSurrogate(utf16[at + 1]);
+    if (isHighSurrogate(utf16[at])) return at + 1 == utf16.size() || !isLowSurrogate(utf16[at + 1]);
     return isLowSurrogate(utf16[at]) && (at == 0 || !isHighSurrogate(utf16[at - 1]));
 }
 

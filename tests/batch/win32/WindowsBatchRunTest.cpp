@@ -5,15 +5,22 @@
 
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
+#include "batch/PerFileAction.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/UserChoices.h"
+#include "platform/ExecutablePath.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/ProcessRunner.h"
+#include "platform/ReadablePath.h"
 #include "platform/Utf8Path.h"
+#include "platform/win32ui/RecycleBinTrash.h"
 
 namespace tembrix::batch {
 namespace {
 
 using platform::pathFromUtf8;
+using platform::readablePath;
+using platform::utf8FromPath;
 using testing::fuzOf;
 using testing::readFile;
 using testing::ScriptedUserInterface;
@@ -25,10 +32,12 @@ class WindowsBatchRunTest : public ::testing::Test {
     void run(std::uint16_t button, ScriptedUserInterface& ui) {
         BatchEnvironment environment{programDirectory.path(), 2};
         environment.settings = &settings;
+        environment.trash = trash;
         RunFolderBatch(commandForButton(button), ui, environment);
     }
 
     platform::MemorySettingsStore settings;
+    platform::FileTrash* trash = nullptr;
 
     TempFolder programDirectory;
     TempFolder root;
@@ -63,6 +72,61 @@ TEST_F(WindowsBatchRunTest, UnpackAndPackChineseNamesAndLeaveNoToolBehind) {
     EXPECT_EQ(readFile(folder / pathFromUtf8("台词 一.fuz")), fuzOf("lip0", "xwm"));
     EXPECT_EQ(readFile(folder / "PLAIN.fuz"), fuzOf("lip1", "xwm"));
     EXPECT_EQ(root.entries(), std::vector<std::string>{"游戏 声音.d"});
+}
+
+// Windows lets a name hold an unpaired UTF-16 surrogate, which no UTF-8 carries.
+const std::wstring kSurrogateStem = L"台词\xD800";
+
+// Writes `file` and says whether the file system took its name: wine refuses unpaired
+// surrogates, which Windows itself keeps.
+bool written(const std::filesystem::path& file, const std::string& bytes) {
+    writeFile(file, bytes);
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+}
+
+constexpr const char* kRefusedNames =
+    "this file system refuses names with an unpaired surrogate (wine does)";
+
+// What the batch hands a tool reaches it whole: the tool names the very file it was given.
+TEST_F(WindowsBatchRunTest, ToolsGetANameWithAnUnpairedSurrogateWhole) {
+    std::filesystem::create_directory(folder);
+    const struct {
+        PerFileAction action;
+        const wchar_t* extension;
+    } cases[] = {{PerFileAction::UnpackFuz, L".fuz"}, {PerFileAction::PackFuz, L".xwm"}};
+    const auto tool = platform::executablePath().parent_path() / "fuztool.exe";
+    for (const auto& c : cases) {
+        const auto entry = folder / (kSurrogateStem + L"-missing" + c.extension);
+        SCOPED_TRACE(readablePath(entry));
+        const auto arguments = toolArgumentsFor(c.action, utf8FromPath(entry), 0);
+        const auto result = platform::runProcess(tool, arguments.argumentList(), folder);
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_NE(result.output.find(std::string("'").append(utf8FromPath(entry)).append("'")),
+                  std::string::npos)
+            << platform::readableText(result.output);
+    }
+}
+
+TEST_F(WindowsBatchRunTest, UnpackAndPackANameWithAnUnpairedSurrogate) {
+    std::filesystem::create_directory(folder);
+    if (!written(folder / (kSurrogateStem + L".fuz"), fuzOf("lip", "xwm")))
+        GTEST_SKIP() << kRefusedNames;
+
+    ScriptedUserInterface ui(folder);
+    run(IDC_UNPACK_FUZ, ui);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{"解包完成！\n找到 1 个 .fuz 文件：成功 1 个，失败 0 个。"});
+    EXPECT_EQ(ui.currentFiles, std::vector<std::string>{"台词\\uD800.fuz"});
+    EXPECT_EQ(readFile(folder / (kSurrogateStem + L".lip")), "lip");
+    EXPECT_EQ(readFile(folder / (kSurrogateStem + L".xwm")), "xwm");
+
+    std::filesystem::remove(folder / (kSurrogateStem + L".fuz"));
+    ScriptedUserInterface packUi(folder);
+    run(IDC_PACK_FUZ, packUi);
+    EXPECT_EQ(packUi.messages,
+              std::vector<std::string>{"压包完成！\n找到 1 个 .xwm 文件：成功 1 个，失败 0 个。"});
+    EXPECT_EQ(readFile(folder / (kSurrogateStem + L".fuz")), fuzOf("lip", "xwm"));
 }
 
 // Past the old limit of 260 characters: through the sub-folder search and the tools.
@@ -111,6 +175,43 @@ TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
     EXPECT_EQ(UserChoices(settings).promptFolder(), folder);
     ASSERT_EQ(ui.details.size(), 1u);
     EXPECT_NE(ui.details[0].find("locked.lip"), std::string::npos) << ui.details[0];
+}
+
+// The delete as the dialog runs it, into the Recycle Bin. Under wine that is the freedesktop
+// trash, which the test's environment keeps in the build folder.
+TEST_F(WindowsBatchRunTest, DeleteToTheRecycleBinTakesLongAndSurrogateNamesAndKeepsReadOnlyOnes) {
+    std::filesystem::create_directory(folder);
+    const struct {
+        std::wstring name;
+        DWORD attributes;
+        bool kept;
+    } cases[] = {
+        {std::wstring(240, L'n') + L".lip", FILE_ATTRIBUTE_NORMAL, false},  // past 260 in all
+        {L"locked.lip", FILE_ATTRIBUTE_READONLY, true},
+        {kSurrogateStem + L".lip", FILE_ATTRIBUTE_NORMAL, false},
+    };
+    std::vector<std::wstring> refused;
+    for (const auto& c : cases) {
+        if (!written(folder / c.name, "x")) refused.push_back(c.name);
+        ::SetFileAttributesW((folder / c.name).c_str(), c.attributes);
+    }
+    ASSERT_GT((folder / cases[0].name).native().size(), 260u);
+
+    platform::RecycleBinTrash recycleBin;
+    trash = &recycleBin;
+    ScriptedUserInterface ui(folder);
+    run(IDC_DELETE_LIP, ui);
+    ASSERT_EQ(ui.details.size(), 1u);
+    for (const auto& c : cases) {
+        if (std::find(refused.begin(), refused.end(), c.name) != refused.end()) continue;
+        SCOPED_TRACE(readablePath(c.name));
+        std::error_code error;
+        EXPECT_EQ(std::filesystem::exists(folder / c.name, error), c.kept);
+        // Only what stayed is named, and by a name a person can read.
+        EXPECT_EQ(ui.details[0].find(readablePath(c.name)) != std::string::npos, c.kept)
+            << ui.details[0];
+    }
+    if (!refused.empty()) GTEST_SKIP() << kRefusedNames << "; the other cases ran";
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/FileDeletion.h"
 #include "platform/OutputRefusal.h"
 #include "platform/ProcessRunner.h"
+#include "platform/ReadablePath.h"
 #include "platform/ScratchFile.h"
 #include "platform/ToolFile.h"
 #include "platform/Utf8Path.h"
@@ -63,6 +64,7 @@ TEST(CommandLineText, QuotesWhatTheRuntimeWouldSplitAndReadsBackUnchanged) {
         {"say \"hi\"", L"\"say \\\"hi\\\"\""},
         {"C:\\folder\\", L"\"C:\\folder\\\\\""},
         {"a\\\\\"b", L"\"a\\\\\\\\\\\"b\""},
+        {"a\xED\xA0\x80.fuz", L"\"a\xD800.fuz\""},  // an unpaired surrogate, as names may hold
     };
     std::vector<std::string> arguments;
     for (const auto& c : cases) {
@@ -83,14 +85,16 @@ TEST(ProcessRunner, PassesCjkBlanksAndQuotesIntactInTheWorkingDirectory) {
     TempFolder folder;
     const auto workingDirectory = folder.path() / utf8Path("工作 目录.d");
     std::filesystem::create_directory(workingDirectory);
-    const std::vector<std::string> arguments{"-e", "声音 一.fuz", "say \"hi\"", "end\\", ""};
+    const std::vector<std::string> arguments{"-e", "声音 一.fuz",      "say \"hi\"", "end\\",
+                                             "",   "a\xED\xA0\x80.fuz"};
     const auto echo = executablePath().parent_path() / "argument_echo.exe";
     const auto result = runProcess(echo, arguments, workingDirectory);
     ASSERT_TRUE(result.started) << result.startError;
-    EXPECT_EQ(result.exitStatus, 5);
+    EXPECT_EQ(result.exitStatus, 6);
     // The child writes in text mode, so its line ends come as CR LF.
     EXPECT_EQ(result.output, utf8FromPath(workingDirectory) +
-                                 "\r\n[-e][声音 一.fuz][say \"hi\"][end\\][]\r\nto standard error");
+                                 "\r\n[-e][声音 一.fuz][say \"hi\"][end\\][][a\xED\xA0\x80.fuz]\r\n"
+                                 "to standard error");
 
     const auto missing = runProcess(folder / "no-such-tool.exe", {}, folder.path());
     EXPECT_FALSE(missing.started);
@@ -119,6 +123,33 @@ TEST(ProcessRunner, KeepsStandardErrorApartSetsVariablesAndNamesTheProcess) {
     ASSERT_TRUE(variables.started) << variables.startError;
     // cmd quotes the echo its own way; the value is what counts.
     EXPECT_NE(variables.output.find("given"), std::string::npos) << variables.output;
+}
+
+// A name goes to text and back unchanged, unpaired surrogates and all, and reads with each
+// of those written out, from the path or from a tool's message that carries its text.
+TEST(Utf8Path, KeepsUnpairedSurrogatesAndWritesThemOutForReading) {
+    const struct {
+        const wchar_t* name;
+        const char* text;
+        const char* readable;
+    } cases[] = {
+        {L"a\xD800.lip", "a\xED\xA0\x80.lip", "a\\uD800.lip"},
+        {L"\xDC00", "\xED\xB0\x80", "\\uDC00"},
+        {L"end\xDBFF", "end\xED\xAF\xBF", "end\\uDBFF"},
+        // A low surrogate before a high one is no pair.
+        {L"\xDFFF\xD800", "\xED\xBF\xBF\xED\xA0\x80", "\\uDFFF\\uD800"},
+        {L"\xD83D\xDE00 声音", "\xF0\x9F\x98\x80 声音", "\xF0\x9F\x98\x80 声音"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.readable);
+        const std::filesystem::path name(c.name);
+        EXPECT_EQ(utf8FromPath(name), c.text);
+        EXPECT_EQ(pathFromUtf8(c.text).native(), name.native());
+        EXPECT_EQ(readablePath(name), c.readable);
+        EXPECT_EQ(readableText(c.text), c.readable);
+    }
+    // Bytes that are no text at all still read as bytes, a cut-off surrogate too.
+    EXPECT_EQ(readableText("\xFF\xED\xA0"), "\\xFF\\xED\\xA0");
 }
 
 TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
