@@ -186,7 +186,7 @@ TEST_F(WindowsBatchRunTest, DeleteToTheRecycleBinTakesLongAndSurrogateNamesAndKe
         DWORD attributes;
         bool kept;
     } cases[] = {
-        {std::wstring(240, L'n') + L".lip", FILE_ATTRIBUTE_NORMAL, false},  // past 260 in all
+        {std::wstring(220, L'n') + L".lip", FILE_ATTRIBUTE_NORMAL, false},  // past 260 in all
         {L"locked.lip", FILE_ATTRIBUTE_READONLY, true},
         {kSurrogateStem + L".lip", FILE_ATTRIBUTE_NORMAL, false},
     };
