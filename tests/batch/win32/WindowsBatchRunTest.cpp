@@ -88,22 +88,32 @@ bool written(const std::filesystem::path& file, const std::string& bytes) {
 constexpr const char* kRefusedNames =
     "this file system refuses names with an unpaired surrogate (wine does)";
 
-// What the batch hands a tool reaches it whole: the tool names the very file it was given.
+// What the batch hands a tool reaches it whole: the tool names the very file it was given,
+// with the reason it failed rather than one about the name.
 TEST_F(WindowsBatchRunTest, ToolsGetANameWithAnUnpairedSurrogateWhole) {
     std::filesystem::create_directory(folder);
     const struct {
+        const char* tool;
         PerFileAction action;
         const wchar_t* extension;
-    } cases[] = {{PerFileAction::UnpackFuz, L".fuz"}, {PerFileAction::PackFuz, L".xwm"}};
-    const auto tool = platform::executablePath().parent_path() / "fuztool.exe";
+        const char* reason;
+    } cases[] = {
+        {"fuztool.exe", PerFileAction::UnpackFuz, L".fuz", "does not exist"},
+        {"fuztool.exe", PerFileAction::PackFuz, L".xwm", "does not exist"},
+        {"xwmaconv.exe", PerFileAction::XwmToWav, L".xwm", "cannot read the file"},
+        {"xwmaconv.exe", PerFileAction::WavToXwm, L".wav", "cannot read the file"},
+    };
     for (const auto& c : cases) {
         const auto entry = folder / (kSurrogateStem + L"-missing" + c.extension);
+        SCOPED_TRACE(c.tool);
         SCOPED_TRACE(readablePath(entry));
-        const auto arguments = toolArgumentsFor(c.action, utf8FromPath(entry), 0);
+        const auto arguments = toolArgumentsFor(c.action, utf8FromPath(entry), 48000);
+        const auto tool = platform::executablePath().parent_path() / c.tool;
         const auto result = platform::runProcess(tool, arguments.argumentList(), folder);
         EXPECT_EQ(result.exitStatus, 1);
-        EXPECT_NE(result.output.find(std::string("'").append(utf8FromPath(entry)).append("'")),
-                  std::string::npos)
+        EXPECT_NE(result.output.find(utf8FromPath(entry)), std::string::npos)
+            << platform::readableText(result.output);
+        EXPECT_NE(result.output.find(c.reason), std::string::npos)
             << platform::readableText(result.output);
     }
 }
