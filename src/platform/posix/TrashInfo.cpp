@@ -56,7 +56,8 @@ std::string trashNameFor(const std::string& name, std::size_t attempt, std::size
     const bool hasExtension = dot != std::string::npos && dot > 0 && name.size() - dot <= 16;
     const std::string extension = hasExtension ? name.substr(dot) : std::string();
     const std::string stem = name.substr(0, name.size() - extension.size());
-    const std::string number = attempt == 0 ? std::string() : "." + std::to_string(attempt + 1);
+    const std::string number =
+        attempt == 0 ? std::string() : std::to_string(attempt + 1).insert(0, 1, '.');
     const std::size_t fixed = number.size() + extension.size();
     if (fixed >= room) return {};
     const std::size_t kept =
