@@ -23,6 +23,11 @@ namespace {
 
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
 constexpr uint32_t kMinFormatSize = 16;            // up to and with the bits per sample
+// FFmpeg's WAV reader checks whether 16-bit PCM data is really MP3 or ADTS AAC by probing up
+// to 32 of its 4 KiB packets, 128 KiB, with every demuxer: most of the work of opening a
+// voice line. The probes switch codecs only on seven MP3 frames or three AAC frames from the
+// start, which the first 16 KiB hold at any MP3 bit rate and for AAC up to 5.1 channels.
+constexpr int kCodecProbePackets = 4;
 
 // A format FFmpeg would read as something else, or as nothing: no channels, or PCM and float
 // samples of fewer than 8 or more than 32 bits.
@@ -137,6 +142,7 @@ struct WavInput::Session {
         if (format == nullptr) throw std::bad_alloc();
         format->pb = file.io();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
+        format->max_probe_packets = kCodecProbePackets;
         const bool wave = demuxer != nullptr;
         const char* malformed = wave ? "malformed WAV header" : "malformed audio file header";
         if (avformat_open_input(&format, nullptr, demuxer, nullptr) < 0) {

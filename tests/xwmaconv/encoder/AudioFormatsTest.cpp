@@ -8,6 +8,7 @@
 
 #include "TestAudio.h"
 #include "ToolRun.h"
+#include "xwmaconv/container/Pcm16WavHeader.h"
 
 namespace tembrix::xwmaconv::encoder {
 namespace {
@@ -134,6 +135,50 @@ TEST(AudioFormats, Mp3WithTagsAndCoverArtEncodes) {
     EXPECT_NEAR(static_cast<double>(decoded.channels.front().size()) / decoded.sampleRate, kSeconds,
                 0.1);
 }
+
+struct HiddenStreamCase {
+    const char* name;
+    int rate;
+    int channels;
+    const char* options;
+};
+
+class PcmHeaderOverStream : public ::testing::TestWithParam<HiddenStreamCase> {};
+
+// A WAV file whose 16-bit PCM header holds MP3 or ADTS AAC data is read as what the data is,
+// not as noise of a third of the length: the reader's short look at the data is long enough
+// for the longest MP3 frames and for 5.1 AAC.
+TEST_P(PcmHeaderOverStream, EncodesTheStreamItHolds) {
+    SKIP_WITHOUT_FFMPEG();
+    const HiddenStreamCase& c = GetParam();
+    const TempFolder folder;
+    makeAudio(folder / "stream", c.rate, c.channels, c.options);
+    const std::string stream = readFile(folder / "stream");
+    // The data chunk holds the stream exactly: a cut or padded last AAC frame fails to decode.
+    auto header = container::buildPcm16WavHeader(static_cast<uint16_t>(c.channels),
+                                                 static_cast<uint32_t>(c.rate), 0);
+    const auto putSize = [&header](size_t at, size_t size) {
+        for (size_t i = 0; i < 4; ++i) header[at + i] = static_cast<uint8_t>(size >> (8 * i));
+    };
+    putSize(4, header.size() - 8 + stream.size());
+    putSize(header.size() - 4, stream.size());
+    writeFile(folder / "line.wav", std::string(header.begin(), header.end()) + stream);
+    const auto run = runXwmaconv({(folder / "line.wav").string(), (folder / "line.xwm").string()});
+    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
+    const auto decoded = decodeWithFfmpeg(folder / "line.xwm");
+    ASSERT_GT(decoded.sampleRate, 0);
+    // Without gapless information the MP3 decoder's delay comes on top.
+    EXPECT_NEAR(static_cast<double>(decoded.channels.front().size()) / decoded.sampleRate, kSeconds,
+                0.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PcmHeaderOverStream,
+    ::testing::Values(
+        HiddenStreamCase{"Mp3At320kAnd32k", 32000, 2,
+                         "-c:a libmp3lame -b:a 320k -id3v2_version 0 -write_xing 0 -f mp3"},
+        HiddenStreamCase{"Aac51At640k", 48000, 6, "-c:a aac -b:a 640k -f adts"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct RefusedCase {
     const char* name;
