@@ -28,6 +28,10 @@ constexpr uint32_t kMinFormatSize = 16;            // up to and with the bits pe
 // voice line. The probes switch codecs only on seven MP3 frames or three AAC frames from the
 // start, which the first 16 KiB hold at any MP3 bit rate and for AAC up to 5.1 channels.
 constexpr int kCodecProbePackets = 4;
+// WAV packets carry no timestamps, so FFmpeg would read and hold 50 of them, a whole voice
+// line, waiting for one before it reports the stream; the first packet settles the codec
+// probe above and the decoder's sample format, which is all that is needed.
+constexpr int kWavTimestampProbePackets = 1;
 
 // A format FFmpeg would read as something else, or as nothing: no channels, or PCM and float
 // samples of fewer than 8 or more than 32 bits.
@@ -144,6 +148,7 @@ struct WavInput::Session {
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         format->max_probe_packets = kCodecProbePackets;
         const bool wave = demuxer != nullptr;
+        if (wave) format->max_ts_probe = kWavTimestampProbePackets;
         const char* malformed = wave ? "malformed WAV header" : "malformed audio file header";
         if (avformat_open_input(&format, nullptr, demuxer, nullptr) < 0) {
             if (wave) throw std::runtime_error(malformed);
