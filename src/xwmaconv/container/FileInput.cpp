@@ -15,7 +15,9 @@ extern "C" {
 namespace tembrix::xwmaconv::container {
 namespace {
 
-constexpr int kIoBufferSize = 64 * 1024;
+// Room for four of the WAV reader's 4 KiB packets, as many as one of its reads takes. Each
+// 4 KiB more is another page to fault in, at start-up, for no fewer reads that count.
+constexpr int kIoBufferSize = 16 * 1024;
 
 [[noreturn]] void throwSystemError(const char* what, std::error_code error) {
     throw std::runtime_error(std::string(what) + ": " + error.message());
