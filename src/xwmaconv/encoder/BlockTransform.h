@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "xwmaconv/encoder/BlockWindow.h"
 #include "xwmaconv/encoder/Mdct.h"
@@ -23,14 +21,8 @@ class BlockTransform {
                  int next, double* coefs);
 
   private:
-    // The window of a block between two neighbours, remade only when they change: it is
-    // cheaper to write again than a table of every combination is to hold.
-    const std::vector<float>& shape(int blockLen, int previous, int next);
-
     Mdct mdct_;
     BlockWindow window_;
-    std::vector<float> shape_;       // the first 2b values are those of shapeKey_
-    std::array<int, 3> shapeKey_{};  // block length and neighbours; zeros: none yet
 };
 
 }  // namespace tembrix::xwmaconv::encoder

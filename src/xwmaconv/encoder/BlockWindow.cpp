@@ -22,20 +22,21 @@ const std::vector<float>& BlockWindow::risingEdge(int length) const {
     return edges_[static_cast<size_t>(index)];
 }
 
-void BlockWindow::fill(int blockLen, int previous, int next, float* window) const {
+// Only the edges are multiplied: the window is 1 between them, and 0 outside.
+void BlockWindow::apply(int blockLen, int previous, int next, float* samples) const {
     const int b = blockLen;
     const int rise = std::min(previous, b);
     const int riseStart = (b - rise) / 2;
     const auto& up = risingEdge(rise);
-    float* out = std::fill_n(window, riseStart, 0.0f);
-    out = std::copy(up.begin(), up.end(), out);
-    out = std::fill_n(out, b - riseStart - rise, 1.0f);
+    std::fill_n(samples, riseStart, 0.0f);
+    float* edge = samples + riseStart;
+    for (size_t i = 0; i < up.size(); ++i) edge[i] *= up[i];
     const int fall = std::min(next, b);
     const int fallStart = (b - fall) / 2;
     const auto& down = risingEdge(fall);
-    out = std::fill_n(out, fallStart, 1.0f);
-    out = std::copy(down.rbegin(), down.rend(), out);
-    std::fill_n(out, b - fallStart - fall, 0.0f);
+    edge = samples + b + fallStart;
+    for (size_t i = 0; i < down.size(); ++i) edge[i] *= down[down.size() - 1 - i];
+    std::fill_n(edge + fall, b - fallStart - fall, 0.0f);
 }
 
 }  // namespace tembrix::xwmaconv::encoder

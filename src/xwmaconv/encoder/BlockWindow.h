@@ -11,9 +11,9 @@ class BlockWindow {
   public:
     BlockWindow(int largest, int smallest);
 
-    // Writes the 2b window values of a block of length b between blocks of length
-    // `previous` and `next`.
-    void fill(int blockLen, int previous, int next, float* window) const;
+    // Multiplies the 2b samples of a block of length b between blocks of length `previous`
+    // and `next` by the window, in place.
+    void apply(int blockLen, int previous, int next, float* samples) const;
 
   private:
     const std::vector<float>& risingEdge(int length) const;
