@@ -58,20 +58,23 @@ std::array<CoefficientCoder, 2> makeCoders(const StreamParameters& p) {
 
 }  // namespace
 
-FrameEncoder::FrameEncoder(const StreamParameters& params, Workspace& work)
-    : params_(params),
-      coders_(makeCoders(params)),
-      noiseBands_(usesNoiseBands(params)),
-      shape_(noiseShape(params)),
-      work_(work) {
+FrameEncoder::StreamCoding::StreamCoding(const StreamParameters& streamParams)
+    : params(streamParams),
+      coders(makeCoders(streamParams)),
+      noiseBands(usesNoiseBands(streamParams)),
+      shape(noiseShape(streamParams)) {
     const double edge = codedBandwidth(params);
     for (int k = 0; k < params.blockSizeCount; ++k) {
         const double bins = 2.0 * edge * params.blockLen(k) / params.sampleRate;
-        codedEnd_.push_back(
+        codedEnd.push_back(
             std::min(params.coefsEnd[static_cast<size_t>(k)], static_cast<int>(std::lround(bins))));
     }
-    const auto channels = static_cast<size_t>(params.channels);
-    const auto frameLen = static_cast<size_t>(params.frameLen);
+}
+
+FrameEncoder::FrameEncoder(const StreamCoding& stream, Workspace& work)
+    : params_(stream.params), stream_(stream), work_(work) {
+    const auto channels = static_cast<size_t>(params_.channels);
+    const auto frameLen = static_cast<size_t>(params_.frameLen);
     for (size_t c = 0; c < channels; ++c)
         if (work_.coefs[c].size() < frameLen) work_.coefs[c].resize(frameLen);
     if (work_.scales.size() < frameLen) work_.scales.resize(frameLen);
@@ -124,15 +127,16 @@ void FrameEncoder::analyse(BlockTransform& transform, const PcmAudio& audio, int
         }
         pos += b;
     }
-    const double level = 10 * std::log10(1 + energy / (params_.channels * codedEnd_[0]));
-    gainOffset_ = static_cast<int>(std::lround(shape_.temporal * (level - kReferenceLevelDb)));
+    const double level = 10 * std::log10(1 + energy / (params_.channels * stream_.codedEnd[0]));
+    gainOffset_ =
+        static_cast<int>(std::lround(stream_.shape.temporal * (level - kReferenceLevelDb)));
     silentGain_ = findSilentGain();
 }
 
 // The energy of the coefficients the block codes, in the units of a full-length block (a block
 // of half the length has half the energy per coefficient).
 double FrameEncoder::codedEnergy(const Block& block) const {
-    const auto end = static_cast<size_t>(codedEnd_[static_cast<size_t>(block.sizeIndex)]);
+    const auto end = static_cast<size_t>(stream_.codedEnd[static_cast<size_t>(block.sizeIndex)]);
     double energy = 0;
     for (int c = 0; c < params_.channels; ++c)
         for (size_t i = 0; i < end; ++i)
@@ -147,7 +151,7 @@ void FrameEncoder::decideStereo(Block& block) {
     block.midSide = false;
     if (params_.channels != 2) return;
     const auto& bands = params_.exponentBands[static_cast<size_t>(block.sizeIndex)];
-    const auto end = static_cast<size_t>(codedEnd_[static_cast<size_t>(block.sizeIndex)]);
+    const auto end = static_cast<size_t>(stream_.codedEnd[static_cast<size_t>(block.sizeIndex)]);
     double leftRight = 0, midSide = 0;
     size_t pos = 0;
     for (int width : bands) {
@@ -179,7 +183,7 @@ void FrameEncoder::decideStereo(Block& block) {
 void FrameEncoder::leaveOutUncoded(const Block& block) {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto b = static_cast<size_t>(params_.blockLen(block.sizeIndex));
-    const auto end = static_cast<size_t>(codedEnd_[k]);
+    const auto end = static_cast<size_t>(stream_.codedEnd[k]);
     for (int c = 0; c < params_.channels; ++c) {
         auto& coefs = work_.coefs[static_cast<size_t>(c)];
         auto& powers = work_.bandPowers[static_cast<size_t>(c)];
@@ -188,7 +192,7 @@ void FrameEncoder::leaveOutUncoded(const Block& block) {
         for (int width : params_.highBands[k]) {
             const auto w = static_cast<size_t>(width);
             double sum = 0;
-            if (noiseBands_ && pos >= end)
+            if (stream_.noiseBands && pos >= end)
                 for (size_t i = pos; i < pos + w; ++i) sum += coefs[i] * coefs[i];
             powers.push_back(sum / static_cast<double>(w));
             pos += w;
@@ -204,7 +208,7 @@ void FrameEncoder::chooseBlockExponents(Block& block) {
     for (int c = 0; c < params_.channels; ++c) {
         const auto channel = static_cast<size_t>(c);
         chooseExponents(std::span<const double>(work_.coefs[channel].data(), b), bands,
-                        shape_.spectral, block.exponents[channel]);
+                        stream_.shape.spectral, block.exponents[channel]);
         makeRoomForNoise(block, channel);
     }
 }
@@ -247,7 +251,8 @@ void FrameEncoder::makeRoomForNoise(Block& block, size_t channel) const {
     const auto k = static_cast<size_t>(block.sizeIndex);
     const auto& bands = params_.exponentBands[k];
     size_t first = 0;
-    for (int pos = 0; first < bands.size() && pos < codedEnd_[k]; ++first) pos += bands[first];
+    for (int pos = 0; first < bands.size() && pos < stream_.codedEnd[k]; ++first)
+        pos += bands[first];
     raiseExponentsFrom(exponents, first, *floor);
 }
 
@@ -303,7 +308,7 @@ size_t FrameEncoder::chooseNoiseBands(Block& block, size_t channel) {
     const auto start = static_cast<size_t>(params_.highBandStart[k]);
     const auto end = static_cast<size_t>(params_.coefsEnd[k]);
     auto& levels = block.noiseLevels[channel];
-    if (!noiseBands_) {
+    if (!stream_.noiseBands) {
         levels.assign(widths.size(), kCodedBand);
         return end;
     }
@@ -411,7 +416,7 @@ bool FrameEncoder::writeBlock(Sink& out, const Block& block, int frameGain, bool
     const double step = inverseStep(gain);
     for (int c = 0; c < params_.channels; ++c) {
         const auto channel = static_cast<size_t>(c);
-        const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
+        const CoefficientCoder& coder = stream_.coders[c == 1 && block.midSide ? 1 : 0];
         if (!coder
                  .write(out, block.normalized[channel], block.length[channel],
                         block.chunkPeaks[channel], step, escapeBits, block.padUnits[channel])
@@ -458,7 +463,7 @@ void FrameEncoder::padTo(int gain, bool reset, size_t minBits) {
             const size_t now = countBits(gain, reset).value_or(minBits);
             if (now >= minBits) return;
             const auto channel = static_cast<size_t>(c);
-            const CoefficientCoder& coder = coders_[c == 1 && block.midSide ? 1 : 0];
+            const CoefficientCoder& coder = stream_.coders[c == 1 && block.midSide ? 1 : 0];
             BitCounter scratch;
             const int zeros = coder
                                   .write(scratch, block.normalized[channel], block.length[channel],

@@ -29,7 +29,19 @@ class FrameEncoder {
         std::vector<double> scalePowers;                // mean (E / Emax)^2 per high band
     };
 
-    FrameEncoder(const StreamParameters& params, Workspace& work);
+    // What the frame encoders of a stream code with, the same for every frame: made once for
+    // the stream rather than by each of the frames held ahead.
+    struct StreamCoding {
+        explicit StreamCoding(const StreamParameters& params);
+
+        const StreamParameters& params;
+        std::array<CoefficientCoder, 2> coders;  // first channel, side channel
+        std::vector<int> codedEnd;               // per block size: first coefficient left out
+        bool noiseBands = false;                 // high bands above codedEnd may become noise
+        NoiseShape shape;
+    };
+
+    FrameEncoder(const StreamCoding& stream, Workspace& work);
 
     // Analyses the frame whose output covers input samples [frameStart, frameStart + N).
     // `previousSize` is the size index of the block before the frame, `nextSize` that of the
@@ -97,10 +109,7 @@ class FrameEncoder {
     static constexpr uint32_t kDoesNotFit = 0xFFFFFFFE;
 
     const StreamParameters& params_;
-    std::array<CoefficientCoder, 2> coders_;  // first channel, side channel
-    std::vector<int> codedEnd_;               // per block size: first coefficient left out
-    bool noiseBands_ = false;                 // high bands above codedEnd_ may become noise
-    NoiseShape shape_;
+    const StreamCoding& stream_;
     std::vector<Block> blocks_;
     size_t blockCount_ = 0;
     bool dropped_ = false;

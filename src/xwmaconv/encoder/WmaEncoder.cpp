@@ -35,7 +35,8 @@ class FrameQueue {
         : source_(source),
           params_(params),
           planner_(params),
-          transform_(params.frameLen, params.blockLen(params.blockSizeCount - 1)) {
+          transform_(params.frameLen, params.blockLen(params.blockSizeCount - 1)),
+          coding_(params) {
         audio_.sampleRate = params.sampleRate;
         audio_.channels.resize(static_cast<size_t>(params.channels));
         readUpTo(frameStart(1) + kSignalAhead * params_.frameLen);
@@ -92,7 +93,7 @@ class FrameQueue {
     int64_t coreStart(int64_t f) const { return frameStart(f) + params_.frameLen / 2; }
 
     std::unique_ptr<FrameEncoder> spareFrame() {
-        if (spare_.empty()) return std::make_unique<FrameEncoder>(params_, work_);
+        if (spare_.empty()) return std::make_unique<FrameEncoder>(coding_, work_);
         std::unique_ptr<FrameEncoder> frame = std::move(spare_.back());
         spare_.pop_back();
         return frame;
@@ -143,6 +144,7 @@ class FrameQueue {
     const StreamParameters& params_;
     BlockPlanner planner_;
     BlockTransform transform_;
+    const FrameEncoder::StreamCoding coding_;
     FrameEncoder::Workspace work_;
     std::vector<std::unique_ptr<FrameEncoder>> frames_;
     std::vector<std::unique_ptr<FrameEncoder>> spare_;
