@@ -17,12 +17,13 @@ endif()
 # Everything off but what the tools read: xWMA with WMA v2 or WMA Pro inside, WAV or Wave64
 # holding PCM (either byte order), A-law, mu-law or ADPCM, and the usual recording formats
 # (MP3, Ogg Vorbis and Opus, FLAC, MP4/M4A and ADTS AAC) with FFmpeg's own decoders; plus the
-# loudness meter filter. LGPL parts only.
+# loudness meter filter. LGPL parts only. The decoders' tables are made at build time: every
+# tool process would otherwise compute them again (the MP3 decoder's take 3 M instructions).
 set(TEMBRIX_FFMPEG_CONFIGURE_OPTIONS
     --disable-everything --disable-autodetect --disable-programs --disable-doc
     --disable-network --disable-avdevice --disable-swscale
     --disable-pthreads --disable-w32threads --disable-os2threads --disable-debug
-    --disable-iconv
+    --disable-iconv --enable-hardcoded-tables
     --enable-static --disable-shared --enable-pic
     --enable-protocol=file --enable-demuxer=xwma,wav,w64,mp3,ogg,flac,mov,aac
     --enable-decoder=wmav2,wmapro,mp3float,vorbis,opus,flac,aac
