@@ -11,8 +11,13 @@ extern "C" {
 namespace tembrix::xwmaconv::encoder {
 namespace {
 
+// Decoders hardly ever put out anything else: one pass without branches finds that out
+// (the compiler vectorises it), and only a plane that needs it is walked again.
 template <typename Sample>
 void makeFinite(std::span<Sample> samples) {
+    bool finite = true;
+    for (const Sample sample : samples) finite &= std::isfinite(sample);
+    if (finite) return;
     for (Sample& sample : samples) {
         if (std::isnan(sample)) sample = 0;
         if (std::isinf(sample)) sample = sample > 0 ? 1 : -1;
