@@ -66,6 +66,20 @@ std::filesystem::path xwmOfFuz(const std::filesystem::path& fuz) {
     return xwm;
 }
 
+// Encodes `input` into an .xwm beside it; the length of that output's decode, in seconds.
+double encodedSeconds(const std::filesystem::path& input) {
+    auto output = input;
+    output.replace_extension(".xwm");
+    const auto run = runXwmaconv({input.string(), output.string()});
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const auto decoded = decodeWithFfmpeg(output);
+    if (decoded.sampleRate <= 0 || decoded.channels.empty()) {
+        ADD_FAILURE() << "no output that decodes";
+        return 0;
+    }
+    return static_cast<double>(decoded.channels.front().size()) / decoded.sampleRate;
+}
+
 struct FormatCase {
     const char* name;
     const char* file;
@@ -128,32 +142,20 @@ TEST(AudioFormats, Mp3WithTagsAndCoverArtEncodes) {
                       "' -map 0 -map 1 -c copy -id3v2_version 3 -metadata title=Line "
                       "-metadata artist=Voice -disposition:v attached_pic '" +
                       (folder / "tagged.mp3").string() + "'"));
-    const auto run = runXwmaconv({(folder / "tagged.mp3").string(), (folder / "out.xwm").string()});
-    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    const auto decoded = decodeWithFfmpeg(folder / "out.xwm");
-    ASSERT_GT(decoded.sampleRate, 0);
-    EXPECT_NEAR(static_cast<double>(decoded.channels.front().size()) / decoded.sampleRate, kSeconds,
-                0.1);
+    EXPECT_NEAR(encodedSeconds(folder / "tagged.mp3"), kSeconds, 0.1);
 }
 
-struct HiddenStreamCase {
-    const char* name;
-    int rate;
-    int channels;
-    const char* options;
-};
-
-class PcmHeaderOverStream : public ::testing::TestWithParam<HiddenStreamCase> {};
+class PcmHeaderOverStream : public ::testing::TestWithParam<FormatCase> {};
 
 // A WAV file whose 16-bit PCM header holds MP3 or ADTS AAC data is read as what the data is,
 // not as noise of a third of the length: the reader's short look at the data is long enough
 // for the longest MP3 frames and for 5.1 AAC.
 TEST_P(PcmHeaderOverStream, EncodesTheStreamItHolds) {
     SKIP_WITHOUT_FFMPEG();
-    const HiddenStreamCase& c = GetParam();
+    const FormatCase& c = GetParam();
     const TempFolder folder;
-    makeAudio(folder / "stream", c.rate, c.channels, c.options);
-    const std::string stream = readFile(folder / "stream");
+    makeAudio(folder / c.file, c.rate, c.channels, c.options);
+    const std::string stream = readFile(folder / c.file);
     // The data chunk holds the stream exactly: a cut or padded last AAC frame fails to decode.
     auto header = container::buildPcm16WavHeader(static_cast<uint16_t>(c.channels),
                                                  static_cast<uint32_t>(c.rate), 0);
@@ -163,21 +165,15 @@ TEST_P(PcmHeaderOverStream, EncodesTheStreamItHolds) {
     putSize(4, header.size() - 8 + stream.size());
     putSize(header.size() - 4, stream.size());
     writeFile(folder / "line.wav", std::string(header.begin(), header.end()) + stream);
-    const auto run = runXwmaconv({(folder / "line.wav").string(), (folder / "line.xwm").string()});
-    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    const auto decoded = decodeWithFfmpeg(folder / "line.xwm");
-    ASSERT_GT(decoded.sampleRate, 0);
     // Without gapless information the MP3 decoder's delay comes on top.
-    EXPECT_NEAR(static_cast<double>(decoded.channels.front().size()) / decoded.sampleRate, kSeconds,
-                0.25);
+    EXPECT_NEAR(encodedSeconds(folder / "line.wav"), kSeconds, 0.25);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PcmHeaderOverStream,
-    ::testing::Values(
-        HiddenStreamCase{"Mp3At320kAnd32k", 32000, 2,
-                         "-c:a libmp3lame -b:a 320k -id3v2_version 0 -write_xing 0 -f mp3"},
-        HiddenStreamCase{"Aac51At640k", 48000, 6, "-c:a aac -b:a 640k -f adts"}),
+    ::testing::Values(FormatCase{"Mp3At320kAnd32k", "a.mp3", 32000, 2,
+                                 "-c:a libmp3lame -b:a 320k -id3v2_version 0 -write_xing 0"},
+                      FormatCase{"Aac51At640k", "a.aac", 48000, 6, "-c:a aac -b:a 640k"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct RefusedCase {
@@ -226,12 +222,7 @@ TEST(AudioFormats, TruncatedMp3EncodesWhatItHolds) {
     makeAudio(folder / "whole.mp3", 44100, 1, "-c:a libmp3lame");
     const std::string whole = readFile(folder / "whole.mp3");
     writeFile(folder / "cut.mp3", whole.substr(0, whole.size() / 2 + 77));
-    const auto run = runXwmaconv({(folder / "cut.mp3").string(), (folder / "cut.xwm").string()});
-    ASSERT_EQ(run.exitStatus, 0) << run.standardError;
-    const auto decoded = decodeWithFfmpeg(folder / "cut.xwm");
-    ASSERT_GT(decoded.sampleRate, 0);
-    EXPECT_NEAR(static_cast<double>(decoded.channels.front().size()) / decoded.sampleRate,
-                kSeconds / 2, 0.2);
+    EXPECT_NEAR(encodedSeconds(folder / "cut.mp3"), kSeconds / 2, 0.2);
 }
 
 // xWMA bytes under any name go into an .xwm or .fuz output unchanged, never coded again.
