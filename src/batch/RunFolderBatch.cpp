@@ -33,8 +33,9 @@ struct FileWork {
     std::vector<checkreport::FileReport>* reports;  // set for the check, one per entry
 };
 
-bool isReadOnly(const std::filesystem::path& entry) {
-    return platform::deletionRefusal(entry) == std::errc::permission_denied;
+// Whether the delete commands' refusal of an entry is that it is read-only.
+bool isReadOnly(std::error_code refusal) {
+    return refusal == std::errc::permission_denied;
 }
 
 // The check's report from what its tool printed; a failure when there is none.
@@ -52,7 +53,8 @@ FileOutcome readReport(std::string_view output, checkreport::FileReport& report)
 }
 
 FileOutcome deleteOne(const std::filesystem::path& entry, platform::FileTrash* trash) {
-    if (isReadOnly(entry)) return {translate("BatchRun", "只读文件，已保留")};
+    if (isReadOnly(platform::deletionRefusal(entry)))
+        return {translate("BatchRun", "只读文件，已保留")};
     if (trash) return {trash->moveToTrash(entry)};
     if (const auto error = platform::deleteEntry(entry)) return {error.message()};
     return {};
@@ -99,11 +101,11 @@ FileOutcome checkOne(const FileWork& work, const std::filesystem::path& entry,
 // An audio line: refused when another input has its name, else encoded (or copied) and, for
 // a .fuz, packed with its LIP file or an empty LIP block.
 FileOutcome convertAudio(const FileWork& work, const RunFacts& facts, std::size_t index,
+                         const std::filesystem::path& entry,
                          const platform::BatchProgress& progress) {
     if (const auto namesake = work.lines->namesake(index))
         return {fillIn(translate("BatchRun", "与 %1 同名，两个都未转换"),
                        {shownPath(facts.entries.path(*namesake), facts.folder)})};
-    const auto entry = facts.entries.path(index);
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
     AudioOptions options = work.options;
     const auto lip = work.lines->lipFor(index);
@@ -117,11 +119,12 @@ FileOutcome convertAudio(const FileWork& work, const RunFacts& facts, std::size_
     return outcome;
 }
 
+// The entry `index` of the search, whose whole path is `entry`.
 FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t index,
+                       const std::filesystem::path& entry,
                        const platform::BatchProgress& progress) {
-    const auto entry = facts.entries.path(index);
     if (!work.tool) return deleteOne(entry, work.trash);
-    if (work.lines) return convertAudio(work, facts, index, progress);
+    if (work.lines) return convertAudio(work, facts, index, entry, progress);
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
     // Each index goes to one worker only, so its report needs no lock.
     if (work.reports) return checkOne(work, entry, progress, (*work.reports)[index]);
@@ -152,9 +155,11 @@ PoolResult processEntries(const FileWork& work, const RunFacts& facts,
     // Deletions go one after the other, in search order; tools run side by side.
     const unsigned workers = work.tool ? environment.maxProcesses : 1;
     auto perFile = [&](std::size_t index) {
-        progress.setCurrentFile(shownPath(facts.entries.path(index), facts.folder));
-        FileOutcome outcome = processOne(work, facts, index, progress);
-        namesInsteadOfPaths(outcome, facts.entries.path(index));
+        // Made once per file: the search keeps a path as its folders and its name.
+        const auto entry = facts.entries.path(index);
+        progress.setCurrentFile(shownPath(entry, facts.folder));
+        FileOutcome outcome = processOne(work, facts, index, entry, progress);
+        namesInsteadOfPaths(outcome, entry);
         return outcome;
     };
     return runPool(facts.entries.size(), workers, perFile, progress);
@@ -207,7 +212,7 @@ std::string deletionQuestion(const RunFacts& facts) {
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const auto refusal = platform::deletionRefusal(facts.entries.path(index));
         going += refusal ? 0 : 1;
-        readOnly += refusal == std::errc::permission_denied ? 1 : 0;
+        readOnly += isReadOnly(refusal) ? 1 : 0;
     }
     std::string question;
     if (facts.toTrash && facts.includeSubfolders)
