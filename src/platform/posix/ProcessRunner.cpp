@@ -224,12 +224,16 @@ ProcessResult runProcess(const std::filesystem::path& program,
     }
     std::vector<std::string> words{program.string()};
     words.insert(words.end(), arguments.begin(), arguments.end());
-    auto environment = environmentWith(options.environment);
     const auto argv = nullTerminated(words);
+    // The batch's tools, one start per file, take this process's environment as it is; only
+    // a run with variables of its own gets a copy.
+    std::vector<std::string> environment;
+    if (!options.environment.empty()) environment = environmentWith(options.environment);
     const auto envp = nullTerminated(environment);
     const int errorEnd = options.separateErrorOutput ? error.writeEnd() : output.writeEnd();
-    const ChildSetup setup{program.c_str(),   argv.data(), envp.data(),
-                           output.writeEnd(), errorEnd,    workingDirectory.c_str()};
+    const ChildSetup setup{
+        program.c_str(),   argv.data(), options.environment.empty() ? environ : envp.data(),
+        output.writeEnd(), errorEnd,    workingDirectory.c_str()};
 
     pid_t pid = 0;
     const int startError = options.addressSpaceLimit
