@@ -5,10 +5,10 @@
 
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
+#include "ToolRunner.h"
 #include "batch/PerFileAction.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/UserChoices.h"
-#include "platform/ExecutablePath.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ReadablePath.h"
@@ -98,17 +98,17 @@ TEST_F(WindowsBatchRunTest, ToolsGetANameWithAnUnpairedSurrogateWhole) {
         const wchar_t* extension;
         const char* reason;
     } cases[] = {
-        {"fuztool.exe", PerFileAction::UnpackFuz, L".fuz", "does not exist"},
-        {"fuztool.exe", PerFileAction::PackFuz, L".xwm", "does not exist"},
-        {"xwmaconv.exe", PerFileAction::XwmToWav, L".xwm", "cannot read the file"},
-        {"xwmaconv.exe", PerFileAction::WavToXwm, L".wav", "cannot read the file"},
+        {"fuztool", PerFileAction::UnpackFuz, L".fuz", "does not exist"},
+        {"fuztool", PerFileAction::PackFuz, L".xwm", "does not exist"},
+        {"xwmaconv", PerFileAction::XwmToWav, L".xwm", "cannot read the file"},
+        {"xwmaconv", PerFileAction::WavToXwm, L".wav", "cannot read the file"},
     };
     for (const auto& c : cases) {
         const auto entry = folder / (kSurrogateStem + L"-missing" + c.extension);
         SCOPED_TRACE(c.tool);
         SCOPED_TRACE(readablePath(entry));
         const auto arguments = toolArgumentsFor(c.action, utf8FromPath(entry), 48000);
-        const auto tool = platform::executablePath().parent_path() / c.tool;
+        const auto tool = testing::builtExecutable(c.tool);
         const auto result = platform::runProcess(tool, arguments.argumentList(), folder);
         EXPECT_EQ(result.exitStatus, 1);
         EXPECT_NE(result.output.find(utf8FromPath(entry)), std::string::npos)

@@ -7,10 +7,10 @@
 
 #include "FoundPaths.h"
 #include "TestFiles.h"
+#include "ToolRunner.h"
 #include "batch/ToolArguments.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/DirectorySearch.h"
-#include "platform/ExecutablePath.h"
 #include "platform/FileDeletion.h"
 #include "platform/OutputRefusal.h"
 #include "platform/ProcessRunner.h"
@@ -87,7 +87,7 @@ TEST(ProcessRunner, PassesCjkBlanksAndQuotesIntactInTheWorkingDirectory) {
     std::filesystem::create_directory(workingDirectory);
     const std::vector<std::string> arguments{"-e", "声音 一.fuz",      "say \"hi\"", "end\\",
                                              "",   "a\xED\xA0\x80.fuz"};
-    const auto echo = executablePath().parent_path() / "argument_echo.exe";
+    const auto echo = testing::builtExecutable("argument_echo");
     const auto result = runProcess(echo, arguments, workingDirectory);
     ASSERT_TRUE(result.started) << result.startError;
     EXPECT_EQ(result.exitStatus, 6);
@@ -105,7 +105,7 @@ TEST(ProcessRunner, PassesCjkBlanksAndQuotesIntactInTheWorkingDirectory) {
 // its own, and the process's id.
 TEST(ProcessRunner, KeepsStandardErrorApartSetsVariablesAndNamesTheProcess) {
     TempFolder folder;
-    const auto echo = executablePath().parent_path() / "argument_echo.exe";
+    const auto echo = testing::builtExecutable("argument_echo");
     unsigned long startedId = 0;
     const auto apart = runProcess(
         echo, {"x"}, folder.path(),
