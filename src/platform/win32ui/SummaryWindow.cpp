@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/win32/WideText.h"
@@ -152,34 +153,38 @@ int missingTextHeight(HWND window) {
     return std::max(0, static_cast<int>(count * metrics.tmHeight - (lines.bottom - lines.top)));
 }
 
-// Moves the controls below the text by `dy` and makes the text and the window that much
-// taller (or lower, for a negative `dy`).
-void growText(HWND window, int dy) {
-    shiftControl(window, kTextId, dy, true);
-    for (const int id : {kListId, kCopyId, kSaveId, IDOK}) shiftControl(window, id, dy, false);
-    RECT rect{};
-    ::GetWindowRect(window, &rect);
-    ::SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top + dy,
-                   SWP_NOMOVE | SWP_NOZORDER);
+// The controls from top to bottom; the buttons share the last row.
+constexpr int kStack[] = {kTextId, kListId, kCopyId, kSaveId, IDOK};
+
+// Makes the control `id` `dy` pixels taller (lower for a negative `dy`) and moves the
+// controls below it with its bottom edge.
+void growControl(HWND window, int id, int dy) {
+    shiftControl(window, id, dy, true);
+    for (auto below = std::find(std::begin(kStack), std::end(kStack), id) + 1;
+         below != std::end(kStack); ++below)
+        shiftControl(window, *below, dy, false);
 }
 
 // The text shows every line: the check's closing message gives a line to each problem it
-// found, and none of them may be cut off.
+// found, and none of them may be cut off. The window grows with it.
 void fitText(HWND window) {
-    if (const int missing = missingTextHeight(window)) growText(window, missing);
+    const int missing = missingTextHeight(window);
+    if (missing == 0) return;
+    growControl(window, kTextId, missing);
+    RECT rect{};
+    ::GetWindowRect(window, &rect);
+    ::SetWindowPos(window, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top + missing,
+                   SWP_NOMOVE | SWP_NOZORDER);
 }
 
 // Takes `excess` pixels of height from the list down to a few lines of it, then from the
 // text, which then scrolls; the buttons move up with them.
 void giveUpHeight(HWND window, int excess) {
     const int listShare = std::min(excess, std::max(0, heightOf(window, kListId) - 60));
-    shiftControl(window, kListId, -listShare, true);
-    for (const int id : {kCopyId, kSaveId, IDOK}) shiftControl(window, id, -listShare, false);
+    growControl(window, kListId, -listShare);
     const int textShare = excess - listShare;
     if (textShare <= 0) return;
-    shiftControl(window, kTextId, -textShare, true);
-    for (const int id : {kListId, kCopyId, kSaveId, IDOK})
-        shiftControl(window, id, -textShare, false);
+    growControl(window, kTextId, -textShare);
     HWND text = ::GetDlgItem(window, kTextId);
     ::SetWindowLongPtrW(text, GWL_STYLE, ::GetWindowLongPtrW(text, GWL_STYLE) | WS_VSCROLL);
     ::SetWindowPos(text, nullptr, 0, 0, 0, 0,
