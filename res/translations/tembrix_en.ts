@@ -316,6 +316,10 @@ There is no trash here; they cannot be restored.</translation>
         <translation>The details list every failed file and its reason.</translation>
     </message>
     <message>
+        <source>工具对 %1 个文件有提示，都列在详情中。</source>
+        <translation>The tools noted something about %1 file(s); the details list every note.</translation>
+    </message>
+    <message>
         <source>只读文件，已保留</source>
         <translation>read-only file, left in place</translation>
     </message>
@@ -387,8 +391,8 @@ Time left: %2</translation>
         <translation>Save list…</translation>
     </message>
     <message>
-        <source>失败的文件.txt</source>
-        <translation>failed files.txt</translation>
+        <source>运行详情.txt</source>
+        <translation>run details.txt</translation>
     </message>
     <message>
         <source>文本文件</source>

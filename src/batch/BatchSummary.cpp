@@ -85,9 +85,8 @@ std::string deletionLine(const RunFacts& facts) {
     return fillIn(translate("BatchRun", "%1 个文件已永久删除。"), {deleted});
 }
 
-// Every failed file with its reason, then every line packed without a .lip.
 // Calls `line` with every line of the details, in order: each unreadable folder, each failed
-// file, each line packed without a .lip, with its reason.
+// file, each line packed without a .lip, with its reason, then each tool notice about a file.
 template <typename Line>
 void forEachDetailLine(const RunFacts& facts, Line line) {
     const auto add = [&](const std::string& shown, const std::string& reason) {
@@ -102,6 +101,10 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
     for (const auto index : facts.result.packedWithoutLip)
         add(shownPath(facts.entries.path(index), facts.folder),
             translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
+    for (const auto& file : facts.result.notes)
+        for (const auto& notice : file.lines)
+            add(shownPath(facts.entries.path(file.index), facts.folder),
+                platform::readableText(notice));
 }
 
 // Measured first, so that the text of a long list is made once at its size rather than grown,
@@ -116,16 +119,6 @@ std::string details(const RunFacts& facts) {
         details += text;
     });
     return details;
-}
-
-std::vector<std::string> fileNotes(const RunFacts& facts) {
-    std::vector<std::string> notes;
-    for (const auto& file : facts.result.notes)
-        for (const auto& line : file.lines)
-            notes.push_back(fillIn(translate("BatchRun", "%1：%2"),
-                                   {shownPath(facts.entries.path(file.index), facts.folder),
-                                    platform::readableText(line)}));
-    return notes;
 }
 
 bool somethingFailed(const RunFacts& facts) {
@@ -150,6 +143,10 @@ std::string outcomeLines(const RunFacts& facts) {
     if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
     if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableLine(facts));
     lines.append(audioLines(facts));
+    if (!facts.result.notes.empty())
+        lines.append("\n").append(
+            fillIn(translate("BatchRun", "工具对 %1 个文件有提示，都列在详情中。"),
+                   {counted(facts.result.notes.size())}));
     if (failed)
         lines.append("\n").append(translate("BatchRun", "每个失败的文件及其原因都列在详情中。"));
     return lines;
@@ -167,9 +164,7 @@ platform::Message batchSummary(const RunFacts& facts) {
                     nothingFoundLines(facts) + "\n" + unreadableLine(facts) + "\n" +
                     translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
                 details(facts), true};
-    platform::Message message{outcomeLines(facts), details(facts), somethingFailed(facts)};
-    message.notes = fileNotes(facts);
-    return message;
+    return {outcomeLines(facts), details(facts), somethingFailed(facts)};
 }
 
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder) {

@@ -36,7 +36,8 @@ struct RunFacts {
 // folder were searched and how many matches sub-folders hold. Failures make it a warning,
 // with every failed file and its reason in the details; the counts then come first, followed
 // by a line saying the run finished with failures in place of the completion text. The
-// tools' notices about single files go with it as its notes.
+// tools' notices about single files (a resampling, say) are counted in the text and listed
+// in the details after the failures, so they can be read, copied and saved the same way.
 platform::Message batchSummary(const RunFacts& facts);
 
 // The entry's path as the user reads it: relative to the chosen folder.

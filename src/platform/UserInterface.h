@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace tembrix::platform {
 
@@ -33,9 +32,6 @@ struct Message {
     std::string text;
     std::string details;
     bool warning = false;
-    // The tools' notices about single files (such as a resampling), each "file：notice", in
-    // search order; the user interface shows them as it sees fit.
-    std::vector<std::string> notes;
     // A report the message offers to save as a CSV file, such as the check's; without one, the
     // details are offered as a text list.
     std::string csvReport{};

@@ -18,7 +18,7 @@ inline constexpr const char* kUsage =
     "says what to write. Audio read: WAV, MP3, Ogg Vorbis, Ogg Opus, FLAC, MP4/M4A (AAC),\n"
     "AAC (ADTS) and xWMA; xWMA input is copied unchanged into an .xwm or .fuz output.\n"
     "  -b <bitrate>  bit rate of the xWMA file written, in bit/s (default 48000;\n"
-    "                a note says so when it has no effect because the input is decoded)\n"
+    "                ignored when decoding; noted when xWMA input is copied unchanged)\n"
     "  -m            mix the audio down to one channel\n"
     "  -n <LUFS>     bring the audio to this integrated loudness (EBU R128) with one gain,\n"
     "                lowered where needed so that no sample peak exceeds -1 dBFS\n"

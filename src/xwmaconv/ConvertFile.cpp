@@ -73,8 +73,9 @@ void decodeToWav(const CommandLine& line, const std::string& form,
     if (form != "XWMA")
         throw decoder::ConversionError(line.input, "not an xWMA file (no RIFF XWMA header)");
     decoder::convertXwmaToWav(line.input, output);
-    if (line.bitRateGiven || line.mono || line.loudnessTarget)
-        note(line, "decoded; the bit rate (-b), -m and -n apply to encoding only");
+    // -b is not noted: the main program passes it with every file, and it could change
+    // nothing here; -m and -n would have changed the sound.
+    if (line.mono || line.loudnessTarget) note(line, "decoded; -m and -n apply to encoding only");
 }
 
 // xWMA input goes into the output byte for byte: coding it again would only lose quality.

@@ -84,7 +84,8 @@ TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0],
               "找到 6 个 音频 文件：成功 3 个，失败 3 个。\n运行已结束，但有文件失败。\n"
-              "2 条语音没有 .lip，以空的 LIP 块打包。\n每个失败的文件及其原因都列在详情中。");
+              "2 条语音没有 .lip，以空的 LIP 块打包。\n工具对 3 个文件有提示，都列在详情中。\n"
+              "每个失败的文件及其原因都列在详情中。");
     const std::string& details = ui.details[0];
     EXPECT_NE(details.find("clash.wav：与 Clash.m4a 同名，两个都未转换"), std::string::npos)
         << details;
@@ -115,7 +116,11 @@ TEST_F(AudioCommandsTest, AudioToXwmEncodesOrKeepsXwma) {
     ScriptedUserInterface ui(folder.path());
     run(kAudioToXwm, ui);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"目录下所有音频已全部转换成xwm格式！\n"
-                                                    "找到 2 个 音频 文件：成功 2 个，失败 0 个。"});
+                                                    "找到 2 个 音频 文件：成功 2 个，失败 0 个。\n"
+                                                    "工具对 2 个文件有提示，都列在详情中。"});
+    EXPECT_NE(ui.details[0].find("ready.xwm：Note: ready.xwm: already an xWMA file; left as it is"),
+              std::string::npos)
+        << ui.details[0];
     EXPECT_EQ(readFile(folder / "ready.xwm"), xwma);
     EXPECT_EQ(readFile(folder / "line.xwm").substr(8, 4), "XWMA");
 }

@@ -75,6 +75,27 @@ TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndTheLoudnessGains) {
     EXPECT_NE(batchSummary(facts).text.find("响度均衡：没有文件需要调整。"), std::string::npos);
 }
 
+// A run where every file was done but a tool noted something: the completion text stands, the
+// notes are counted and listed, and nothing warns.
+TEST(BatchSummary, NoticesOfADoneRunAreCountedAndListedWithoutAWarning) {
+    RunFacts facts{commandForButton(IDC_WAV_TO_XWM),
+                   "/voice",
+                   false,
+                   testing::foundIn("/voice", {"a.wav", "b.wav", "c.wav"}),
+                   {}};
+    facts.result.total = facts.result.done = 3;
+    facts.result.notes = {{0, {"Note: a.wav: resampling", "Note: a.wav: mixed down"}},
+                          {2, {"Note: c.wav: resampling"}}};
+    const platform::Message message = batchSummary(facts);
+    EXPECT_EQ(message.text,
+              "目录下所有wav已全部转换成xwm格式！\n找到 3 个 .wav 文件：成功 3 个，失败 0 个。\n"
+              "工具对 2 个文件有提示，都列在详情中。");
+    EXPECT_EQ(message.details,
+              "a.wav：Note: a.wav: resampling\na.wav：Note: a.wav: mixed down\n"
+              "c.wav：Note: c.wav: resampling");
+    EXPECT_FALSE(message.warning);
+}
+
 TEST(BatchSummary, NothingFoundNamesTheExtensionTheFolderAndWhatSubfoldersHold) {
     RunFacts facts{commandForButton(IDC_PACK_FUZ), "/mods/voice", false, {}, {}};
     EXPECT_EQ(batchSummary(facts).text, "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。");

@@ -648,8 +648,9 @@ TEST_F(RunFolderBatchTest, FilesOfAFolderThatCannotBeEnteredFailWithTheSystemsRe
 }
 
 // Each failure's reason is the tool's own marked error line, whole, or what the entry is;
-// a tool's notices travel apart from it, for failed and done files alike. Both name the file
-// by its name, as its line in the details already gives its path.
+// a tool's notices travel apart from it, for failed and done files alike, counted in the text
+// and listed in the details after the failures. Both name the file by its name, as its line in
+// the details already gives its path.
 TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     writeFile(folder / "terror.wav", toneWav(1, 11025, 2000));
     writeFile(folder / "terror.xwm", "old");
@@ -663,6 +664,8 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     run(1003, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("成功 1 个，失败 3 个"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("\n工具对 2 个文件有提示，都列在详情中。\n"), std::string::npos)
+        << ui.messages[0];
     const std::string& details = ui.details[0];
     const std::string terror = lineAbout(details, "terror.wav");
     EXPECT_EQ(terror.rfind("terror.wav：Error: ", 0), 0u) << details;
@@ -673,14 +676,15 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
               std::string::npos)
         << details;
     EXPECT_EQ(lineAbout(details, "gone.wav"), "gone.wav：是指向不存在的文件的链接，未处理");
-    ASSERT_EQ(ui.notes.size(), 1u);
-    std::vector<std::string> notes = ui.notes[0];
-    std::sort(notes.begin(), notes.end());
-    ASSERT_EQ(notes.size(), 2u);
-    for (const auto& [note, name] : {std::pair{notes[0], "fine.wav"}, {notes[1], "terror.wav"}}) {
-        EXPECT_EQ(note.rfind(std::string(name) + "：Note: " + name + ": resampling 11025 ", 0), 0u)
-            << note;
-        EXPECT_NE(note.find(resampling), std::string::npos) << note;
+    const std::size_t lastFailure = details.find("gone.wav：");
+    for (const char* name : {"fine.wav", "terror.wav"}) {
+        const std::string note = std::string(name) + "：Note: " + name + ": resampling 11025 ";
+        const std::size_t at = details.find(note);
+        ASSERT_NE(at, std::string::npos) << details;
+        EXPECT_GT(at, lastFailure) << details;
+        EXPECT_NE(details.substr(at, details.find('\n', at) - at).find(resampling),
+                  std::string::npos)
+            << details;
     }
 }
 

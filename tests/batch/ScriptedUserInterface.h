@@ -30,7 +30,6 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
         messages.push_back(message.text);
         details.push_back(message.details);
         warnings.push_back(message.warning);
-        notes.push_back(message.notes);
         csvReports.push_back(message.csvReport);
     }
     bool confirm(const std::string& text) override {
@@ -50,7 +49,6 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     std::vector<std::string> messages;
     std::vector<std::string> details;
     std::vector<bool> warnings;
-    std::vector<std::vector<std::string>> notes;
     std::vector<std::string> csvReports;
     std::vector<std::string> questions;
     std::vector<std::string> progressTitles;

@@ -28,7 +28,7 @@ SavedText savedTextOf(const Message& message, const QString& details) {
     if (!message.csvReport.empty())
         return {QString::fromUtf8(message.csvReport), text("保存报告…"), text("检查报告.csv"),
                 text("CSV 文件") + QStringLiteral(" (*.csv)")};
-    return {details, text("保存列表…"), text("失败的文件.txt"),
+    return {details, text("保存列表…"), text("运行详情.txt"),
             text("文本文件") + QStringLiteral(" (*.txt)")};
 }
 

@@ -41,7 +41,7 @@ struct SavedText {
 SavedText savedTextOf(const Message& message) {
     if (!message.csvReport.empty())
         return {message.csvReport, "保存报告…", "检查报告.csv", "CSV 文件", L"csv"};
-    return {message.details, "保存列表…", "失败的文件.txt", "文本文件", L"txt"};
+    return {message.details, "保存列表…", "运行详情.txt", "文本文件", L"txt"};
 }
 
 std::string withWindowsLineEnds(const std::string& text) {

@@ -97,9 +97,12 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     const auto output = folder / "Alarm01.wav";
     const auto result = runXwmaconv({"-b", "32000", sampleXwma().string(), output.string()});
     ASSERT_EQ(result.exitStatus, 0) << result.standardError;
-    // The bit rate the main program always passes has no effect here, and the tool says so.
-    EXPECT_EQ(result.standardError, "Note: " + sampleXwma().string() +
-                                        ": decoded; the bit rate (-b), -m and -n apply to encoding only\n");
+    // The bit rate the main program always passes means nothing here and is not noted, so
+    // that every file of a run does not carry the same note; -m would have changed the sound.
+    EXPECT_EQ(result.standardError, "");
+    const auto mono = runXwmaconv({"-m", sampleXwma().string(), (folder / "mono.wav").string()});
+    EXPECT_EQ(mono.standardError,
+              "Note: " + sampleXwma().string() + ": decoded; -m and -n apply to encoding only\n");
 
     const Wav wav = readWav(output);
     EXPECT_EQ(wav.channels, 2);
