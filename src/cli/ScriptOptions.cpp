@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "batch/UserChoices.h"
+#include "platform/ProgramArguments.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::cli {
@@ -90,13 +91,13 @@ std::optional<ScriptOptions> parseScriptOptions(std::span<const std::string> arg
     bool optionsEnded = false;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+        if (!optionsEnded && platform::isHelpSwitch(argument)) {
+            options.showHelp = true;
+            return options;
+        } else if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
             words.push_back(argument);
         } else if (argument == "--") {
             optionsEnded = true;
-        } else if (argument == "-h" || argument == "--help") {
-            options.showHelp = true;
-            return options;
         } else if (auto reason = applyOption(arguments, i, options); !reason.empty()) {
             return failWith(error, reason);
         }
