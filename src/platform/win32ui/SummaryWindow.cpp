@@ -117,12 +117,18 @@ void saveText(HWND window, const SummaryState& state) {
     }
 }
 
+// Where the control `id` lies in the window's client area.
+RECT placeOf(HWND window, int id) {
+    RECT rect{};
+    ::GetWindowRect(::GetDlgItem(window, id), &rect);
+    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
 // Moves a control by `dy` pixels, or makes it `dy` taller with `grow`.
 void shiftControl(HWND window, int id, int dy, bool grow) {
     HWND control = ::GetDlgItem(window, id);
-    RECT rect{};
-    ::GetWindowRect(control, &rect);
-    ::MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+    const RECT rect = placeOf(window, id);
     if (grow)
         ::SetWindowPos(control, nullptr, 0, 0, rect.right - rect.left, rect.bottom - rect.top + dy,
                        SWP_NOMOVE | SWP_NOZORDER);
@@ -221,8 +227,16 @@ void showListFromItsStart(HWND window) {
     ::SendMessageW(list, WM_VSCROLL, SB_TOP, 0);
 }
 
+// A warning shows its icon; any other message starts its text where the icon would be, as a
+// message box without an icon does.
 void showIcon(HWND window, const SummaryState& state) {
-    if (!state.message.warning) return;
+    if (!state.message.warning) {
+        const RECT icon = placeOf(window, kIconId);
+        const RECT text = placeOf(window, kTextId);
+        ::SetWindowPos(::GetDlgItem(window, kTextId), nullptr, icon.left, text.top,
+                       text.right - icon.left, text.bottom - text.top, SWP_NOZORDER);
+        return;
+    }
     ::SendDlgItemMessageW(window, kIconId, STM_SETICON,
                           reinterpret_cast<WPARAM>(::LoadIconW(nullptr, IDI_WARNING)), 0);
     ::MessageBeep(MB_ICONWARNING);
