@@ -20,6 +20,7 @@
 #include "app/MainDialogTemplate.h"
 #include "app/win32/ElidingButtonPainter.h"
 #include "app/win32/MainWindow.h"
+#include "batch/FolderBatchCommand.h"
 #include "batch/TextLookup.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
@@ -241,10 +242,10 @@ TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
         EXPECT_TRUE(about.finished) << "the About box did not open";
         texts.insert(texts.end(), about.texts.begin(), about.texts.end());
 
-        for (int id = batch::IDC_UNPACK_FUZ; id <= batch::IDC_DELETE_LIP; ++id) {
-            dropFolder(main, id, folder.path());
+        for (const auto& command : batch::folderBatchCommands()) {
+            dropFolder(main, command.buttonId, folder.path());
             const auto run = followRun(main, thread);
-            EXPECT_TRUE(run.finished) << "command " << id << " did not finish";
+            EXPECT_TRUE(run.finished) << "command " << command.buttonId << " did not finish";
             texts.insert(texts.end(), run.texts.begin(), run.texts.end());
         }
         dropFolder(main, batch::IDC_PACK_FUZ, empty.path());
