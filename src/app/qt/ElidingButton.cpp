@@ -7,6 +7,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "app/CaptionBreak.h"
+
 namespace tembrix::app {
 namespace {
 
@@ -21,15 +23,18 @@ QFont scaled(QFont font, int percent) {
     return font;
 }
 
-// The caption on one line where it fits, else on two: the first up to the last space that
-// lets it fit, or up to the last character that fits.
+// The caption on one line where it fits, else on two of about even width.
 QString wrapped(const QString& caption, const QFontMetrics& metrics, int width) {
     if (metrics.horizontalAdvance(caption) <= width) return caption;
-    qsizetype fit = 1;
-    while (fit < caption.size() && metrics.horizontalAdvance(caption.left(fit + 1)) <= width) ++fit;
-    const qsizetype space = caption.lastIndexOf(QLatin1Char(' '), fit);
-    const qsizetype end = space > 0 ? space : fit;
-    return caption.left(end) + QLatin1Char('\n') + caption.mid(end).trimmed();
+    const auto at =
+        evenCaptionBreak(caption.toStdU16String(), [&](std::size_t begin, std::size_t end) {
+            return metrics.horizontalAdvance(
+                caption.mid(static_cast<qsizetype>(begin), static_cast<qsizetype>(end - begin)));
+        });
+    if (!at) return caption;
+    const auto first = static_cast<qsizetype>(at->firstEnd);
+    const auto second = static_cast<qsizetype>(at->secondBegin);
+    return caption.left(first) + QLatin1Char('\n') + caption.mid(second);
 }
 
 bool fits(const QString& lines, const QFontMetrics& metrics, const QRect& area) {

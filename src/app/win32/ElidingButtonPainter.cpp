@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "app/CaptionBreak.h"
+
 namespace tembrix::app {
 namespace {
 
@@ -32,24 +34,14 @@ int widthOf(HDC dc, const std::wstring& text) {
     return size.cx;
 }
 
-// Where the first of two lines ends: at the last space that lets it fit, else after the
-// last character that fits.
-std::size_t firstLineEnd(HDC dc, const std::wstring& caption, int width) {
-    int fit = 0;
-    SIZE size{};
-    ::GetTextExtentExPointW(dc, caption.c_str(), static_cast<int>(caption.size()), width, &fit,
-                            nullptr, &size);
-    const auto fitting = static_cast<std::size_t>(std::max(fit, 1));
-    const auto space = caption.rfind(L' ', fitting);
-    return space != std::wstring::npos && space > 0 ? space : fitting;
-}
-
 std::vector<std::wstring> linesFor(HDC dc, const std::wstring& caption, int width) {
     if (widthOf(dc, caption) <= width) return {caption};
-    const std::size_t end = std::min(firstLineEnd(dc, caption, width), caption.size());
-    std::wstring rest = caption.substr(end);
-    if (!rest.empty() && rest.front() == L' ') rest.erase(0, 1);
-    return {caption.substr(0, end), rest};
+    const std::u16string characters(caption.begin(), caption.end());
+    const auto at = evenCaptionBreak(characters, [&](std::size_t begin, std::size_t end) {
+        return widthOf(dc, caption.substr(begin, end - begin));
+    });
+    if (!at) return {caption};
+    return {caption.substr(0, at->firstEnd), caption.substr(at->secondBegin)};
 }
 
 bool linesFit(HDC dc, const std::vector<std::wstring>& lines, const RECT& area) {

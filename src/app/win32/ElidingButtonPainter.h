@@ -7,9 +7,9 @@
 
 namespace tembrix::app {
 
-// How a caption is set on its button: on one line where it fits, else on two, broken at a
-// space where there is one and between characters elsewhere; in the button's font, or, where
-// two lines do not fit either, in a smaller one. `font` is owned when `owned` is set.
+// How a caption is set on its button: on one line where it fits, else on two of about even
+// width (see evenCaptionBreak); in the button's font, or, where two lines do not fit either,
+// in a smaller one. `font` is owned when `owned` is set.
 struct CaptionLayout {
     std::vector<std::wstring> lines;
     HFONT font = nullptr;
