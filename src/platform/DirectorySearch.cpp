@@ -29,14 +29,23 @@ bool endsWithOneOf(NativeName name, const Extensions& extensions) {
 }
 
 // Adds the matching entries of the folder numbered `folder`, found at `path`, to `found` and,
-// when `subfolders` is given, the numbers of its real sub-folders to it.
+// when `subfolders` is given, the numbers of its real sub-folders to it; both by name, as a
+// person reads a folder, not in the order the directory happens to yield them.
 std::error_code searchFolder(FoundFiles& found, std::size_t folder,
                              const std::filesystem::path& path, const Extensions& extensions,
                              std::vector<std::size_t>* subfolders) {
-    return listFolder(path, subfolders != nullptr, [&](NativeName name, bool isRealFolder) {
-        if (subfolders && isRealFolder) subfolders->push_back(found.addFolder(folder, name));
-        if (endsWithOneOf(name, extensions)) found.add(folder, name);
-    });
+    const std::size_t first = found.size();
+    const auto error =
+        listFolder(path, subfolders != nullptr, [&](NativeName name, bool isRealFolder) {
+            if (subfolders && isRealFolder) subfolders->push_back(found.addFolder(folder, name));
+            if (endsWithOneOf(name, extensions)) found.add(folder, name);
+        });
+    found.sortNamesFrom(first);
+    if (subfolders)
+        std::sort(subfolders->begin(), subfolders->end(), [&](std::size_t a, std::size_t b) {
+            return found.folderName(a) < found.folderName(b);
+        });
+    return error;
 }
 
 bool firstVisit(const std::filesystem::path& folder, std::set<FolderIdentity>& visited) {

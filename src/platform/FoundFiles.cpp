@@ -71,6 +71,11 @@ std::filesystem::path FoundFiles::folderPath(std::size_t folder) const {
     return path;
 }
 
+void FoundFiles::sortNamesFrom(std::size_t first) {
+    std::sort(entries_.begin() + static_cast<std::ptrdiff_t>(first), entries_.end(),
+              [&](const Piece& a, const Piece& b) { return text(a) < text(b); });
+}
+
 void FoundFiles::sortByPath() {
     std::vector<String> prefixes;
     for (std::size_t folder = 0; folder < folderCount(); ++folder)

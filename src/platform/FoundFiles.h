@@ -7,11 +7,11 @@
 
 namespace tembrix::platform {
 
-// The entries a folder search found, in the order found. Each folder is kept once, as its
-// parent and its name, and each entry as its folder and its name, so that what a search holds
-// follows the number of entries and folders, not how deep they lie. Names are kept byte for
-// byte in the system's own form (UTF-16 units on Windows); a whole path is made only when one
-// is asked for.
+// The entries a folder search found, in the order found: each folder's by name. Each folder is kept
+// once, as its parent and its name, and each entry as its folder and its name, so that what a
+// search holds follows the number of entries and folders, not how deep they lie. Names are kept
+// byte for byte in the system's own form (UTF-16 units on Windows); a whole path is made only when
+// one is asked for.
 class FoundFiles {
   public:
     using Name = std::basic_string_view<std::filesystem::path::value_type>;
@@ -42,6 +42,9 @@ class FoundFiles {
     // A sub-folder's own name; the top's whole path.
     Name folderName(std::size_t folder) const { return text(folders_[folder]); }
 
+    // Puts the entries from `first` on in the order of their names, compared as the system's
+    // strings; a search adds a folder's entries together, so that this sorts one folder's.
+    void sortNamesFrom(std::size_t first);
     // Puts the entries in the order of their whole paths, compared as the system's strings;
     // holds each folder's whole path while it sorts.
     void sortByPath();

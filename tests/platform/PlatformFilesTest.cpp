@@ -77,6 +77,25 @@ TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
               (std::vector<std::string>{"a.lip", "s1/b.LIP", "s1/back.lip", "s1/s2/c.lip"}));
 }
 
+// Whatever order the directory yields them in, a folder's entries come by name, and so do the
+// sub-folders after them, as a person reading the folder expects the run to go.
+TEST(DirectorySearch, TreeSearchGoesThroughEachFolderByName) {
+    TempFolder folder;
+    for (const char* sub : {"b", "a"}) std::filesystem::create_directory(folder / sub);
+    for (const char* name : {"b/2.wav", "line_07.wav", "a/9.wav", "line_10.wav", "b/1.wav",
+                             "line_02.wav", "Line_99.wav", "a/8.wav", "line_01.wav"})
+        writeFile(folder / name, "x");
+
+    std::error_code error;
+    std::vector<UnreadableFolder> unreadable;
+    std::vector<std::string> relative;
+    for (const auto& entry : pathsOf(findEntriesInTree(folder.path(), {".wav"}, error, unreadable)))
+        relative.push_back(entry.lexically_relative(folder.path()));
+    EXPECT_EQ(relative, (std::vector<std::string>{"Line_99.wav", "line_01.wav", "line_02.wav",
+                                                  "line_07.wav", "line_10.wav", "a/8.wav",
+                                                  "a/9.wav", "b/1.wav", "b/2.wav"}));
+}
+
 // A folder that cannot be read is one failure: too deep for a path, or (where the test is
 // not run by root, who reads any folder) without permission.
 TEST(DirectorySearch, AnUnreadableSubfolderIsListedAndTheSearchGoesOn) {
