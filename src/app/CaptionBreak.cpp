@@ -37,11 +37,17 @@ std::vector<CaptionBreak> breaksOf(std::u16string_view caption) {
 
 std::optional<CaptionBreak> evenCaptionBreak(std::u16string_view caption,
                                              const CaptionWidth& widthOf) {
-    const auto breaks = breaksOf(caption);
-    if (breaks.empty()) return std::nullopt;
-    return *std::ranges::min_element(breaks, {}, [&](const CaptionBreak& at) {
-        return std::max(widthOf(0, at.firstEnd), widthOf(at.secondBegin, caption.size()));
-    });
+    std::optional<CaptionBreak> best;
+    int narrowest = 0;
+    for (const CaptionBreak& at : breaksOf(caption)) {
+        const int wider =
+            std::max(widthOf(0, at.firstEnd), widthOf(at.secondBegin, caption.size()));
+        if (!best || wider < narrowest) {
+            best = at;
+            narrowest = wider;
+        }
+    }
+    return best;
 }
 
 }  // namespace tembrix::app
