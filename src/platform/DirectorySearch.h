@@ -26,11 +26,11 @@ FoundFiles findEntriesWithExtension(const std::filesystem::path& folder,
                                     const Extensions& extensions, std::error_code& error);
 
 // The same over `folder` and all its sub-folders: first the folder's own entries, then each
-// sub-folder's, depth first, each folder's entries and sub-folders by name. Symbolic links to
-// folders are not followed and no folder is searched twice, so the search never leaves the folder's
-// tree. `error` says why `folder` itself could not be read; a sub-folder that cannot be read is
-// added to `unreadable` and the search goes on with the rest. Once `stop` (if given) says yes, the
-// search ends early.
+// sub-folder's, depth first; within a folder, entries and sub-folders by name. Symbolic links
+// to folders are not followed and no folder is searched twice, so the search never leaves the
+// folder's tree. `error` says why `folder` itself could not be read; a sub-folder that cannot
+// be read is added to `unreadable` and the search goes on with the rest. Once `stop` (if
+// given) says yes, the search ends early.
 FoundFiles findEntriesInTree(const std::filesystem::path& folder, const Extensions& extensions,
                              std::error_code& error, std::vector<UnreadableFolder>& unreadable,
                              const std::function<bool()>& stop = {});

@@ -7,11 +7,11 @@
 
 namespace tembrix::platform {
 
-// The entries a folder search found, in the order found: each folder's by name. Each folder is kept
-// once, as its parent and its name, and each entry as its folder and its name, so that what a
-// search holds follows the number of entries and folders, not how deep they lie. Names are kept
-// byte for byte in the system's own form (UTF-16 units on Windows); a whole path is made only when
-// one is asked for.
+// The entries a folder search found, in the order found (each folder's by name). Each folder
+// is kept once, as its parent and its name, and each entry as its folder and its name, so that
+// what a search holds follows the number of entries and folders, not how deep they lie. Names
+// are kept byte for byte in the system's own form (UTF-16 units on Windows); a whole path is
+// made only when one is asked for.
 class FoundFiles {
   public:
     using Name = std::basic_string_view<std::filesystem::path::value_type>;
