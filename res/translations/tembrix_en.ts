@@ -327,6 +327,40 @@ There is no trash here; they cannot be restored.</translation>
         <source>%1 个只读文件将保留。</source>
         <translation>%1 read-only file(s) will be left.</translation>
     </message>
+    <message>
+        <source>无法在旁边准备替换 %1 的新文件：%2</source>
+        <translation>cannot prepare the new file that replaces %1 beside it: %2</translation>
+    </message>
+    <message>
+        <source>新的 %1 无法放到位：%2</source>
+        <translation>the new %1 cannot be put in place: %2</translation>
+    </message>
+    <message>
+        <source>原有的 %1 无法移到回收站，未替换：%2</source>
+        <translation>the earlier %1 cannot be moved to the trash, so it was not replaced: %2</translation>
+    </message>
+    <message>
+        <source>文件夹“%1”中有 %2 个文件的输出将替换已有的文件。
+这里没有回收站，被替换的文件无法恢复。要继续吗？</source>
+        <translation>In the folder “%1”, the outputs of %2 file(s) will replace files that are already there.
+There is no trash here: the replaced files cannot be restored. Go on?</translation>
+    </message>
+    <message>
+        <source>%1 个原有的 %2 文件已被新文件替换，已移到回收站，可以从回收站还原。</source>
+        <translation>%1 earlier %2 file(s) replaced by new ones were moved to the trash, from where they can be restored.</translation>
+    </message>
+    <message>
+        <source>%1 个原有的 %2 文件已被新文件永久替换。</source>
+        <translation>%1 earlier %2 file(s) were replaced by new ones for good.</translation>
+    </message>
+    <message>
+        <source>原有的文件已移到回收站</source>
+        <translation>the earlier file was moved to the trash</translation>
+    </message>
+    <message>
+        <source>原有的文件已被永久替换</source>
+        <translation>the earlier file was replaced for good</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ struct FileNotes {
     std::vector<std::string> lines;
 };
 
+// An earlier file that a new output replaced.
+struct ReplacedFile {
+    std::size_t index;  // position in the search order of the entry whose output replaced it
+    std::filesystem::path file;
+};
+
 // What became of one file of a run.
 enum class FileState { NotStarted, Done, Failed, Stopped };
 
@@ -33,6 +40,7 @@ struct PoolResult {
     std::vector<FileNotes> notes{};               // files with notices, in search order
     std::vector<std::size_t> packedWithoutLip{};  // successful lines, in search order
     std::vector<double> loudnessGains{};          // dB, of every line brought to the loudness
+    std::vector<ReplacedFile> replaced{};         // in search order
 };
 
 // Applies `perFile` to the indices 0..total-1 with at most `workers` at once; stops

@@ -85,8 +85,32 @@ std::string deletionLine(const RunFacts& facts) {
     return fillIn(translate("BatchRun", "%1 个文件已永久删除。"), {deleted});
 }
 
+// How many earlier files of each extension the new outputs replaced, and where they went.
+std::string replacedLines(const RunFacts& facts) {
+    std::vector<std::pair<std::string, std::size_t>> byExtension;
+    for (const auto& replaced : facts.result.replaced) {
+        const std::string extension = platform::readablePath(replaced.file.extension());
+        const auto known =
+            std::ranges::find(byExtension, extension, &std::pair<std::string, std::size_t>::first);
+        if (known == byExtension.end())
+            byExtension.emplace_back(extension, 1);
+        else
+            ++known->second;
+    }
+    std::string lines;
+    for (const auto& [extension, count] : byExtension)
+        lines.append("\n").append(fillIn(
+            facts.toTrash
+                ? translate("BatchRun",
+                            "%1 个原有的 %2 文件已被新文件替换，已移到回收站，可以从回收站还原。")
+                : translate("BatchRun", "%1 个原有的 %2 文件已被新文件永久替换。"),
+            {counted(count), extension}));
+    return lines;
+}
+
 // Calls `line` with every line of the details, in order: each unreadable folder, each failed
-// file, each line packed without a .lip, with its reason, then each tool notice about a file.
+// file, each line packed without a .lip, with its reason, each earlier file replaced, then
+// each tool notice about a file.
 template <typename Line>
 void forEachDetailLine(const RunFacts& facts, Line line) {
     const auto add = [&](const std::string& shown, const std::string& reason) {
@@ -101,6 +125,10 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
     for (const auto index : facts.result.packedWithoutLip)
         add(shownPath(facts.entries.path(index), facts.folder),
             translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
+    for (const auto& replaced : facts.result.replaced)
+        add(shownPath(replaced.file, facts.folder),
+            facts.toTrash ? translate("BatchRun", "原有的文件已移到回收站")
+                          : translate("BatchRun", "原有的文件已被永久替换"));
     for (const auto& file : facts.result.notes)
         for (const auto& notice : file.lines)
             add(shownPath(facts.entries.path(file.index), facts.folder),
@@ -142,6 +170,7 @@ std::string outcomeLines(const RunFacts& facts) {
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
     if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
     if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableLine(facts));
+    lines.append(replacedLines(facts));
     lines.append(audioLines(facts));
     if (!facts.result.notes.empty())
         lines.append("\n").append(

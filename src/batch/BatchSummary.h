@@ -22,7 +22,8 @@ struct RunFacts {
     std::vector<platform::UnreadableFolder> unreadableFolders{};  // sub-folders left out
     PoolResult result{};
     std::size_t inSubfolders = 0;  // matches in sub-folders that were left out of the search
-    bool toTrash = false;          // deleted files went to the trash
+    bool toTrash = false;          // deleted or replaced files went to the trash
+    std::size_t replacing = 0;     // entries whose outputs replace files for good, as asked
     bool evenLoudness = false;     // audio lines were brought to one loudness
     // What the check found in each file, in search order; empty for the other commands.
     std::vector<checkreport::FileReport> reports{};

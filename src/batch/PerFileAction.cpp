@@ -30,6 +30,31 @@ ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPat
     throw std::logic_error("the delete commands start no tool");
 }
 
+std::vector<std::string> outputPathsFor(PerFileAction action, const std::string& entryPath) {
+    switch (action) {
+        case PerFileAction::UnpackFuz:
+            return {derivedPath(entryPath, "lip"), derivedPath(entryPath, "xwm")};
+        case PerFileAction::PackFuz:
+            return {derivedPath(entryPath, "fuz")};
+        case PerFileAction::XwmToWav:
+            return {derivedPath(entryPath, "wav")};
+        case PerFileAction::WavToXwm:
+            return {derivedPath(entryPath, "xwm")};
+        case PerFileAction::AudioToFuz:
+            return {withExtension(entryPath, "fuz")};
+        case PerFileAction::AudioToXwm:
+            return {withExtension(entryPath, "xwm")};
+        case PerFileAction::Check:
+        case PerFileAction::Delete:
+            break;
+    }
+    return {};
+}
+
+bool outputsFollowInput(PerFileAction action) {
+    return action == PerFileAction::UnpackFuz;
+}
+
 std::string withExtension(const std::string& entryPath, const char* extension) {
     const auto nameStart = entryPath.find_last_of("/\\");
     const auto dot = entryPath.rfind('.');
@@ -52,7 +77,7 @@ ToolArguments audioArgumentsFor(PerFileAction action, const std::string& entryPa
         arguments.paths.push_back(*options.lip);
     }
     arguments.paths.push_back(entryPath);
-    arguments.paths.push_back(withExtension(entryPath, fuz ? "fuz" : "xwm"));
+    arguments.paths.push_back(outputPathsFor(action, entryPath).front());
     return arguments;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "batch/FolderBatchCommand.h"
 #include "batch/ToolArguments.h"
@@ -17,6 +18,12 @@ std::string derivedPath(const std::string& entryPath, const char* extension);
 // XWM encodes at.
 ToolArguments toolArgumentsFor(PerFileAction action, const std::string& entryPath,
                                int bitRate = 32000);
+
+// The files a tool command's per-file action writes for entry F, as its arguments name them;
+// none for the check and the deletes.
+std::vector<std::string> outputPathsFor(PerFileAction action, const std::string& entryPath);
+// Whether the tool names its outputs after its input rather than taking them as arguments.
+bool outputsFollowInput(PerFileAction action);
 
 // What an audio command passes to its tool for one input besides the paths.
 struct AudioOptions {

@@ -9,6 +9,7 @@
 #include "batch/BatchSummary.h"
 #include "batch/CheckFindings.h"
 #include "batch/ExtractedTool.h"
+#include "batch/OutputReplacement.h"
 #include "batch/PerFileAction.h"
 #include "batch/TextLookup.h"
 #include "batch/ToolNotes.h"
@@ -27,9 +28,9 @@ namespace {
 struct FileWork {
     const FolderBatchCommand& command;
     const ExtractedTool* tool;
-    AudioOptions options;                           // the bit rate, for every converting command
-    platform::FileTrash* trash;                     // set when deletions go to the trash
-    const AudioLines* lines;                        // set for the audio commands
+    AudioOptions options;        // the bit rate, for every converting command
+    platform::FileTrash* trash;  // set when deleted or replaced files go to the trash
+    const AudioLines* lines;     // set for the audio commands
     std::vector<checkreport::FileReport>* reports;  // set for the check, one per entry
 };
 
@@ -83,6 +84,20 @@ FileOutcome runTool(const FileWork& work, const ToolArguments& arguments,
         [&] { return progress.cancelRequested(); }, output);
 }
 
+// A tool start whose outputs may replace earlier files, which then go to the trash unless they
+// hold the same bytes.
+FileOutcome runToolReplacing(const FileWork& work, ToolArguments arguments,
+                             const std::string& entryPath,
+                             const platform::BatchProgress& progress) {
+    const PerFileAction action = work.command.action;
+    OutputReplacement replacement(std::move(arguments), entryPath,
+                                  outputPathsFor(action, entryPath), outputsFollowInput(action));
+    if (const auto refusal = replacement.refusal()) return {*refusal};
+    FileOutcome outcome = runTool(work, replacement.arguments(), progress);
+    replacement.finish(outcome, {work.trash});
+    return outcome;
+}
+
 // A LIP file is checked here; the other kinds by the tool, whose report line is read back.
 FileOutcome checkOne(const FileWork& work, const std::filesystem::path& entry,
                      const platform::BatchProgress& progress, checkreport::FileReport& report) {
@@ -110,9 +125,9 @@ FileOutcome convertAudio(const FileWork& work, const RunFacts& facts, std::size_
     AudioOptions options = work.options;
     const auto lip = work.lines->lipFor(index);
     if (lip) options.lip = platform::utf8FromPath(*lip);
-    FileOutcome outcome = runTool(
-        work, audioArgumentsFor(work.command.action, platform::utf8FromPath(entry), options),
-        progress);
+    const std::string entryPath = platform::utf8FromPath(entry);
+    FileOutcome outcome = runToolReplacing(
+        work, audioArgumentsFor(work.command.action, entryPath, options), entryPath, progress);
     if (outcome.failed() || outcome.stopped) return outcome;
     outcome.packedWithoutLip = work.command.action == PerFileAction::AudioToFuz && !lip;
     if (options.loudnessTarget) outcome.loudnessGain = takeLoudnessGain(outcome.notes);
@@ -128,10 +143,10 @@ FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t 
     if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
     // Each index goes to one worker only, so its report needs no lock.
     if (work.reports) return checkOne(work, entry, progress, (*work.reports)[index]);
-    return runTool(
-        work,
-        toolArgumentsFor(work.command.action, platform::utf8FromPath(entry), work.options.bitRate),
-        progress);
+    const std::string entryPath = platform::utf8FromPath(entry);
+    return runToolReplacing(work,
+                            toolArgumentsFor(work.command.action, entryPath, work.options.bitRate),
+                            entryPath, progress);
 }
 
 // The tools name their file, and the files beside it (its LIP file, its output), by whole
@@ -283,19 +298,58 @@ void processFound(const FileWork& work, RunFacts& facts, const BatchEnvironment&
     if (facts.command.checks()) addNameProblems(facts);
 }
 
-// A conversion searches and works under one progress window. False when the run ended early
-// (the message is shown).
-bool searchAndProcess(RunFacts& facts, const FileWork& work, const BatchEnvironment& environment,
+// How many entries have an output that is already there and would be replaced.
+std::size_t entriesReplacingFiles(const RunFacts& facts) {
+    std::size_t count = 0;
+    for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+        const std::string entry = platform::utf8FromPath(facts.entries.path(index));
+        if (replacesAFile(outputPathsFor(facts.command.action, entry), entry)) ++count;
+    }
+    return count;
+}
+
+// Earlier outputs go to the trash where the folder has one; elsewhere the user is asked once,
+// before anything is written, whether they may be replaced for good. True when nothing needs
+// asking.
+bool replacesWithoutAsking(RunFacts& facts, FileWork& work, const BatchEnvironment& environment) {
+    if (facts.command.checks()) return true;
+    facts.toTrash = environment.trash && environment.trash->available(facts.folder);
+    if (facts.toTrash) work.trash = environment.trash;
+    return facts.toTrash || (facts.replacing = entriesReplacingFiles(facts)) == 0;
+}
+
+std::string replacementQuestion(const RunFacts& facts) {
+    return fillIn(translate("BatchRun",
+                            "文件夹“%1”中有 %2 个文件的输出将替换已有的文件。\n"
+                            "这里没有回收站，被替换的文件无法恢复。要继续吗？"),
+                  {platform::readablePath(facts.folder), std::to_string(facts.replacing)});
+}
+
+// A conversion searches and works under one progress window, unless it must ask first whether
+// earlier files may be replaced for good. False when the run ended early (the message is
+// shown).
+bool searchAndProcess(RunFacts& facts, FileWork& work, const BatchEnvironment& environment,
                       platform::UserInterface& ui) {
+    const std::string title = translate("BatchRun", facts.command.caption);
     SearchEnd end;
-    ui.runWithProgress(translate("BatchRun", facts.command.caption),
-                       [&](platform::BatchProgress& progress) {
-                           end = search(facts, progress);
-                           if (!end.cancelled && !end.error && !facts.entries.empty())
-                               processFound(work, facts, environment, progress);
-                       });
+    bool asks = false;
+    ui.runWithProgress(title, [&](platform::BatchProgress& progress) {
+        end = search(facts, progress);
+        if (end.cancelled || end.error || facts.entries.empty()) return;
+        asks = !replacesWithoutAsking(facts, work, environment);
+        if (!asks) processFound(work, facts, environment, progress);
+    });
     facts.ended = !searchLetsRunGoOn(end, facts, ui);
-    return !facts.ended;
+    if (facts.ended || !asks) return !facts.ended;
+    if (!ui.confirm(replacementQuestion(facts))) {
+        facts.declined = true;
+        ui.showMessage(translate("BatchRun", kCancelText));
+        return false;
+    }
+    ui.runWithProgress(title, [&](platform::BatchProgress& progress) {
+        processFound(work, facts, environment, progress);
+    });
+    return true;
 }
 
 // A delete asks between the search and the work, so each has its own progress window.

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "DeepTree.h"
+#include "FolderTrash.h"
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "TmpfsMount.h"
@@ -27,10 +28,12 @@ namespace tembrix::batch {
 namespace {
 
 using testing::endedProcessId;
+using testing::FolderTrash;
 using testing::fuzOf;
 using testing::readFile;
 using testing::ScriptedUserInterface;
 using testing::TempFolder;
+using testing::toneWav;
 using testing::writeFile;
 
 // The closing message of a run in which every one of `count` files succeeded.
@@ -203,24 +206,6 @@ TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder
     EXPECT_TRUE(std::filesystem::is_empty(runtime.path()));
 }
 
-// A 16-bit PCM WAV of a quiet tone, small enough to encode quickly under the sanitizers.
-std::string toneWav(int channels, int rate, int frames) {
-    auto le = [](std::uint32_t v, int bytes) {
-        std::string s;
-        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-        return s;
-    };
-    const std::uint32_t dataSize = static_cast<std::uint32_t>(frames * channels * 2);
-    std::string wav =
-        "RIFF" + le(36 + dataSize, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
-        le(static_cast<std::uint32_t>(channels), 2) + le(static_cast<std::uint32_t>(rate), 4) +
-        le(static_cast<std::uint32_t>(rate * channels * 2), 4) +
-        le(static_cast<std::uint32_t>(channels * 2), 2) + le(16, 2) + "data" + le(dataSize, 4);
-    for (int i = 0; i < frames * channels; ++i)
-        wav += le(static_cast<std::uint16_t>((i / channels % 40 < 20) ? 3000 : -3000), 2);
-    return wav;
-}
-
 TEST_F(RunFolderBatchTest, WavToXwmThenPackGivesAContainerPerVoiceLine) {
     const std::vector<std::string> stems = {"line one", "LINE$(2)", "line`3`"};
     writeFile(folder / (stems[0] + ".wav"), toneWav(1, 44100, 8000));
@@ -352,21 +337,6 @@ TEST_F(RunFolderBatchTest, AFolderWithoutMatchesSaysHowManyItsSubfoldersHold) {
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(std::filesystem::exists(folder / "sub" / "deeper" / "y.wav"));
 }
-
-// A trash that keeps what it takes in a folder of the test's own.
-class FolderTrash : public platform::FileTrash {
-  public:
-    explicit FolderTrash(bool available) : available_(available) {}
-    bool available(const std::filesystem::path&) const override { return available_; }
-    std::string moveToTrash(const std::filesystem::path& entry) override {
-        std::filesystem::rename(entry, bin / entry.filename());
-        return {};
-    }
-    TempFolder bin;
-
-  private:
-    bool available_;
-};
 
 TEST_F(RunFolderBatchTest, DeletingAsksFirstAndSaysWhereTheFilesGo) {
     struct Case {

@@ -62,4 +62,21 @@ std::string fuzOf(const std::string& lip, const std::string& xwm) {
     return header + lip + xwm;
 }
 
+std::string toneWav(int channels, int rate, int frames) {
+    auto le = [](std::uint32_t v, int bytes) {
+        std::string s;
+        for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        return s;
+    };
+    const std::uint32_t dataSize = static_cast<std::uint32_t>(frames * channels * 2);
+    std::string wav =
+        "RIFF" + le(36 + dataSize, 4) + "WAVEfmt " + le(16, 4) + le(1, 2) +
+        le(static_cast<std::uint32_t>(channels), 2) + le(static_cast<std::uint32_t>(rate), 4) +
+        le(static_cast<std::uint32_t>(rate * channels * 2), 4) +
+        le(static_cast<std::uint32_t>(channels * 2), 2) + le(16, 2) + "data" + le(dataSize, 4);
+    for (int i = 0; i < frames * channels; ++i)
+        wav += le(static_cast<std::uint16_t>((i / channels % 40 < 20) ? 3000 : -3000), 2);
+    return wav;
+}
+
 }  // namespace tembrix::testing

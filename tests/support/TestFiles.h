@@ -34,6 +34,9 @@ unsigned long endedProcessId();
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 
+// A 16-bit PCM WAV of a quiet tone, small enough to encode quickly under the sanitizers.
+std::string toneWav(int channels, int rate, int frames);
+
 // A container as fuztool writes it: "FUZE", header word 1, LIP length, LIP, XWM.
 std::string fuzOf(const std::string& lip, const std::string& xwm);
 
