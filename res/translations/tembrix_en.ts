@@ -276,14 +276,6 @@ There is no trash here; they cannot be restored.</translation>
         <translation>%1 lines packed without a .lip, with an empty LIP block.</translation>
     </message>
     <message>
-        <source>响度均衡：没有文件需要调整。</source>
-        <translation>Even loudness: no file needed a change.</translation>
-    </message>
-    <message>
-        <source>响度均衡：调整了 %1 个文件，增益从 %2 dB 到 %3 dB。</source>
-        <translation>Even loudness: %1 file(s) changed, gains from %2 dB to %3 dB.</translation>
-    </message>
-    <message>
         <source>没有 .lip，以空的 LIP 块打包</source>
         <translation>no .lip, packed with an empty LIP block</translation>
     </message>
@@ -360,6 +352,22 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     <message>
         <source>原有的文件已被永久替换</source>
         <translation>the earlier file was replaced for good</translation>
+    </message>
+    <message>
+        <source>响度均衡（目标 %1 LUFS）：%2 条语音达到目标（相差不超过 0.5 LU），增益从 %3 dB 到 %4 dB。</source>
+        <translation>Even loudness (target %1 LUFS): %2 line(s) reached the target (within 0.5 LU); gains from %3 dB to %4 dB.</translation>
+    </message>
+    <message>
+        <source>%1 条语音受 -1 dBFS 峰值上限所限，没有达到目标，最多差 %2 LU；详情列出每条语音的响度和增益。</source>
+        <translation>%1 line(s) were held back by the -1 dBFS peak limit and did not reach the target, by at most %2 LU; the details give every line's loudness and gain.</translation>
+    </message>
+    <message>
+        <source>响度 %1 LUFS，增益 %2 dB</source>
+        <translation>loudness %1 LUFS, gain %2 dB</translation>
+    </message>
+    <message>
+        <source>，受峰值上限所限，比目标低 %1 LU</source>
+        <translation>, held back by the peak limit, %1 LU under the target</translation>
     </message>
 </context>
 <context>

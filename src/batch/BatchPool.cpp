@@ -20,7 +20,7 @@ void record(PoolResult& result, std::size_t index, FileOutcome outcome) {
         return;
     }
     if (outcome.packedWithoutLip) result.packedWithoutLip.push_back(index);
-    if (outcome.loudnessGain) result.loudnessGains.push_back(*outcome.loudnessGain);
+    if (outcome.loudness) result.loudness.push_back({index, *outcome.loudness});
 }
 
 }  // namespace
@@ -79,6 +79,7 @@ PoolResult runPool(std::size_t total, unsigned workers,
     std::sort(result.notes.begin(), result.notes.end(), byIndex);
     std::stable_sort(result.replaced.begin(), result.replaced.end(), byIndex);
     std::sort(result.packedWithoutLip.begin(), result.packedWithoutLip.end());
+    std::sort(result.loudness.begin(), result.loudness.end(), byIndex);
     return result;
 }
 

@@ -28,6 +28,12 @@ struct ReplacedFile {
     std::filesystem::path file;
 };
 
+// A line brought to the loudness, and how.
+struct LoudnessLine {
+    std::size_t index;  // position in the search order
+    LoudnessChange change;
+};
+
 // What became of one file of a run.
 enum class FileState { NotStarted, Done, Failed, Stopped };
 
@@ -39,7 +45,7 @@ struct PoolResult {
     std::vector<FileState> states{};              // per file, in search order
     std::vector<FileNotes> notes{};               // files with notices, in search order
     std::vector<std::size_t> packedWithoutLip{};  // successful lines, in search order
-    std::vector<double> loudnessGains{};          // dB, of every line brought to the loudness
+    std::vector<LoudnessLine> loudness{};         // every line brought to the loudness
     std::vector<ReplacedFile> replaced{};         // in search order
 };
 

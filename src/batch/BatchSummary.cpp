@@ -26,8 +26,55 @@ std::string formattedDb(double value) {
     return text;
 }
 
-// For .fuz lines: how many went without a .lip; for even loudness: how many files changed
-// and by how much at least and at most.
+// How far below the target a line stayed, held back by the peak limit; 0 where it reached it.
+double shortfall(const LoudnessChange& change, int target) {
+    return std::max(0.0, target - (change.measured + change.gain));
+}
+
+// The tolerance within which a line counts as at the target.
+constexpr double kReachedWithin = 0.5;
+
+// For even loudness: how many lines reached the target, the smallest and largest gain, and how
+// many the peak limit held back and by how much at most.
+std::string loudnessLines(const RunFacts& facts) {
+    const auto& lines = facts.result.loudness;
+    if (!facts.loudnessTarget || lines.empty()) return {};
+    std::size_t reached = 0;
+    double mostShort = 0;
+    for (const auto& line : lines) {
+        const double shortBy = shortfall(line.change, *facts.loudnessTarget);
+        reached += shortBy <= kReachedWithin ? 1 : 0;
+        mostShort = std::max(mostShort, shortBy);
+    }
+    const auto [least, most] =
+        std::ranges::minmax(lines, {}, [](const LoudnessLine& line) { return line.change.gain; });
+    std::string text =
+        "\n" + fillIn(translate("BatchRun",
+                                "响度均衡（目标 %1 LUFS）：%2 条语音达到目标（相差"
+                                "不超过 0.5 LU），增益从 %3 dB 到 %4 dB。"),
+                      {std::to_string(*facts.loudnessTarget), counted(reached),
+                       formattedDb(least.change.gain), formattedDb(most.change.gain)});
+    if (reached < lines.size())
+        text.append("\n").append(
+            fillIn(translate("BatchRun",
+                             "%1 条语音受 -1 dBFS 峰值上限所限，没有达到目标，最多差 "
+                             "%2 LU；详情列出每条语音的响度和增益。"),
+                   {counted(lines.size() - reached), formattedDb(mostShort).substr(1)}));
+    return text;
+}
+
+// One line of the details per line brought to the loudness.
+std::string loudnessDetail(const RunFacts& facts, const LoudnessChange& change) {
+    std::string text = fillIn(translate("BatchRun", "响度 %1 LUFS，增益 %2 dB"),
+                              {formattedDb(change.measured), formattedDb(change.gain)});
+    const double shortBy = shortfall(change, *facts.loudnessTarget);
+    if (shortBy > kReachedWithin)
+        text += fillIn(translate("BatchRun", "，受峰值上限所限，比目标低 %1 LU"),
+                       {formattedDb(shortBy).substr(1)});
+    return text;
+}
+
+// For .fuz lines: how many went without a .lip; for even loudness, what became of the lines.
 std::string audioLines(const RunFacts& facts) {
     std::string lines;
     const PoolResult& result = facts.result;
@@ -35,16 +82,7 @@ std::string audioLines(const RunFacts& facts) {
         lines.append("\n").append(
             fillIn(translate("BatchRun", "%1 条语音没有 .lip，以空的 LIP 块打包。"),
                    {counted(result.packedWithoutLip.size())}));
-    if (!facts.evenLoudness) return lines;
-    std::vector<double> changed;
-    for (const double gain : result.loudnessGains)
-        if (std::fabs(gain) >= 0.05) changed.push_back(gain);
-    if (changed.empty())
-        return lines.append("\n").append(translate("BatchRun", "响度均衡：没有文件需要调整。"));
-    const auto [least, most] = std::minmax_element(changed.begin(), changed.end());
-    return lines.append("\n").append(
-        fillIn(translate("BatchRun", "响度均衡：调整了 %1 个文件，增益从 %2 dB 到 %3 dB。"),
-               {counted(changed.size()), formattedDb(*least), formattedDb(*most)}));
+    return lines.append(loudnessLines(facts));
 }
 
 std::string nothingFoundLines(const RunFacts& facts) {
@@ -117,14 +155,17 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
         line(fillIn(translate("BatchRun", "%1：%2"), {shown, reason}));
     };
     for (const auto& unreadable : facts.unreadableFolders)
-        add(shownPath(unreadable.folder, facts.folder),
-            fillIn(translate("BatchRun", "无法读取此文件夹：%1"), {unreadable.error.message()}));
+        line(unreadableFolderLine(facts, unreadable));
     for (const auto& failure : facts.result.failures)
         add(shownPath(facts.entries.path(failure.index), facts.folder),
             platform::readableText(failure.error));
     for (const auto index : facts.result.packedWithoutLip)
         add(shownPath(facts.entries.path(index), facts.folder),
             translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
+    if (facts.loudnessTarget)
+        for (const auto& loudness : facts.result.loudness)
+            add(shownPath(facts.entries.path(loudness.index), facts.folder),
+                loudnessDetail(facts, loudness.change));
     for (const auto& replaced : facts.result.replaced)
         add(shownPath(replaced.file, facts.folder),
             facts.toTrash ? translate("BatchRun", "原有的文件已移到回收站")
@@ -153,11 +194,6 @@ bool somethingFailed(const RunFacts& facts) {
     return !facts.result.failures.empty() || !facts.unreadableFolders.empty();
 }
 
-std::string unreadableLine(const RunFacts& facts) {
-    return fillIn(translate("BatchRun", "%1 个子文件夹无法读取，其中的文件未处理。"),
-                  {counted(facts.unreadableFolders.size())});
-}
-
 std::string outcomeLines(const RunFacts& facts) {
     const bool failed = somethingFailed(facts);
     std::string lines;
@@ -169,7 +205,7 @@ std::string outcomeLines(const RunFacts& facts) {
     else
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
     if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
-    if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableLine(facts));
+    if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableFoldersLine(facts));
     lines.append(replacedLines(facts));
     lines.append(audioLines(facts));
     if (!facts.result.notes.empty())
@@ -190,10 +226,22 @@ platform::Message batchSummary(const RunFacts& facts) {
                nothingFoundLines(facts);
     if (facts.entries.empty())
         return {translate("BatchRun", facts.command.completionText) + "\n" +
-                    nothingFoundLines(facts) + "\n" + unreadableLine(facts) + "\n" +
+                    nothingFoundLines(facts) + "\n" + unreadableFoldersLine(facts) + "\n" +
                     translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
                 details(facts), true};
     return {outcomeLines(facts), details(facts), somethingFailed(facts)};
+}
+
+std::string unreadableFoldersLine(const RunFacts& facts) {
+    return fillIn(translate("BatchRun", "%1 个子文件夹无法读取，其中的文件未处理。"),
+                  {counted(facts.unreadableFolders.size())});
+}
+
+std::string unreadableFolderLine(const RunFacts& facts, const platform::UnreadableFolder& folder) {
+    return fillIn(
+        translate("BatchRun", "%1：%2"),
+        {shownPath(folder.folder, facts.folder),
+         fillIn(translate("BatchRun", "无法读取此文件夹：%1"), {folder.error.message()})});
 }
 
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder) {

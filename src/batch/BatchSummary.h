@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,10 @@ struct RunFacts {
     platform::FoundFiles entries{};                               // in search order
     std::vector<platform::UnreadableFolder> unreadableFolders{};  // sub-folders left out
     PoolResult result{};
-    std::size_t inSubfolders = 0;  // matches in sub-folders that were left out of the search
-    bool toTrash = false;          // deleted or replaced files went to the trash
-    std::size_t replacing = 0;     // entries whose outputs replace files for good, as asked
-    bool evenLoudness = false;     // audio lines were brought to one loudness
+    std::size_t inSubfolders = 0;         // matches in sub-folders that were left out of the search
+    bool toTrash = false;                 // deleted or replaced files went to the trash
+    std::size_t replacing = 0;            // entries whose outputs replace files for good, as asked
+    std::optional<int> loudnessTarget{};  // LUFS, where audio lines were brought to it
     // What the check found in each file, in search order; empty for the other commands.
     std::vector<checkreport::FileReport> reports{};
     bool ended = false;     // the run stopped before its files: no tool, no folder, no search
@@ -40,6 +41,11 @@ struct RunFacts {
 // tools' notices about single files (a resampling, say) are counted in the text and listed
 // in the details after the failures, so they can be read, copied and saved the same way.
 platform::Message batchSummary(const RunFacts& facts);
+
+// How many sub-folders could not be read, whose files the run left out; and the line of the
+// details that names one of them with the reason.
+std::string unreadableFoldersLine(const RunFacts& facts);
+std::string unreadableFolderLine(const RunFacts& facts, const platform::UnreadableFolder& folder);
 
 // The entry's path as the user reads it: relative to the chosen folder.
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder);

@@ -116,6 +116,8 @@ std::string details(const RunFacts& facts) {
     std::map<std::size_t, std::string> failures;
     for (const auto& failure : facts.result.failures) failures[failure.index] = failure.error;
     std::string lines;
+    for (const auto& unreadable : facts.unreadableFolders)
+        lines.append(lines.empty() ? "" : "\n").append(unreadableFolderLine(facts, unreadable));
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const auto state = facts.result.states[index];
         if (state != FileState::Done && state != FileState::Failed) continue;
@@ -206,8 +208,10 @@ platform::Message checkSummary(const RunFacts& facts) {
         {std::to_string(result.total), std::to_string(checked), std::to_string(withProblems),
          std::to_string(result.failures.size()), std::to_string(result.total - result.done)}));
     text += problems;
+    if (!facts.unreadableFolders.empty()) text.append("\n").append(unreadableFoldersLine(facts));
     text.append("\n").append(translate("BatchRun", "每个文件及其问题都列在详情中。"));
-    const bool warns = withProblems > 0 || !result.failures.empty();
+    const bool warns =
+        withProblems > 0 || !result.failures.empty() || !facts.unreadableFolders.empty();
     platform::Message message{text, details(facts), warns};
     message.csvReport = checkReportCsv(facts);
     return message;

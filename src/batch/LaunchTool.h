@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/ToolArguments.h"
+#include "batch/ToolNotes.h"
 
 namespace tembrix::batch {
 
@@ -14,9 +15,9 @@ namespace tembrix::batch {
 struct FileOutcome {
     std::string error;
     bool stopped = false;  // the tool was ended early on request; the file counts as not done
-    std::vector<std::string> notes{};      // the tool's notices, such as a resampling, in order
-    bool packedWithoutLip = false;         // a line packed with an empty LIP block
-    std::optional<double> loudnessGain{};  // dB, the gain that brought a line to the loudness
+    std::vector<std::string> notes{};          // the tool's notices, such as a resampling, in order
+    bool packedWithoutLip = false;             // a line packed with an empty LIP block
+    std::optional<LoudnessChange> loudness{};  // how a line was brought to the loudness
     std::vector<std::filesystem::path> replaced{};  // earlier outputs the new ones replaced
     bool failed() const { return !error.empty(); }
 };

@@ -130,7 +130,7 @@ FileOutcome convertAudio(const FileWork& work, const RunFacts& facts, std::size_
         work, audioArgumentsFor(work.command.action, entryPath, options), entryPath, progress);
     if (outcome.failed() || outcome.stopped) return outcome;
     outcome.packedWithoutLip = work.command.action == PerFileAction::AudioToFuz && !lip;
-    if (options.loudnessTarget) outcome.loudnessGain = takeLoudnessGain(outcome.notes);
+    if (options.loudnessTarget) outcome.loudness = takeLoudnessChange(outcome.notes);
     return outcome;
 }
 
@@ -407,7 +407,7 @@ RunFacts RunFolderBatch(const FolderBatchCommand& command, platform::UserInterfa
     FileWork work{
         command, tool ? &*tool : nullptr, audioOptions(command, choices), nullptr, nullptr,
         nullptr};
-    facts.evenLoudness = work.options.loudnessTarget.has_value();
+    facts.loudnessTarget = work.options.loudnessTarget;
     if (!(command.deletes() ? searchAskAndDelete(facts, work, environment, ui)
                             : searchAndProcess(facts, work, environment, ui)))
         return facts;

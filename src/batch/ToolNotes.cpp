@@ -5,29 +5,40 @@
 #include <string_view>
 
 namespace tembrix::batch {
+namespace {
 
-std::optional<double> loudnessGainIn(const std::string& note) {
-    constexpr std::string_view kGain = "; gain ";
-    const auto at = note.rfind(kGain);
-    if (at == std::string::npos) return std::nullopt;
-    std::string_view rest = std::string_view(note).substr(at + kGain.size());
+// The number after `label` and before `unit`, as the tool writes it ("+2.10").
+std::optional<double> numberAfter(std::string_view text, std::string_view label,
+                                  std::string_view unit) {
+    const auto at = text.rfind(label);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string_view rest = text.substr(at + label.size());
     if (rest.starts_with('+')) rest.remove_prefix(1);
     // Not strtod: the program's locale may write numbers with a decimal comma.
-    double gain = 0;
-    const auto [end, status] = std::from_chars(rest.data(), rest.data() + rest.size(), gain);
+    double value = 0;
+    const auto [end, status] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
     if (status != std::errc{} ||
-        !std::string_view(end, rest.data() + rest.size()).starts_with(" dB"))
+        !std::string_view(end, rest.data() + rest.size()).starts_with(unit))
         return std::nullopt;
-    return gain;
+    return value;
 }
 
-std::optional<double> takeLoudnessGain(std::vector<std::string>& notes) {
-    const auto note = std::find_if(notes.begin(), notes.end(),
-                                   [](const std::string& n) { return loudnessGainIn(n).has_value(); });
+}  // namespace
+
+std::optional<LoudnessChange> loudnessChangeIn(const std::string& note) {
+    const auto measured = numberAfter(note, ": loudness ", " LUFS; ");
+    const auto gain = numberAfter(note, "; gain ", " dB");
+    if (!measured || !gain) return std::nullopt;
+    return LoudnessChange{*measured, *gain};
+}
+
+std::optional<LoudnessChange> takeLoudnessChange(std::vector<std::string>& notes) {
+    const auto note = std::ranges::find_if(
+        notes, [](const std::string& n) { return loudnessChangeIn(n).has_value(); });
     if (note == notes.end()) return std::nullopt;
-    const auto gain = loudnessGainIn(*note);
+    const auto change = loudnessChangeIn(*note);
     notes.erase(note);
-    return gain;
+    return change;
 }
 
 }  // namespace tembrix::batch

@@ -6,11 +6,17 @@
 
 namespace tembrix::batch {
 
-// The loudness gain xwmaconv reports in a note line ("... gain +2.10 dB"), in dB.
-std::optional<double> loudnessGainIn(const std::string& note);
+// What xwmaconv reports in a note line of a line it brought to a loudness
+// ("... loudness -22.20 LUFS; gain +6.20 dB"): the loudness it measured and the gain it gave.
+struct LoudnessChange {
+    double measured;  // LUFS
+    double gain;      // dB
+};
+
+std::optional<LoudnessChange> loudnessChangeIn(const std::string& note);
 
 // Takes the loudness note out of a file's notes, which the summary sums up instead, and gives
-// its gain.
-std::optional<double> takeLoudnessGain(std::vector<std::string>& notes);
+// what it says.
+std::optional<LoudnessChange> takeLoudnessChange(std::vector<std::string>& notes);
 
 }  // namespace tembrix::batch

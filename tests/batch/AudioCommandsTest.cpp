@@ -125,7 +125,8 @@ TEST_F(AudioCommandsTest, AudioToXwmEncodesOrKeepsXwma) {
     EXPECT_EQ(readFile(folder / "line.xwm").substr(8, 4), "XWMA");
 }
 
-// With even loudness on, the summary says how many lines changed and by how much.
+// With even loudness on, the summary says how many lines reached the target and by how much
+// they changed, and the details give each line's loudness and gain as the tool measured them.
 TEST_F(AudioCommandsTest, EvenLoudnessIsSummedUp) {
     UserChoices(settings).setEvenLoudness(true);
     UserChoices(settings).setLoudnessTarget(-16);
@@ -135,8 +136,14 @@ TEST_F(AudioCommandsTest, EvenLoudnessIsSummedUp) {
     run(kAudioToFuz, ui);
     ASSERT_EQ(ui.messages.size(), 1u);
     const std::string& text = ui.messages[0];
-    EXPECT_NE(text.find("响度均衡：调整了 2 个文件，增益从 -"), std::string::npos) << text;
+    EXPECT_NE(
+        text.find("响度均衡（目标 -16 LUFS）：2 条语音达到目标（相差不超过 0.5 LU），增益从 -"),
+        std::string::npos)
+        << text;
     EXPECT_NE(text.find(" dB 到 +"), std::string::npos) << text;
+    for (const char* line : {"loud.flac：响度 ", "quiet.flac：响度 "})
+        EXPECT_NE(ui.details[0].find(line), std::string::npos) << ui.details[0];
+    EXPECT_EQ(ui.details[0].find("Note:"), std::string::npos) << ui.details[0];
 }
 
 }  // namespace

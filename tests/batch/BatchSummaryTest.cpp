@@ -52,8 +52,10 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
     }
 }
 
-// Audio lines: those packed without a .lip are counted and named, loudness gains summed up.
-TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndTheLoudnessGains) {
+// Audio lines: those packed without a .lip are counted and named; of the lines brought to the
+// loudness, those that reached the target and those the peak limit held back are counted, and
+// each line's loudness and gain is listed.
+TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndWhatTheLoudnessReached) {
     RunFacts facts{commandForButton(1010),
                    "/voice",
                    false,
@@ -61,18 +63,21 @@ TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndTheLoudnessGains) {
                    {}};
     facts.result.total = facts.result.done = 3;
     facts.result.packedWithoutLip = {0, 2};
-    facts.result.loudnessGains = {-3.24, 0.01, 7.5};
-    facts.evenLoudness = true;
+    facts.result.loudness = {{0, {-12.76, -3.24}}, {1, {-16.2, 0.2}}, {2, {-30.0, 7.5}}};
+    facts.loudnessTarget = -16;
     const platform::Message message = batchSummary(facts);
     EXPECT_EQ(message.text,
               "目录下所有音频已全部转换成fuz格式！\n找到 3 个 音频 文件：成功 3 个，失败 0 个。\n"
               "2 条语音没有 .lip，以空的 LIP 块打包。\n"
-              "响度均衡：调整了 2 个文件，增益从 -3.2 dB 到 +7.5 dB。");
+              "响度均衡（目标 -16 LUFS）：2 条语音达到目标（相差不超过 0.5 LU），增益从 -3.2 dB 到 "
+              "+7.5 dB。\n"
+              "1 条语音受 -1 dBFS 峰值上限所限，没有达到目标，最多差 6.5 LU；详情列出每条语音的响度"
+              "和增益。");
     EXPECT_EQ(message.details,
-              "a.mp3：没有 .lip，以空的 LIP 块打包\nc.flac：没有 .lip，以空的 LIP 块打包");
+              "a.mp3：没有 .lip，以空的 LIP 块打包\nc.flac：没有 .lip，以空的 LIP 块打包\n"
+              "a.mp3：响度 -12.8 LUFS，增益 -3.2 dB\nb.wav：响度 -16.2 LUFS，增益 +0.2 dB\n"
+              "c.flac：响度 -30.0 LUFS，增益 +7.5 dB，受峰值上限所限，比目标低 6.5 LU");
     EXPECT_FALSE(message.warning);
-    facts.result.loudnessGains = {0.01};
-    EXPECT_NE(batchSummary(facts).text.find("响度均衡：没有文件需要调整。"), std::string::npos);
 }
 
 // A run where every file was done but a tool noted something: the completion text stands, the

@@ -302,25 +302,40 @@ TEST_F(RunFolderBatchTest, SubfolderSearchReachesEveryLevelOnceAndStaysInsideThe
 }
 
 // A folder too deep to open is one failure in the details; every other file is processed.
+// The unpack and the check alike: the folder is named with its reason, the summary warns, and
+// the readable files are all done.
 TEST_F(RunFolderBatchTest, AnUnreadableSubfolderIsOneFailureAndTheRunGoesOn) {
-    writeFile(folder / "a.fuz", fuzOf("lip", "xwm"));
-    testing::makeDeepTree(folder.path(), 1500, "d.fuz");
-    writeFile(folder / "deeper" / "d.fuz", fuzOf("deep lip", "xwm"));
+    struct Case {
+        std::uint16_t command;
+        std::string counts;
+    };
+    const Case cases[] = {
+        {IDC_UNPACK_FUZ, "找到 2 个 .fuz 文件：成功 2 个，失败 0 个。"},
+        {IDC_CHECK, "找到 2 个文件：检查了 2 个，"},
+    };
     UserChoices(settings).setIncludeSubfolders(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counts);
+        TempFolder tree;
+        writeFile(tree / "a.fuz", fuzOf("lip", "xwm"));
+        testing::makeDeepTree(tree.path(), 1500, "d.fuz");
+        writeFile(tree / "deeper" / "d.fuz", fuzOf("deep lip", "xwm"));
 
-    ScriptedUserInterface ui(folder.path());
-    run(1000, ui);
-    EXPECT_EQ(readFile(folder / "a.lip"), "lip");
-    EXPECT_EQ(readFile(folder / "deeper" / "d.lip"), "deep lip");
-    testing::removeDeepTree(folder.path());
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].find("找到 2 个 .fuz 文件：成功 2 个，失败 0 个。"), std::string::npos)
-        << ui.messages[0];
-    EXPECT_NE(ui.messages[0].find("1 个子文件夹无法读取"), std::string::npos) << ui.messages[0];
-    EXPECT_TRUE(ui.warnings[0]);
-    EXPECT_NE(ui.details[0].find("/deeper：无法读取此文件夹：File name too long"),
-              std::string::npos)
-        << ui.details[0];
+        ScriptedUserInterface ui(tree.path());
+        run(c.command, ui);
+        if (c.command == IDC_UNPACK_FUZ) {
+            EXPECT_EQ(readFile(tree / "a.lip"), "lip");
+            EXPECT_EQ(readFile(tree / "deeper" / "d.lip"), "deep lip");
+        }
+        testing::removeDeepTree(tree.path());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(c.counts), std::string::npos) << ui.messages[0];
+        EXPECT_NE(ui.messages[0].find("1 个子文件夹无法读取"), std::string::npos) << ui.messages[0];
+        EXPECT_TRUE(ui.warnings[0]);
+        EXPECT_NE(ui.details[0].find("/deeper：无法读取此文件夹：File name too long"),
+                  std::string::npos)
+            << ui.details[0];
+    }
 }
 
 TEST_F(RunFolderBatchTest, AFolderWithoutMatchesSaysHowManyItsSubfoldersHold) {

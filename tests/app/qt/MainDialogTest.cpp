@@ -232,14 +232,13 @@ class MainDialogTest : public QObject {
 
         QCOMPARE(ui.titles, std::vector<std::string>{title.toStdString()});
         const QString expected =
-            deletes
-                ? completion + QStringLiteral(
-                                   "\n找到 1 个 .%1 文件：成功 1 个，失败 0 个。\n"
-                                   "1 个文件已移到回收站，可以从回收站还原。")
-                                   .arg(extension)
-                : completion + QStringLiteral("\n文件夹“%1”中没有 %2 文件。")
-                                   .arg(folder.path(),
-                                        extension.size() == 3 ? "." + extension : extension);
+            deletes ? completion + QStringLiteral(
+                                       "\n找到 1 个 .%1 文件：成功 1 个，失败 0 个。\n"
+                                       "1 个文件已移到回收站，可以从回收站还原。")
+                                       .arg(extension)
+                    : completion + QStringLiteral("\n文件夹“%1”中没有 %2 文件。")
+                                       .arg(folder.path(),
+                                            extension.size() == 3 ? "." + extension : extension);
         QCOMPARE(ui.messages, std::vector<std::string>{expected.toStdString()});
         if (!deletes) return;
         for (const auto& other : extensions)
@@ -361,7 +360,7 @@ class MainDialogTest : public QObject {
         QVERIFY2(message.startsWith(QStringLiteral("目录下所有音频已全部转换成fuz格式！\n"
                                                    "找到 1 个 音频 文件：成功 1 个，失败 0 个。\n"
                                                    "1 条语音没有 .lip，以空的 LIP 块打包。\n"
-                                                   "响度均衡：调整了 1 个文件，增益从 +")),
+                                                   "响度均衡（目标 -16 LUFS）：1 条语音达到目标")),
                  qPrintable(message));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), (QStringList{"line.fuz", "line.WAV"}));
         QFile fuz(folder.filePath("line.fuz"));
