@@ -373,6 +373,35 @@ class MainDialogTest : public QObject {
         controlWithId<QCheckBox>(dialog, 1013)->setChecked(false);
     }
 
+    // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm
+    // -> .wav. The decode replaces the master, which waits whole in the trash; the summary says
+    // so.
+    void aMasterReplacedByADecodeWaitsInTheTrash() {
+        QTemporaryDir folder;
+        QFile wave(folder.filePath("line.wav"));
+        QVERIFY(wave.open(QIODevice::WriteOnly));
+        const QByteArray master = stereoWave();
+        wave.write(master);
+        wave.close();
+        ScriptedUserInterface ui(folder.path().toStdString());
+        CTembrixDlg dialog(ui);
+        for (const int button : {1010, 1000, 1001}) buttonWithId(dialog, button)->click();
+
+        QCOMPARE(ui.messages.size(), std::size_t(3));
+        QVERIFY2(QString::fromStdString(ui.messages[2])
+                     .contains("1 个原有的 .wav 文件已被新文件替换，已移到回收站，可以从回收站还原。"),
+                 ui.messages[2].c_str());
+        QFile trashed(home_.filePath(".local/share/Trash/files/line.wav"));
+        QVERIFY(trashed.open(QIODevice::ReadOnly));
+        QCOMPARE(trashed.readAll(), master);
+        QFile decoded(folder.filePath("line.wav"));
+        QVERIFY(decoded.open(QIODevice::ReadOnly));
+        QVERIFY(decoded.readAll() != master);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files),
+                 (QStringList{"line.fuz", "line.lip", "line.wav", "line.xwm"}));
+        QVERIFY(emptyTrashHeld(QStringLiteral("line.wav")));
+    }
+
     void sysCommandOpensTheAboutBox_data() {
         QTest::addColumn<unsigned>("commandId");
         QTest::addColumn<bool>("opens");

@@ -289,6 +289,39 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
     EXPECT_EQ(run.closingText.find(L"cancelled"), std::wstring::npos);
 }
 
+// A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm ->
+// .wav. The decode replaces the master, which waits whole in the Recycle Bin (wine's is the
+// freedesktop trash of XDG_DATA_HOME); the closing message says so.
+TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
+    const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
+    ASSERT_NE(dataHome, nullptr) << "the test's trash folder is not set";
+    const std::filesystem::path trashed =
+        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash" / "files" / "line.wav";
+    std::filesystem::remove(trashed);
+    TempFolder folder;
+    const std::string master = testing::toneWav(2, 48000, 9000);
+    writeFile(folder / "line.wav", master);
+    std::vector<RunScreens> runs;
+    withMainDialog([&](HWND main, DWORD thread) {
+        for (const int command : {batch::IDC_AUDIO_TO_FUZ, batch::IDC_UNPACK_FUZ,
+                                  batch::IDC_XWM_TO_WAV}) {
+            dropFolder(main, command, folder.path());
+            runs.push_back(followRun(main, thread));
+        }
+    });
+    ASSERT_EQ(runs.size(), 3u);
+    for (const auto& run : runs) ASSERT_TRUE(run.finished);
+    EXPECT_NE(runs[2].closingText.find(L"1 earlier .wav file(s) replaced by new ones were moved "
+                                       L"to the trash"),
+              std::wstring::npos)
+        << narrowed(runs[2].closingText);
+    EXPECT_EQ(testing::readFile(trashed), master);
+    EXPECT_NE(testing::readFile(folder / "line.wav"), master);
+    EXPECT_EQ(folder.entries(),
+              (std::vector<std::string>{"line.fuz", "line.lip", "line.wav", "line.xwm"}));
+    std::filesystem::remove(trashed);
+}
+
 // Forty failures: the message keeps to the screen with its counts and buttons, names every
 // failed file in a list that can be copied, and does not claim that all was converted.
 TEST_F(WindowsInterfaceTest, FortyFailuresStayOnScreenAndCanBeCopied) {
