@@ -339,7 +339,7 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     </message>
     <message>
         <source>%1 个原有的 %2 文件已被新文件替换，已移到回收站，可以从回收站还原。</source>
-        <translation>%1 earlier %2 file(s) replaced by new ones were moved to the trash, from where they can be restored.</translation>
+        <translation>%1 earlier %2 file(s) were replaced and moved to the trash, from where they can be restored.</translation>
     </message>
     <message>
         <source>%1 个原有的 %2 文件已被新文件永久替换。</source>

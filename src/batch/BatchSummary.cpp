@@ -48,12 +48,12 @@ std::string loudnessLines(const RunFacts& facts) {
     }
     const auto [least, most] =
         std::ranges::minmax(lines, {}, [](const LoudnessLine& line) { return line.change.gain; });
-    std::string text =
-        "\n" + fillIn(translate("BatchRun",
-                                "响度均衡（目标 %1 LUFS）：%2 条语音达到目标（相差"
-                                "不超过 0.5 LU），增益从 %3 dB 到 %4 dB。"),
-                      {std::to_string(*facts.loudnessTarget), counted(reached),
-                       formattedDb(least.change.gain), formattedDb(most.change.gain)});
+    std::string text = "\n";
+    text.append(fillIn(translate("BatchRun",
+                                 "响度均衡（目标 %1 LUFS）：%2 条语音达到目标（相差"
+                                 "不超过 0.5 LU），增益从 %3 dB 到 %4 dB。"),
+                       {std::to_string(*facts.loudnessTarget), counted(reached),
+                        formattedDb(least.change.gain), formattedDb(most.change.gain)}));
     if (reached < lines.size())
         text.append("\n").append(
             fillIn(translate("BatchRun",

@@ -311,8 +311,8 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     });
     ASSERT_EQ(runs.size(), 3u);
     for (const auto& run : runs) ASSERT_TRUE(run.finished);
-    EXPECT_NE(runs[2].closingText.find(L"1 earlier .wav file(s) replaced by new ones were moved "
-                                       L"to the trash"),
+    EXPECT_NE(runs[2].closingText.find(L"1 earlier .wav file(s) were replaced and moved to the "
+                                       L"trash"),
               std::wstring::npos)
         << narrowed(runs[2].closingText);
     EXPECT_EQ(testing::readFile(trashed), master);
