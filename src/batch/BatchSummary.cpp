@@ -66,7 +66,8 @@ std::string nothingFoundLines(const RunFacts& facts) {
 std::string countsLine(const RunFacts& facts) {
     const PoolResult& result = facts.result;
     const std::string found = counted(result.total);
-    const std::string succeeded = counted(result.done - result.failures.size());
+    const std::string succeeded =
+        counted(result.done - result.failures.size() - result.left.size());
     const std::string failed = counted(result.failures.size());
     if (result.cancelled)
         return fillIn(
@@ -78,15 +79,36 @@ std::string countsLine(const RunFacts& facts) {
 }
 
 std::string deletionLine(const RunFacts& facts) {
-    const std::string deleted = counted(facts.result.done - facts.result.failures.size());
+    const PoolResult& result = facts.result;
+    const std::string deleted = counted(result.done - result.failures.size() - result.left.size());
     if (facts.toTrash)
         return fillIn(translate("BatchRun", "%1 个文件已移到回收站，可以从回收站还原。"),
                       {deleted});
     return fillIn(translate("BatchRun", "%1 个文件已永久删除。"), {deleted});
 }
 
+// Whether a delete kept every entry it found, so that nothing was deleted.
+bool everythingLeft(const PoolResult& result) {
+    return !result.left.empty() && result.left.size() == result.total && !result.cancelled;
+}
+
+std::string allLeftLine(const RunFacts& facts) {
+    return fillIn(
+        translate("BatchRun",
+                  "没有可以删除的文件：找到的 %1 个 %2 文件都是只读文件或文件夹，都已保留，"
+                  "每个及其原因都列在详情中。"),
+        {counted(facts.result.total), filesSearched(facts.command)});
+}
+
+std::string leftLine(const RunFacts& facts) {
+    return fillIn(
+        translate("BatchRun", "%1 个保留（只读文件或文件夹），每个及其原因都列在详情中。"),
+        {counted(facts.result.left.size())});
+}
+
 // Calls `line` with every line of the details, in order: each unreadable folder, each failed
-// file, each line packed without a .lip, with its reason, then each tool notice about a file.
+// file, each entry a delete kept, each line packed without a .lip, with its reason, then each
+// tool notice about a file.
 template <typename Line>
 void forEachDetailLine(const RunFacts& facts, Line line) {
     const auto add = [&](const std::string& shown, const std::string& reason) {
@@ -98,6 +120,8 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
     for (const auto& failure : facts.result.failures)
         add(shownPath(facts.entries.path(failure.index), facts.folder),
             platform::readableText(failure.error));
+    for (const auto& kept : facts.result.left)
+        add(shownPath(facts.entries.path(kept.index), facts.folder), kept.error);
     for (const auto index : facts.result.packedWithoutLip)
         add(shownPath(facts.entries.path(index), facts.folder),
             translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
@@ -132,15 +156,20 @@ std::string unreadableLine(const RunFacts& facts) {
 
 std::string outcomeLines(const RunFacts& facts) {
     const bool failed = somethingFailed(facts);
+    const bool allLeft = everythingLeft(facts.result);
     std::string lines;
     if (facts.result.cancelled)
         lines = translate("BatchRun", kCancelText) + "\n" + countsLine(facts);
+    else if (allLeft)
+        // Nothing was deleted, which the completion text would not say.
+        lines = allLeftLine(facts);
     else if (failed)
         // The command's own completion text says everything was done, which is not so here.
         lines = countsLine(facts) + "\n" + translate("BatchRun", "运行已结束，但有文件失败。");
     else
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
-    if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
+    if (facts.command.deletes() && !allLeft) lines.append("\n").append(deletionLine(facts));
+    if (!facts.result.left.empty() && !allLeft) lines.append("\n").append(leftLine(facts));
     if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableLine(facts));
     lines.append(audioLines(facts));
     if (!facts.result.notes.empty())

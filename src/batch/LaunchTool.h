@@ -17,6 +17,7 @@ struct FileOutcome {
     std::vector<std::string> notes{};      // the tool's notices, such as a resampling, in order
     bool packedWithoutLip = false;         // a line packed with an empty LIP block
     std::optional<double> loudnessGain{};  // dB, the gain that brought a line to the loudness
+    bool left = false;  // a delete kept the entry (read-only or a folder); `error` says why
     bool failed() const { return !error.empty(); }
 };
 
