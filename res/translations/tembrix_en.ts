@@ -244,8 +244,8 @@ There is no trash here; they cannot be restored.</translation>
         <translation>%1 (%2 file(s)): %3</translation>
     </message>
     <message>
-        <source>文件夹“%1”中没有 fuz、xwm、wav 或 lip 文件。</source>
-        <translation>The folder “%1” holds no fuz, xwm, wav or lip files.</translation>
+        <source>fuz、xwm、wav 或 lip</source>
+        <translation>fuz, xwm, wav or lip</translation>
     </message>
     <message>
         <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个未开始。</source>

@@ -15,8 +15,9 @@ std::string counted(std::size_t count) {
     return std::to_string(count);
 }
 
-// How the messages name the files a command searched for: ".fuz", or "audio".
+// How the messages name the files a command searched for: ".fuz", "audio", or the check's kinds.
 std::string filesSearched(const FolderBatchCommand& command) {
+    if (command.checks()) return translate("BatchRun", "fuz、xwm、wav 或 lip");
     return command.convertsAudio() ? translate("BatchRun", "音频") : command.extension();
 }
 
@@ -184,15 +185,14 @@ std::string outcomeLines(const RunFacts& facts) {
 }  // namespace
 
 platform::Message batchSummary(const RunFacts& facts) {
-    if (facts.command.checks()) return checkSummary(facts);
+    // Without matches nothing was done, which the completion text would not say.
     if (facts.entries.empty() && facts.unreadableFolders.empty())
-        return translate("BatchRun", facts.command.completionText) + "\n" +
-               nothingFoundLines(facts);
+        return nothingFoundLines(facts) + "\n" + countsLine(facts);
     if (facts.entries.empty())
-        return {translate("BatchRun", facts.command.completionText) + "\n" +
-                    nothingFoundLines(facts) + "\n" + unreadableLine(facts) + "\n" +
-                    translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
+        return {nothingFoundLines(facts) + "\n" + countsLine(facts) + "\n" + unreadableLine(facts) +
+                    "\n" + translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
                 details(facts), true};
+    if (facts.command.checks()) return checkSummary(facts);
     return {outcomeLines(facts), details(facts), somethingFailed(facts)};
 }
 

@@ -34,8 +34,8 @@ struct RunFacts {
 // cancelled run) with how many files were found, done, failed and not started; for a delete,
 // whether they went to the trash or for good, and how many read-only files and folders it
 // left (listed in the details, with no warning; when it could delete none, it says only
-// that); when nothing matched, which extension and folder were searched and how many
-// matches sub-folders hold. Failures make it a warning,
+// that). When nothing matched it says only that, with the counts: which files and folder
+// were searched and how many matches sub-folders hold. Failures make it a warning,
 // with every failed file and its reason in the details; the counts then come first, followed
 // by a line saying the run finished with failures in place of the completion text. The
 // tools' notices about single files (a resampling, say) are counted in the text and listed

@@ -96,16 +96,19 @@ TEST(BatchSummary, NoticesOfADoneRunAreCountedAndListedWithoutAWarning) {
     EXPECT_FALSE(message.warning);
 }
 
+// Without matches the message says only that, never that all was done.
 TEST(BatchSummary, NothingFoundNamesTheExtensionTheFolderAndWhatSubfoldersHold) {
     RunFacts facts{commandForButton(IDC_PACK_FUZ), "/mods/voice", false, {}, {}};
-    EXPECT_EQ(batchSummary(facts).text, "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。");
+    const std::string counts = "\n找到 0 个 .xwm 文件：成功 0 个，失败 0 个。";
+    EXPECT_EQ(batchSummary(facts).text, "文件夹“/mods/voice”中没有 .xwm 文件。" + counts);
     facts.inSubfolders = 2400;
     EXPECT_EQ(batchSummary(facts).text,
-              "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。\n"
-              "它的子文件夹中有 2400 个 .xwm 文件，勾选“包括子文件夹”即可包括它们。");
+              "文件夹“/mods/voice”中没有 .xwm 文件。\n"
+              "它的子文件夹中有 2400 个 .xwm 文件，勾选“包括子文件夹”即可包括它们。" +
+                  counts);
     facts.includeSubfolders = true;
     EXPECT_EQ(batchSummary(facts).text,
-              "压包完成！\n文件夹“/mods/voice”及其子文件夹中都没有 .xwm 文件。");
+              "文件夹“/mods/voice”及其子文件夹中都没有 .xwm 文件。" + counts);
     EXPECT_FALSE(batchSummary(facts).warning);
 }
 

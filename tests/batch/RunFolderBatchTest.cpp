@@ -149,8 +149,9 @@ TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
     ScriptedUserInterface nothingThere(folder.path());
     run(IDC_PACK_FUZ, nothingThere);
     EXPECT_EQ(nothingThere.messages,
-              std::vector<std::string>{"压包完成！\n文件夹“" + folder.path().string() +
-                                       "”中没有 .xwm 文件。"});
+              std::vector<std::string>{
+                  "文件夹“" + folder.path().string() +
+                  "”中没有 .xwm 文件。\n找到 0 个 .xwm 文件：成功 0 个，失败 0 个。"});
     EXPECT_EQ(nothingThere.progressTitles.size(), 1u);  // the search alone
     EXPECT_TRUE(programDirectoryIsEmpty());
 
@@ -421,11 +422,36 @@ TEST_F(RunFolderBatchTest, AFolderWithoutMatchesSaysHowManyItsSubfoldersHold) {
     ScriptedUserInterface ui(folder.path());
     run(IDC_DELETE_WAV, ui);
     EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"删除完成！\n文件夹“" + folder.path().string() +
+              std::vector<std::string>{"文件夹“" + folder.path().string() +
                                        "”中没有 .wav 文件。\n它的子文件夹中有 2 个 .wav "
-                                       "文件，勾选“包括子文件夹”即可包括它们。"});
+                                       "文件，勾选“包括子文件夹”即可包括它们。\n"
+                                       "找到 0 个 .wav 文件：成功 0 个，失败 0 个。"});
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(std::filesystem::exists(folder / "sub" / "deeper" / "y.wav"));
+}
+
+// Every command, run where only a sub-folder holds a match, says that it found none and what
+// the sub-folder holds, with the counts, and never opens with its completion text.
+TEST_F(RunFolderBatchTest, ARunThatFindsNothingSaysOnlyThatWithTheCounts) {
+    for (const auto& command : folderBatchCommands()) {
+        SCOPED_TRACE(command.caption);
+        TempFolder voices;
+        std::filesystem::create_directory(voices / "sub");
+        writeFile(voices / "sub" / ("x" + std::string(command.searchedExtensions().front())), "x");
+        const std::string kind = command.convertsAudio() ? "音频"
+                                 : command.checks()      ? "fuz、xwm、wav 或 lip"
+                                                         : command.extension();
+        ScriptedUserInterface ui(voices.path());
+        RunFolderBatch(command, ui, {programDirectory.path(), 2});
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"文件夹“" + voices.path().string() + "”中没有 " + kind +
+                                           " 文件。\n它的子文件夹中有 1 个 " + kind +
+                                           " 文件，勾选“包括子文件夹”即可包括它们。\n找到 0 个 " +
+                                           kind + " 文件：成功 0 个，失败 0 个。"});
+        EXPECT_EQ(ui.warnings, std::vector<bool>{false});
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_TRUE(programDirectoryIsEmpty());
+    }
 }
 
 // A trash that keeps what it takes in a folder of the test's own.
@@ -843,8 +869,9 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
 
     ScriptedUserInterface ui(folder.path());
     run(IDC_UNPACK_FUZ, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！\n文件夹“" + folder.path().string() +
-                                                    "”中没有 .fuz 文件。"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"文件夹“" + folder.path().string() +
+                                                    "”中没有 .fuz 文件。\n"
+                                                    "找到 0 个 .fuz 文件：成功 0 个，失败 0 个。"});
     auto expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(programDirectory.entries(), expected);
