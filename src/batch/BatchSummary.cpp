@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "batch/CheckFindings.h"
 #include "batch/TextLookup.h"
@@ -182,6 +183,36 @@ std::string outcomeLines(const RunFacts& facts) {
     return lines;
 }
 
+// A control character in UTF-8 text: how many bytes it takes (0 for none) and its code.
+struct Control {
+    std::size_t length;
+    unsigned code;
+};
+
+// C0, DEL, C1 and the line and paragraph separators, all of which break or hide a line.
+Control controlAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) -> unsigned {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+    };
+    if (byte(0) < 0x20 || byte(0) == 0x7F) return {1, byte(0)};
+    if (byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return {2, byte(1)};
+    if (byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9))
+        return {3, 0x2000u + byte(2) - 0x80u};
+    return {0, 0};
+}
+
+std::string writtenOut(Control control) {
+    if (control.code == '\n') return "\\n";
+    if (control.code == '\r') return "\\r";
+    if (control.code == '\t') return "\\t";
+    char text[8];
+    if (control.length == 1)
+        std::snprintf(text, sizeof text, "\\x%02X", control.code);
+    else
+        std::snprintf(text, sizeof text, "\\u%04X", control.code);
+    return text;
+}
+
 }  // namespace
 
 platform::Message batchSummary(const RunFacts& facts) {
@@ -198,7 +229,25 @@ platform::Message batchSummary(const RunFacts& facts) {
 
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder) {
     const auto relative = entry.lexically_relative(folder);
-    return platform::readablePath(relative.empty() ? entry : relative);
+    std::string shown = platform::readablePath(relative.empty() ? entry : relative);
+    std::string escaped = withControlsEscaped(shown);
+    // Quoted, so that a name that only looks escaped reads differently.
+    return escaped == shown ? shown : '"' + escaped + '"';
+}
+
+std::string withControlsEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Control control = controlAt(text, at);
+        if (control.length == 0) {
+            escaped += text[at++];
+            continue;
+        }
+        escaped += writtenOut(control);
+        at += control.length;
+    }
+    return escaped;
 }
 
 }  // namespace tembrix::batch

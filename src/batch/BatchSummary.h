@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/BatchPool.h"
@@ -42,7 +43,12 @@ struct RunFacts {
 // in the details after the failures, so they can be read, copied and saved the same way.
 platform::Message batchSummary(const RunFacts& facts);
 
-// The entry's path as the user reads it: relative to the chosen folder.
+// The entry's path as the user reads it: relative to the chosen folder; in double quotes with
+// its control characters written out ("a\nb.wav") where it holds any, so that it takes one line.
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder);
+
+// `text` with its control characters (C0, DEL, C1, the line and paragraph separators) written
+// out as \n, \x01, \u0085 and the like, so that it takes one line.
+std::string withControlsEscaped(std::string_view text);
 
 }  // namespace tembrix::batch

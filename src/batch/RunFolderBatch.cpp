@@ -141,12 +141,15 @@ FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t 
 // paths, whose folder the summary's line for the file already shows; kept once per failure
 // over a deep tree, those paths would outweigh everything else. The names alone stand in, and
 // the text gives back the room the paths took, which it would otherwise keep for the run.
+// A name with a line break would split the tool's line in the details, so control characters
+// are written out.
 void namesInsteadOfPaths(FileOutcome& outcome, const std::filesystem::path& entry) {
     const std::string folder = platform::utf8FromPath(entry.parent_path()) +
                                static_cast<char>(std::filesystem::path::preferred_separator);
     const auto shorten = [&](std::string& text) {
         for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
             text.erase(at, folder.size());
+        text = withControlsEscaped(text);
         text.shrink_to_fit();
     };
     shorten(outcome.error);

@@ -110,6 +110,20 @@ TEST_F(RunFolderBatchTest, TheCheckOffersItsReportAsCsv) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
 }
 
+// A file named with a line break keeps its one line of the details: its name is quoted, and the
+// tool's line naming it has the break written out too.
+TEST_F(RunFolderBatchTest, AFailedFileNamedWithALineBreakKeepsItsOneLine) {
+    writeFile(folder / "bad\nname.fuz", "FUZE");
+    writeFile(folder / "good.fuz", fuzOf("lip", "xwm"));
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_UNPACK_FUZ, ui);
+    ASSERT_EQ(ui.details.size(), 1u);
+    EXPECT_EQ(ui.details[0].rfind("\"bad\\nname.fuz\"：Error: FUZ-File 'bad\\nname.fuz'", 0), 0u)
+        << ui.details[0];
+    EXPECT_EQ(ui.details[0].find('\n'), std::string::npos) << ui.details[0];
+    EXPECT_EQ(readFile(folder / "good.xwm"), "xwm");
+}
+
 TEST_F(RunFolderBatchTest, PathsLongerThanTheOldWindowsLimitsWork) {
     const auto deep = folder.path() / std::string(120, 'a') / std::string(120, 'b');
     std::filesystem::create_directories(deep);
@@ -773,7 +787,7 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     const std::string terror = lineAbout(details, "terror.wav");
     EXPECT_EQ(terror.rfind("terror.wav：Error: ", 0), 0u) << details;
     EXPECT_NE(terror.find("read-only"), std::string::npos) << details;
-    EXPECT_NE(details.find("new\nline.wav：Error: new\nline.wav"
+    EXPECT_NE(details.find("\"new\\nline.wav\"：Error: new\\nline.wav"
                            ": not audio that can be read (its bytes are none of WAV, xWMA, MP3, "
                            "Ogg Vorbis or Opus, FLAC, MP4/M4A or AAC)"),
               std::string::npos)
