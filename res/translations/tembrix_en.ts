@@ -244,8 +244,8 @@ There is no trash here; they cannot be restored.</translation>
         <translation>%1 (%2 file(s)): %3</translation>
     </message>
     <message>
-        <source>文件夹“%1”中没有 fuz、xwm、wav 或 lip 文件。</source>
-        <translation>The folder “%1” holds no fuz, xwm, wav or lip files.</translation>
+        <source>fuz、xwm、wav 或 lip</source>
+        <translation>fuz, xwm, wav or lip</translation>
     </message>
     <message>
         <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个未开始。</source>
@@ -316,8 +316,20 @@ There is no trash here; they cannot be restored.</translation>
         <translation>read-only file, left in place</translation>
     </message>
     <message>
-        <source>%1 个只读文件将保留。</source>
-        <translation>%1 read-only file(s) will be left.</translation>
+        <source>是文件夹，已保留</source>
+        <translation>a folder, left in place</translation>
+    </message>
+    <message>
+        <source>%1 个只读文件或文件夹将保留。</source>
+        <translation>%1 read-only file(s) or folder(s) will be left.</translation>
+    </message>
+    <message>
+        <source>%1 个保留（只读文件或文件夹），每个及其原因都列在详情中。</source>
+        <translation>%1 left (read-only files or folders); the details list each with its reason.</translation>
+    </message>
+    <message>
+        <source>没有可以删除的文件：找到的 %1 个 %2 文件都是只读文件或文件夹，都已保留，每个及其原因都列在详情中。</source>
+        <translation>Nothing could be deleted: all %1 %2 file(s) found are read-only files or folders and were left; the details list each with its reason.</translation>
     </message>
     <message>
         <source>无法在旁边准备替换 %1 的新文件：%2</source>

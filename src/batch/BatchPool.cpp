@@ -15,6 +15,10 @@ namespace {
 void record(PoolResult& result, std::size_t index, FileOutcome outcome) {
     if (!outcome.notes.empty()) result.notes.push_back({index, std::move(outcome.notes)});
     for (auto& file : outcome.replaced) result.replaced.push_back({index, std::move(file)});
+    if (outcome.left) {
+        result.left.push_back({index, std::move(outcome.error)});
+        return;
+    }
     if (outcome.failed()) {
         result.failures.push_back({index, std::move(outcome.error)});
         return;
@@ -76,6 +80,7 @@ PoolResult runPool(std::size_t total, unsigned workers,
     result.cancelled = cancelled && result.done < total;
     const auto byIndex = [](const auto& a, const auto& b) { return a.index < b.index; };
     std::sort(result.failures.begin(), result.failures.end(), byIndex);
+    std::sort(result.left.begin(), result.left.end(), byIndex);
     std::sort(result.notes.begin(), result.notes.end(), byIndex);
     std::stable_sort(result.replaced.begin(), result.replaced.end(), byIndex);
     std::sort(result.packedWithoutLip.begin(), result.packedWithoutLip.end());

@@ -42,6 +42,7 @@ struct PoolResult {
     std::size_t done = 0;  // files processed, failed ones included
     bool cancelled = false;
     std::vector<FailedFile> failures;             // in search order
+    std::vector<FailedFile> left{};               // entries a delete kept, in search order
     std::vector<FileState> states{};              // per file, in search order
     std::vector<FileNotes> notes{};               // files with notices, in search order
     std::vector<std::size_t> packedWithoutLip{};  // successful lines, in search order
@@ -51,7 +52,8 @@ struct PoolResult {
 
 // Applies `perFile` to the indices 0..total-1 with at most `workers` at once; stops
 // starting new files once cancellation is requested. A file whose work was stopped on that
-// request counts neither as done nor as failed; its state says it was stopped.
+// request counts neither as done nor as failed; its state says it was stopped. A file a delete
+// kept counts as done, is listed as left rather than failed, and its state is Failed.
 PoolResult runPool(std::size_t total, unsigned workers,
                    const std::function<FileOutcome(std::size_t)>& perFile,
                    platform::BatchProgress& progress);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "batch/CheckFindings.h"
 #include "batch/TextLookup.h"
@@ -15,8 +16,9 @@ std::string counted(std::size_t count) {
     return std::to_string(count);
 }
 
-// How the messages name the files a command searched for: ".fuz", or "audio".
+// How the messages name the files a command searched for: ".fuz", "audio", or the check's kinds.
 std::string filesSearched(const FolderBatchCommand& command) {
+    if (command.checks()) return translate("BatchRun", "fuz、xwm、wav 或 lip");
     return command.convertsAudio() ? translate("BatchRun", "音频") : command.extension();
 }
 
@@ -104,7 +106,8 @@ std::string nothingFoundLines(const RunFacts& facts) {
 std::string countsLine(const RunFacts& facts) {
     const PoolResult& result = facts.result;
     const std::string found = counted(result.total);
-    const std::string succeeded = counted(result.done - result.failures.size());
+    const std::string succeeded =
+        counted(result.done - result.failures.size() - result.left.size());
     const std::string failed = counted(result.failures.size());
     if (result.cancelled)
         return fillIn(
@@ -116,7 +119,8 @@ std::string countsLine(const RunFacts& facts) {
 }
 
 std::string deletionLine(const RunFacts& facts) {
-    const std::string deleted = counted(facts.result.done - facts.result.failures.size());
+    const PoolResult& result = facts.result;
+    const std::string deleted = counted(result.done - result.failures.size() - result.left.size());
     if (facts.toTrash)
         return fillIn(translate("BatchRun", "%1 个文件已移到回收站，可以从回收站还原。"),
                       {deleted});
@@ -146,9 +150,28 @@ std::string replacedLines(const RunFacts& facts) {
     return lines;
 }
 
+// Whether a delete kept every entry it found, so that nothing was deleted.
+bool everythingLeft(const PoolResult& result) {
+    return !result.left.empty() && result.left.size() == result.total && !result.cancelled;
+}
+
+std::string allLeftLine(const RunFacts& facts) {
+    return fillIn(
+        translate("BatchRun",
+                  "没有可以删除的文件：找到的 %1 个 %2 文件都是只读文件或文件夹，都已保留，"
+                  "每个及其原因都列在详情中。"),
+        {counted(facts.result.total), filesSearched(facts.command)});
+}
+
+std::string leftLine(const RunFacts& facts) {
+    return fillIn(
+        translate("BatchRun", "%1 个保留（只读文件或文件夹），每个及其原因都列在详情中。"),
+        {counted(facts.result.left.size())});
+}
+
 // Calls `line` with every line of the details, in order: each unreadable folder, each failed
-// file, each line packed without a .lip, with its reason, each earlier file replaced, then
-// each tool notice about a file.
+// file, each entry a delete kept, each line packed without a .lip, with its reason, each line's
+// loudness, each earlier file replaced, then each tool notice about a file.
 template <typename Line>
 void forEachDetailLine(const RunFacts& facts, Line line) {
     const auto add = [&](const std::string& shown, const std::string& reason) {
@@ -159,6 +182,8 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
     for (const auto& failure : facts.result.failures)
         add(shownPath(facts.entries.path(failure.index), facts.folder),
             platform::readableText(failure.error));
+    for (const auto& kept : facts.result.left)
+        add(shownPath(facts.entries.path(kept.index), facts.folder), kept.error);
     for (const auto index : facts.result.packedWithoutLip)
         add(shownPath(facts.entries.path(index), facts.folder),
             translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
@@ -196,15 +221,20 @@ bool somethingFailed(const RunFacts& facts) {
 
 std::string outcomeLines(const RunFacts& facts) {
     const bool failed = somethingFailed(facts);
+    const bool allLeft = everythingLeft(facts.result);
     std::string lines;
     if (facts.result.cancelled)
         lines = translate("BatchRun", kCancelText) + "\n" + countsLine(facts);
+    else if (allLeft)
+        // Nothing was deleted, which the completion text would not say.
+        lines = allLeftLine(facts);
     else if (failed)
         // The command's own completion text says everything was done, which is not so here.
         lines = countsLine(facts) + "\n" + translate("BatchRun", "运行已结束，但有文件失败。");
     else
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
-    if (facts.command.deletes()) lines.append("\n").append(deletionLine(facts));
+    if (facts.command.deletes() && !allLeft) lines.append("\n").append(deletionLine(facts));
+    if (!facts.result.left.empty() && !allLeft) lines.append("\n").append(leftLine(facts));
     if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableFoldersLine(facts));
     lines.append(replacedLines(facts));
     lines.append(audioLines(facts));
@@ -217,18 +247,47 @@ std::string outcomeLines(const RunFacts& facts) {
     return lines;
 }
 
+// A control character in UTF-8 text: how many bytes it takes (0 for none) and its code.
+struct Control {
+    std::size_t length;
+    unsigned code;
+};
+
+// C0, DEL, C1 and the line and paragraph separators, all of which break or hide a line.
+Control controlAt(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) -> unsigned {
+        return at + i < text.size() ? static_cast<unsigned char>(text[at + i]) : 0u;
+    };
+    if (byte(0) < 0x20 || byte(0) == 0x7F) return {1, byte(0)};
+    if (byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F) return {2, byte(1)};
+    if (byte(0) == 0xE2 && byte(1) == 0x80 && (byte(2) == 0xA8 || byte(2) == 0xA9))
+        return {3, 0x2000u + byte(2) - 0x80u};
+    return {0, 0};
+}
+
+std::string writtenOut(Control control) {
+    if (control.code == '\n') return "\\n";
+    if (control.code == '\r') return "\\r";
+    if (control.code == '\t') return "\\t";
+    char text[8];
+    if (control.length == 1)
+        std::snprintf(text, sizeof text, "\\x%02X", control.code);
+    else
+        std::snprintf(text, sizeof text, "\\u%04X", control.code);
+    return text;
+}
+
 }  // namespace
 
 platform::Message batchSummary(const RunFacts& facts) {
-    if (facts.command.checks()) return checkSummary(facts);
+    // Without matches nothing was done, which the completion text would not say.
     if (facts.entries.empty() && facts.unreadableFolders.empty())
-        return translate("BatchRun", facts.command.completionText) + "\n" +
-               nothingFoundLines(facts);
+        return nothingFoundLines(facts) + "\n" + countsLine(facts);
     if (facts.entries.empty())
-        return {translate("BatchRun", facts.command.completionText) + "\n" +
-                    nothingFoundLines(facts) + "\n" + unreadableFoldersLine(facts) + "\n" +
-                    translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
+        return {nothingFoundLines(facts) + "\n" + countsLine(facts) + "\n" + unreadableFoldersLine(facts) +
+                    "\n" + translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
                 details(facts), true};
+    if (facts.command.checks()) return checkSummary(facts);
     return {outcomeLines(facts), details(facts), somethingFailed(facts)};
 }
 
@@ -246,7 +305,25 @@ std::string unreadableFolderLine(const RunFacts& facts, const platform::Unreadab
 
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder) {
     const auto relative = entry.lexically_relative(folder);
-    return platform::readablePath(relative.empty() ? entry : relative);
+    std::string shown = platform::readablePath(relative.empty() ? entry : relative);
+    std::string escaped = withControlsEscaped(shown);
+    // Quoted, so that a name that only looks escaped reads differently.
+    return escaped == shown ? shown : '"' + escaped + '"';
+}
+
+std::string withControlsEscaped(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const Control control = controlAt(text, at);
+        if (control.length == 0) {
+            escaped += text[at++];
+            continue;
+        }
+        escaped += writtenOut(control);
+        at += control.length;
+    }
+    return escaped;
 }
 
 }  // namespace tembrix::batch

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/BatchPool.h"
@@ -34,8 +35,10 @@ struct RunFacts {
 
 // The message at the end of a run: the command's completion text (the cancel text for a
 // cancelled run) with how many files were found, done, failed and not started; for a delete,
-// whether they went to the trash or for good; when nothing matched, which extension and
-// folder were searched and how many matches sub-folders hold. Failures make it a warning,
+// whether they went to the trash or for good, and how many read-only files and folders it
+// left (listed in the details, with no warning; when it could delete none, it says only
+// that). When nothing matched it says only that, with the counts: which files and folder
+// were searched and how many matches sub-folders hold. Failures make it a warning,
 // with every failed file and its reason in the details; the counts then come first, followed
 // by a line saying the run finished with failures in place of the completion text. The
 // tools' notices about single files (a resampling, say) are counted in the text and listed
@@ -47,7 +50,12 @@ platform::Message batchSummary(const RunFacts& facts);
 std::string unreadableFoldersLine(const RunFacts& facts);
 std::string unreadableFolderLine(const RunFacts& facts, const platform::UnreadableFolder& folder);
 
-// The entry's path as the user reads it: relative to the chosen folder.
+// The entry's path as the user reads it: relative to the chosen folder; in double quotes with
+// its control characters written out ("a\nb.wav") where it holds any, so that it takes one line.
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder);
+
+// `text` with its control characters (C0, DEL, C1, the line and paragraph separators) written
+// out as \n, \x01, \u0085 and the like, so that it takes one line.
+std::string withControlsEscaped(std::string_view text);
 
 }  // namespace tembrix::batch

@@ -193,10 +193,6 @@ void addNameProblems(RunFacts& facts) {
 
 platform::Message checkSummary(const RunFacts& facts) {
     const std::string done = translate("BatchRun", facts.command.completionText);
-    if (facts.entries.empty())
-        return done + "\n" +
-               fillIn(translate("BatchRun", "文件夹“%1”中没有 fuz、xwm、wav 或 lip 文件。"),
-                      {platform::utf8FromPath(facts.folder)});
     std::size_t withProblems = 0;
     const std::string problems = problemLines(facts, withProblems);
     const PoolResult& result = facts.result;

@@ -24,8 +24,9 @@ checkreport::FileReport lipFileReport(const std::filesystem::path& entry);
 // audio. Names match without regard to ASCII case.
 void addNameProblems(RunFacts& facts);
 
-// The closing message of a check: how many files were checked, how many show problems, how
-// many files show each problem, and in the details every file with its problems and notes.
+// The closing message of a check that found files: how many were checked, how many show
+// problems, how many files show each problem, and in the details every file with its problems
+// and notes.
 platform::Message checkSummary(const RunFacts& facts);
 
 }  // namespace tembrix::batch

@@ -1,5 +1,6 @@
 #include "CheckReportCsv.h"
 
+#include <string_view>
 #include <vector>
 
 #include "platform/ReadablePath.h"
@@ -7,9 +8,7 @@
 namespace tembrix::batch {
 namespace {
 
-// A field in double quotes where it holds a comma, a quote or a line break.
-std::string csvField(const std::string& value) {
-    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+std::string quoted(const std::string& value) {
     std::string quoted = "\"";
     for (const char c : value) {
         if (c == '"') quoted += '"';
@@ -18,19 +17,34 @@ std::string csvField(const std::string& value) {
     return quoted + '"';
 }
 
+// A field in double quotes where it holds a comma, a quote or a line break.
+std::string csvField(const std::string& value) {
+    if (value.find_first_of(",\"\r\n") == std::string::npos) return value;
+    return quoted(value);
+}
+
+// A name or an error text that a spreadsheet would take for a formula gets a quote mark
+// first, which makes it text, so that opening the report runs nothing a file name says.
+std::string textField(const std::string& value) {
+    if (value.empty() || std::string_view("=+-@\t\r").find(value.front()) == std::string::npos)
+        return csvField(value);
+    return quoted("'" + value);
+}
+
+// Fields already written as CSV, joined into a line.
 std::string csvLine(const std::vector<std::string>& fields) {
     std::string line;
     for (std::size_t i = 0; i < fields.size(); ++i)
-        line.append(i == 0 ? "" : ",").append(csvField(fields[i]));
+        line.append(i == 0 ? "" : ",").append(fields[i]);
     return line + "\n";
 }
 
 std::string row(const std::string& file, const checkreport::FileReport& report,
                 const std::string& error) {
-    const auto values = checkreport::reportFieldValues(report);
-    std::vector<std::string> fields{file};
-    fields.insert(fields.end(), values.begin(), values.end());
-    fields.push_back(error);
+    std::vector<std::string> fields{textField(file)};
+    for (const auto& value : checkreport::reportFieldValues(report))
+        fields.push_back(csvField(value));
+    fields.push_back(textField(error));
     return csvLine(fields);
 }
 

@@ -19,6 +19,7 @@ struct FileOutcome {
     bool packedWithoutLip = false;             // a line packed with an empty LIP block
     std::optional<LoudnessChange> loudness{};  // how a line was brought to the loudness
     std::vector<std::filesystem::path> replaced{};  // earlier outputs the new ones replaced
+    bool left = false;  // a delete kept the entry (read-only or a folder); `error` says why
     bool failed() const { return !error.empty(); }
 };
 

@@ -34,9 +34,12 @@ struct FileWork {
     std::vector<checkreport::FileReport>* reports;  // set for the check, one per entry
 };
 
-// Whether the delete commands' refusal of an entry is that it is read-only.
-bool isReadOnly(std::error_code refusal) {
-    return refusal == std::errc::permission_denied;
+// Why a delete command keeps an entry it refuses: it is read-only or a folder. Empty for an
+// entry that may go, or whose refusal is an error to report.
+std::string reasonToKeep(std::error_code refusal) {
+    if (refusal == std::errc::permission_denied) return translate("BatchRun", "只读文件，已保留");
+    if (refusal == std::errc::is_a_directory) return translate("BatchRun", "是文件夹，已保留");
+    return {};
 }
 
 // The check's report from what its tool printed; a failure when there is none.
@@ -54,8 +57,8 @@ FileOutcome readReport(std::string_view output, checkreport::FileReport& report)
 }
 
 FileOutcome deleteOne(const std::filesystem::path& entry, platform::FileTrash* trash) {
-    if (isReadOnly(platform::deletionRefusal(entry)))
-        return {translate("BatchRun", "只读文件，已保留")};
+    if (auto reason = reasonToKeep(platform::deletionRefusal(entry)); !reason.empty())
+        return {.error = std::move(reason), .left = true};
     if (trash) return {trash->moveToTrash(entry)};
     if (const auto error = platform::deleteEntry(entry)) return {error.message()};
     return {};
@@ -153,12 +156,15 @@ FileOutcome processOne(const FileWork& work, const RunFacts& facts, std::size_t 
 // paths, whose folder the summary's line for the file already shows; kept once per failure
 // over a deep tree, those paths would outweigh everything else. The names alone stand in, and
 // the text gives back the room the paths took, which it would otherwise keep for the run.
+// A name with a line break would split the tool's line in the details, so control characters
+// are written out.
 void namesInsteadOfPaths(FileOutcome& outcome, const std::filesystem::path& entry) {
     const std::string folder = platform::utf8FromPath(entry.parent_path()) +
                                static_cast<char>(std::filesystem::path::preferred_separator);
     const auto shorten = [&](std::string& text) {
         for (auto at = text.find(folder); at != std::string::npos; at = text.find(folder, at))
             text.erase(at, folder.size());
+        text = withControlsEscaped(text);
         text.shrink_to_fit();
     };
     shorten(outcome.error);
@@ -220,15 +226,40 @@ bool searchLetsRunGoOn(const SearchEnd& end, const RunFacts& facts, platform::Us
     return !end.error;
 }
 
-// The question counts only the files that will go, and says how many read-only ones stay.
-std::string deletionQuestion(const RunFacts& facts) {
+// What a delete would do with the matches: how many go, and why each of the others stays.
+struct DeletionPlan {
     std::size_t going = 0;
-    std::size_t readOnly = 0;
+    std::vector<FailedFile> kept;     // read-only files and folders
+    std::vector<FailedFile> refused;  // entries that could not even be looked at
+};
+
+DeletionPlan deletionPlan(const RunFacts& facts) {
+    DeletionPlan plan;
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const auto refusal = platform::deletionRefusal(facts.entries.path(index));
-        going += refusal ? 0 : 1;
-        readOnly += isReadOnly(refusal) ? 1 : 0;
+        if (!refusal)
+            ++plan.going;
+        else if (auto reason = reasonToKeep(refusal); !reason.empty())
+            plan.kept.push_back({index, std::move(reason)});
+        else
+            plan.refused.push_back({index, refusal.message()});
     }
+    return plan;
+}
+
+// When nothing would go there is nothing to ask or delete; the result says why each entry stays.
+PoolResult nothingDeleted(DeletionPlan plan) {
+    PoolResult result;
+    result.total = result.done = plan.kept.size() + plan.refused.size();
+    result.states.assign(result.total, FileState::Failed);
+    result.left = std::move(plan.kept);
+    result.failures = std::move(plan.refused);
+    return result;
+}
+
+// The question counts only the files that will go, and says how many read-only files and
+// folders stay.
+std::string deletionQuestion(const RunFacts& facts, const DeletionPlan& plan) {
     std::string question;
     if (facts.toTrash && facts.includeSubfolders)
         question =
@@ -243,20 +274,26 @@ std::string deletionQuestion(const RunFacts& facts) {
         question = translate("BatchRun",
                              "要永久删除文件夹“%1”中的 %2 个 %3 文件吗？\n"
                              "这里没有回收站，删除后无法恢复。");
-    question = fillIn(question, {platform::readablePath(facts.folder), std::to_string(going),
+    question = fillIn(question, {platform::readablePath(facts.folder), std::to_string(plan.going),
                                  facts.command.extension()});
-    if (readOnly > 0)
-        question.append("\n").append(
-            fillIn(translate("BatchRun", "%1 个只读文件将保留。"), {std::to_string(readOnly)}));
+    if (!plan.kept.empty())
+        question.append("\n").append(fillIn(translate("BatchRun", "%1 个只读文件或文件夹将保留。"),
+                                            {std::to_string(plan.kept.size())}));
     return question;
 }
 
-// Asks before a delete command removes anything; true when the run may go on.
+// Asks before a delete command removes anything; true when the run may go on. Where nothing
+// would go, it asks nothing and the result already holds what became of every entry.
 bool confirmDeletion(RunFacts& facts, const BatchEnvironment& environment,
                      platform::UserInterface& ui) {
     if (!facts.command.deletes() || facts.entries.empty()) return true;
     facts.toTrash = environment.trash && environment.trash->available(facts.folder);
-    return ui.confirm(deletionQuestion(facts));
+    DeletionPlan plan = deletionPlan(facts);
+    if (plan.going == 0) {
+        facts.result = nothingDeleted(std::move(plan));
+        return true;
+    }
+    return ui.confirm(deletionQuestion(facts, plan));
 }
 
 // The LIP files a .fuz can take are searched where the inputs were; a search that fails
@@ -367,7 +404,8 @@ bool searchAskAndDelete(RunFacts& facts, FileWork& work, const BatchEnvironment&
         return false;
     }
     if (facts.toTrash) work.trash = environment.trash;
-    if (!facts.entries.empty())
+    // A result made before the work is the question's own: nothing would go.
+    if (facts.result.total == 0 && !facts.entries.empty())
         ui.runWithProgress(title, [&](platform::BatchProgress& progress) {
             facts.result = processEntries(work, facts, environment, progress);
         });

@@ -101,17 +101,61 @@ TEST(BatchSummary, NoticesOfADoneRunAreCountedAndListedWithoutAWarning) {
     EXPECT_FALSE(message.warning);
 }
 
+// Without matches the message says only that, never that all was done.
 TEST(BatchSummary, NothingFoundNamesTheExtensionTheFolderAndWhatSubfoldersHold) {
     RunFacts facts{commandForButton(IDC_PACK_FUZ), "/mods/voice", false, {}, {}};
-    EXPECT_EQ(batchSummary(facts).text, "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。");
+    const std::string counts = "\n找到 0 个 .xwm 文件：成功 0 个，失败 0 个。";
+    EXPECT_EQ(batchSummary(facts).text, "文件夹“/mods/voice”中没有 .xwm 文件。" + counts);
     facts.inSubfolders = 2400;
     EXPECT_EQ(batchSummary(facts).text,
-              "压包完成！\n文件夹“/mods/voice”中没有 .xwm 文件。\n"
-              "它的子文件夹中有 2400 个 .xwm 文件，勾选“包括子文件夹”即可包括它们。");
+              "文件夹“/mods/voice”中没有 .xwm 文件。\n"
+              "它的子文件夹中有 2400 个 .xwm 文件，勾选“包括子文件夹”即可包括它们。" +
+                  counts);
     facts.includeSubfolders = true;
     EXPECT_EQ(batchSummary(facts).text,
-              "压包完成！\n文件夹“/mods/voice”及其子文件夹中都没有 .xwm 文件。");
+              "文件夹“/mods/voice”及其子文件夹中都没有 .xwm 文件。" + counts);
     EXPECT_FALSE(batchSummary(facts).warning);
+}
+
+// A name with a line break or another control character is quoted with those characters
+// written out, so that each file keeps its one line of the details; other names, Chinese and
+// escaped bytes included, stay as they are.
+TEST(BatchSummary, ANameWithAControlCharacterIsQuotedOnItsOneLine) {
+    struct Case {
+        std::filesystem::path name;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"a.wav", "a.wav"},
+        {"a\nb.wav", "\"a\\nb.wav\""},
+        {"tab\there.wav", "\"tab\\there.wav\""},
+        {"cr\r.wav", "\"cr\\r.wav\""},
+        {"bell\x07.wav", "\"bell\\x07.wav\""},
+        {"del\x7F.wav", "\"del\\x7F.wav\""},
+        {"next\xC2\x85line.wav", "\"next\\u0085line.wav\""},
+        {"line\xE2\x80\xA8sep.wav", "\"line\\u2028sep.wav\""},
+        {"sub/x\ny.wav", "\"sub/x\\ny.wav\""},
+        {"游戏 声音.wav", "游戏 声音.wav"},
+        {"\xC2\xA0space.wav", "\xC2\xA0space.wav"},
+        {"bad\xFF.wav", "bad\\xFF.wav"},
+    };
+    std::vector<std::filesystem::path> names;
+    for (const auto& c : cases) names.push_back(c.name);
+    RunFacts facts{
+        commandForButton(IDC_UNPACK_FUZ), "/voice", false, testing::foundIn("/voice", names), {}};
+    facts.result.total = facts.result.done = names.size();
+    for (std::size_t i = 0; i < names.size(); ++i) facts.result.failures.push_back({i, "Error"});
+
+    const std::string details = batchSummary(facts).details;
+    std::size_t start = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(shownPath("/voice" / c.name, "/voice"), c.shown);
+        const std::size_t end = details.find('\n', start);
+        EXPECT_EQ(details.substr(start, end - start), c.shown + "：Error");
+        start = end == std::string::npos ? details.size() : end + 1;
+    }
+    EXPECT_EQ(start, details.size());
 }
 
 TEST(TextLookup, FillsNumberedPlacesOnceAndGoesThroughTheInstalledLookup) {

@@ -113,6 +113,20 @@ TEST_F(RunFolderBatchTest, TheCheckOffersItsReportAsCsv) {
     EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3) << csv;
 }
 
+// A file named with a line break keeps its one line of the details: its name is quoted, and the
+// tool's line naming it has the break written out too.
+TEST_F(RunFolderBatchTest, AFailedFileNamedWithALineBreakKeepsItsOneLine) {
+    writeFile(folder / "bad\nname.fuz", "FUZE");
+    writeFile(folder / "good.fuz", fuzOf("lip", "xwm"));
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_UNPACK_FUZ, ui);
+    ASSERT_EQ(ui.details.size(), 1u);
+    EXPECT_EQ(ui.details[0].rfind("\"bad\\nname.fuz\"：Error: FUZ-File 'bad\\nname.fuz'", 0), 0u)
+        << ui.details[0];
+    EXPECT_EQ(ui.details[0].find('\n'), std::string::npos) << ui.details[0];
+    EXPECT_EQ(readFile(folder / "good.xwm"), "xwm");
+}
+
 TEST_F(RunFolderBatchTest, PathsLongerThanTheOldWindowsLimitsWork) {
     const auto deep = folder.path() / std::string(120, 'a') / std::string(120, 'b');
     std::filesystem::create_directories(deep);
@@ -152,8 +166,9 @@ TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
     ScriptedUserInterface nothingThere(folder.path());
     run(IDC_PACK_FUZ, nothingThere);
     EXPECT_EQ(nothingThere.messages,
-              std::vector<std::string>{"压包完成！\n文件夹“" + folder.path().string() +
-                                       "”中没有 .xwm 文件。"});
+              std::vector<std::string>{
+                  "文件夹“" + folder.path().string() +
+                  "”中没有 .xwm 文件。\n找到 0 个 .xwm 文件：成功 0 个，失败 0 个。"});
     EXPECT_EQ(nothingThere.progressTitles.size(), 1u);  // the search alone
     EXPECT_TRUE(programDirectoryIsEmpty());
 
@@ -179,17 +194,92 @@ TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
     for (const char* kept : {"a.xwm", "keep.lip", "locked.wav", "old.wav", "sub/deep.wav"})
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
     EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"找到 5 个 .wav 文件：成功 3 个，失败 2 个。\n"
-                                       "运行已结束，但有文件失败。\n3 个文件已永久删除。\n"
-                                       "每个失败的文件及其原因都列在详情中。"});
-    // The question counts only what will go, and names the read-only file that stays.
+              std::vector<std::string>{"删除完成！\n找到 5 个 .wav 文件：成功 3 个，失败 0 个。\n"
+                                       "3 个文件已永久删除。\n"
+                                       "2 个保留（只读文件或文件夹），每个及其原因都列在详情中。"});
+    // The question counts only what will go, and names the read-only file and folder that stay.
     EXPECT_EQ(ui.questions, std::vector<std::string>{"要永久删除文件夹“" + folder.path().string() +
                                                      "”中的 3 个 .wav 文件吗？\n"
                                                      "这里没有回收站，删除后无法恢复。\n"
-                                                     "1 个只读文件将保留。"});
-    EXPECT_NE(ui.details[0].find("locked.wav：只读文件，已保留"), std::string::npos)
-        << ui.details[0];
+                                                     "2 个只读文件或文件夹将保留。"});
+    EXPECT_EQ(ui.details[0], "locked.wav：只读文件，已保留\nold.wav：是文件夹，已保留");
     EXPECT_EQ(ui.progressTitles.size(), 2u);  // the search, then after the question the deleting
+}
+
+// What a delete keeps (a read-only file, a folder of a matching name) is counted as left, not
+// as failed: the question counts only what goes, and where nothing would go it asks nothing.
+TEST_F(RunFolderBatchTest, ADeleteCountsWhatStaysAsLeftNotAsFailed) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> writable, readOnly, folders;
+        const char* questionEnd;  // after the folder; none: no question
+        std::string message;
+        std::string details;
+    };
+    const std::string forGood = "这里没有回收站，删除后无法恢复。";
+    const Case cases[] = {
+        {"all deletable",
+         {"a.lip", "b.lip"},
+         {},
+         {},
+         "”中的 2 个 .lip 文件吗？\n",
+         allDone("删除完成！", 2, ".lip") + "\n2 个文件已永久删除。",
+         ""},
+        {"some read-only",
+         {"a.lip"},
+         {"locked.lip"},
+         {},
+         "”中的 1 个 .lip 文件吗？\n",
+         "删除完成！\n找到 2 个 .lip 文件：成功 1 个，失败 0 个。\n1 个文件已永久删除。\n"
+         "1 个保留（只读文件或文件夹），每个及其原因都列在详情中。",
+         "locked.lip：只读文件，已保留"},
+        {"a matching folder",
+         {"a.lip", "b.lip"},
+         {},
+         {"x.lip"},
+         "”中的 2 个 .lip 文件吗？\n",
+         "删除完成！\n找到 3 个 .lip 文件：成功 2 个，失败 0 个。\n2 个文件已永久删除。\n"
+         "1 个保留（只读文件或文件夹），每个及其原因都列在详情中。",
+         "x.lip：是文件夹，已保留"},
+        {"all read-only or folders",
+         {},
+         {"locked.lip", "old.lip"},
+         {"x.lip"},
+         nullptr,
+         "没有可以删除的文件：找到的 3 个 .lip 文件都是只读文件或文件夹，都已保留，"
+         "每个及其原因都列在详情中。",
+         "locked.lip：只读文件，已保留\nold.lip：只读文件，已保留\nx.lip：是文件夹，已保留"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder voices;
+        for (const auto& name : c.writable) writeFile(voices / name, "x");
+        for (const auto& name : c.readOnly) {
+            writeFile(voices / name, "x");
+            ::chmod((voices / name).c_str(), 0444);
+        }
+        for (const auto& name : c.folders) std::filesystem::create_directory(voices / name);
+        ScriptedUserInterface ui(voices.path());
+        run(IDC_DELETE_LIP, ui);
+
+        std::vector<std::string> questions;
+        if (c.questionEnd) {
+            std::string question = "要永久删除文件夹“" + voices.path().string() + c.questionEnd;
+            question += forGood;
+            const std::size_t kept = c.readOnly.size() + c.folders.size();
+            if (kept > 0) question += "\n" + std::to_string(kept) + " 个只读文件或文件夹将保留。";
+            questions.push_back(question);
+        }
+        EXPECT_EQ(ui.questions, questions);
+        EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
+        EXPECT_EQ(ui.details, std::vector<std::string>{c.details});
+        EXPECT_EQ(ui.warnings, std::vector<bool>{false});
+        EXPECT_EQ(ui.progressTitles.size(), c.questionEnd ? 2u : 1u);  // no deleting after none
+        auto stayed = c.readOnly;
+        stayed.insert(stayed.end(), c.folders.begin(), c.folders.end());
+        std::sort(stayed.begin(), stayed.end());
+        EXPECT_EQ(voices.entries(), stayed);
+    }
 }
 
 TEST_F(RunFolderBatchTest, AnUnwritableProgramDirectoryFallsBackToAPrivateFolder) {
@@ -346,11 +436,36 @@ TEST_F(RunFolderBatchTest, AFolderWithoutMatchesSaysHowManyItsSubfoldersHold) {
     ScriptedUserInterface ui(folder.path());
     run(IDC_DELETE_WAV, ui);
     EXPECT_EQ(ui.messages,
-              std::vector<std::string>{"删除完成！\n文件夹“" + folder.path().string() +
+              std::vector<std::string>{"文件夹“" + folder.path().string() +
                                        "”中没有 .wav 文件。\n它的子文件夹中有 2 个 .wav "
-                                       "文件，勾选“包括子文件夹”即可包括它们。"});
+                                       "文件，勾选“包括子文件夹”即可包括它们。\n"
+                                       "找到 0 个 .wav 文件：成功 0 个，失败 0 个。"});
     EXPECT_TRUE(ui.questions.empty());
     EXPECT_TRUE(std::filesystem::exists(folder / "sub" / "deeper" / "y.wav"));
+}
+
+// Every command, run where only a sub-folder holds a match, says that it found none and what
+// the sub-folder holds, with the counts, and never opens with its completion text.
+TEST_F(RunFolderBatchTest, ARunThatFindsNothingSaysOnlyThatWithTheCounts) {
+    for (const auto& command : folderBatchCommands()) {
+        SCOPED_TRACE(command.caption);
+        TempFolder voices;
+        std::filesystem::create_directory(voices / "sub");
+        writeFile(voices / "sub" / ("x" + std::string(command.searchedExtensions().front())), "x");
+        const std::string kind = command.convertsAudio() ? "音频"
+                                 : command.checks()      ? "fuz、xwm、wav 或 lip"
+                                                         : command.extension();
+        ScriptedUserInterface ui(voices.path());
+        RunFolderBatch(command, ui, {programDirectory.path(), 2});
+        EXPECT_EQ(ui.messages,
+                  std::vector<std::string>{"文件夹“" + voices.path().string() + "”中没有 " + kind +
+                                           " 文件。\n它的子文件夹中有 1 个 " + kind +
+                                           " 文件，勾选“包括子文件夹”即可包括它们。\n找到 0 个 " +
+                                           kind + " 文件：成功 0 个，失败 0 个。"});
+        EXPECT_EQ(ui.warnings, std::vector<bool>{false});
+        EXPECT_TRUE(ui.questions.empty());
+        EXPECT_TRUE(programDirectoryIsEmpty());
+    }
 }
 
 TEST_F(RunFolderBatchTest, DeletingAsksFirstAndSaysWhereTheFilesGo) {
@@ -440,13 +555,15 @@ TEST_F(TrashRunTest, NamesAreBytesFromTheSearchToTheTrashAndTheSummary) {
     ScriptedUserInterface ui(voices);
     RunFolderBatch(commandForButton(1007), ui,
                    {programDirectory.path(), 2, platform::findToolPayload, &settings, &trash});
-    // Only the two writable files will go; the read-only one is named as staying, the folder
-    // is no file at all.
+    // Only the two writable files will go; the read-only one and the folder are named as
+    // staying.
     EXPECT_EQ(ui.questions,
-              std::vector<std::string>{"要把文件夹“" + voices.string() +
-                                       "”中的 2 个 .lip 文件移到回收站吗？\n1 个只读文件将保留。"});
+              std::vector<std::string>{
+                  "要把文件夹“" + voices.string() +
+                  "”中的 2 个 .lip 文件移到回收站吗？\n2 个只读文件或文件夹将保留。"});
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_NE(ui.messages[0].find("成功 2 个，失败 2 个"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("成功 2 个，失败 0 个"), std::string::npos) << ui.messages[0];
+    EXPECT_NE(ui.messages[0].find("2 个保留"), std::string::npos) << ui.messages[0];
     EXPECT_NE(ui.messages[0].find("2 个文件已移到回收站"), std::string::npos) << ui.messages[0];
     EXPECT_EQ(namesIn(home / ".local/share/Trash/files"),
               (std::vector<std::string>{"a\xFF.lip", "b\xFF.lip"}));
@@ -655,7 +772,7 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     const std::string terror = lineAbout(details, "terror.wav");
     EXPECT_EQ(terror.rfind("terror.wav：Error: ", 0), 0u) << details;
     EXPECT_NE(terror.find("read-only"), std::string::npos) << details;
-    EXPECT_NE(details.find("new\nline.wav：Error: new\nline.wav"
+    EXPECT_NE(details.find("\"new\\nline.wav\"：Error: new\\nline.wav"
                            ": not audio that can be read (its bytes are none of WAV, xWMA, MP3, "
                            "Ogg Vorbis or Opus, FLAC, MP4/M4A or AAC)"),
               std::string::npos)
@@ -751,8 +868,9 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
 
     ScriptedUserInterface ui(folder.path());
     run(IDC_UNPACK_FUZ, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"解包完成！\n文件夹“" + folder.path().string() +
-                                                    "”中没有 .fuz 文件。"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"文件夹“" + folder.path().string() +
+                                                    "”中没有 .fuz 文件。\n"
+                                                    "找到 0 个 .fuz 文件：成功 0 个，失败 0 个。"});
     auto expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(programDirectory.entries(), expected);

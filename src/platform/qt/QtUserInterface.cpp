@@ -13,9 +13,10 @@
 namespace tembrix::platform {
 namespace {
 
-// What the save button of a message writes, and how the save prompt offers it.
+// What the save button of a message writes, and how the save prompt offers it. The report's
+// bytes are written as the batch made them, byte order mark and all.
 struct SavedText {
-    QString content;
+    QByteArray content;
     QString buttonText;
     QString defaultName;
     QString filter;
@@ -26,9 +27,9 @@ SavedText savedTextOf(const Message& message, const QString& details) {
         return QCoreApplication::translate("SummaryWindow", source);
     };
     if (!message.csvReport.empty())
-        return {QString::fromUtf8(message.csvReport), text("保存报告…"), text("检查报告.csv"),
-                text("CSV 文件") + QStringLiteral(" (*.csv)")};
-    return {details, text("保存列表…"), text("运行详情.txt"),
+        return {QByteArray::fromStdString(message.csvReport), text("保存报告…"),
+                text("检查报告.csv"), text("CSV 文件") + QStringLiteral(" (*.csv)")};
+    return {details.toUtf8(), text("保存列表…"), text("运行详情.txt"),
             text("文本文件") + QStringLiteral(" (*.txt)")};
 }
 
@@ -39,8 +40,8 @@ void saveText(QWidget& owner, const SavedText& saved) {
                                      QDir::home().filePath(saved.defaultName), saved.filter);
     if (name.isEmpty()) return;
     QSaveFile file(name);
-    const QString& text = saved.content;
-    const QByteArray bytes = (text.endsWith(QLatin1Char('\n')) ? text : text + '\n').toUtf8();
+    QByteArray bytes = saved.content;
+    if (!bytes.endsWith('\n')) bytes += '\n';
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return;
     QMessageBox::warning(

@@ -181,7 +181,7 @@ class MainDialogTest : public QObject {
                                     1015, 1008, 1009, 1012, 1013, 1014}));
     }
 
-    // Tool commands get an empty folder and must answer with their own completion text; delete
+    // Tool commands get an empty folder and must say that it holds none of their files; delete
     // commands get one file of each extension and must move only theirs to the trash.
     void eachButtonRunsItsOwnCommand_data() {
         QTest::addColumn<int>("id");
@@ -236,9 +236,9 @@ class MainDialogTest : public QObject {
                                        "\n找到 1 个 .%1 文件：成功 1 个，失败 0 个。\n"
                                        "1 个文件已移到回收站，可以从回收站还原。")
                                        .arg(extension)
-                    : completion + QStringLiteral("\n文件夹“%1”中没有 %2 文件。")
-                                       .arg(folder.path(),
-                                            extension.size() == 3 ? "." + extension : extension);
+                    : QStringLiteral(
+                          "文件夹“%1”中没有 %2 文件。\n找到 0 个 %2 文件：成功 0 个，失败 0 个。")
+                          .arg(folder.path(), extension.size() == 3 ? "." + extension : extension);
         QCOMPARE(ui.messages, std::vector<std::string>{expected.toStdString()});
         if (!deletes) return;
         for (const auto& other : extensions)

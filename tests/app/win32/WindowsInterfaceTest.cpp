@@ -295,16 +295,17 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
 TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
     ASSERT_NE(dataHome, nullptr) << "the test's trash folder is not set";
-    const std::filesystem::path trashed =
-        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash" / "files" / "line.wav";
-    std::filesystem::remove(trashed);
+    // Emptied whole: the trash names a file anew while an earlier one's record is left.
+    const std::filesystem::path trash =
+        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash";
+    std::filesystem::remove_all(trash);
     TempFolder folder;
     const std::string master = testing::toneWav(2, 48000, 9000);
     writeFile(folder / "line.wav", master);
     std::vector<RunScreens> runs;
     withMainDialog([&](HWND main, DWORD thread) {
-        for (const int command : {batch::IDC_AUDIO_TO_FUZ, batch::IDC_UNPACK_FUZ,
-                                  batch::IDC_XWM_TO_WAV}) {
+        for (const int command :
+             {batch::IDC_AUDIO_TO_FUZ, batch::IDC_UNPACK_FUZ, batch::IDC_XWM_TO_WAV}) {
             dropFolder(main, command, folder.path());
             runs.push_back(followRun(main, thread));
         }
@@ -315,11 +316,12 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
                                        L"trash"),
               std::wstring::npos)
         << narrowed(runs[2].closingText);
-    EXPECT_EQ(testing::readFile(trashed), master);
-    EXPECT_NE(testing::readFile(folder / "line.wav"), master);
+    EXPECT_EQ(testing::entriesOf(trash / "files"), std::vector<std::string>{"line.wav"});
+    EXPECT_TRUE(testing::readFile(trash / "files" / "line.wav") == master);
+    EXPECT_TRUE(testing::readFile(folder / "line.wav") != master);
     EXPECT_EQ(folder.entries(),
               (std::vector<std::string>{"line.fuz", "line.lip", "line.wav", "line.xwm"}));
-    std::filesystem::remove(trashed);
+    std::filesystem::remove_all(trash);
 }
 
 // Forty failures: the message keeps to the screen with its counts and buttons, names every

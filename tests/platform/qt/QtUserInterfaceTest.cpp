@@ -87,22 +87,24 @@ class QtUserInterfaceTest : public QObject {
         QCOMPARE(details, QStringLiteral("a.fuz：x\nb.fuz：y"));
     }
 
-    // The details are saved as a text list; a message with a report saves the report instead.
+    // The details are saved as a text list; a message with a report saves the report instead,
+    // byte for byte, so that its byte order mark reaches the file.
     void theWholeListCanBeSavedAndTheMessageStaysOpen_data() {
-        QTest::addColumn<QString>("report");
+        QTest::addColumn<QByteArray>("report");
         QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("saved");
-        QTest::newRow("list") << QString() << QStringLiteral("保存列表…")
-                              << QStringLiteral("a.fuz：x\nb.fuz：y\n");
-        QTest::newRow("report") << QStringLiteral("file,kind\na.fuz,fuz\n")
-                                << QStringLiteral("保存报告…")
-                                << QStringLiteral("file,kind\na.fuz,fuz\n");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::newRow("list") << QByteArray() << QStringLiteral("保存列表…")
+                              << QStringLiteral("a.fuz：x\nb.fuz：y\n").toUtf8();
+        const QByteArray report(
+            "\xEF\xBB\xBF"
+            "file,kind\na.fuz,fuz\n");
+        QTest::newRow("report") << report << QStringLiteral("保存报告…") << report;
     }
 
     void theWholeListCanBeSavedAndTheMessageStaysOpen() {
-        QFETCH(QString, report);
+        QFETCH(QByteArray, report);
         QFETCH(QString, button);
-        QFETCH(QString, saved);
+        QFETCH(QByteArray, saved);
         const QString file = QDir::temp().filePath(QStringLiteral("tembrix-saved-list.txt"));
         QFile::remove(file);
         bool stayedOpen = false;
@@ -129,7 +131,7 @@ class QtUserInterfaceTest : public QObject {
         QVERIFY(stayedOpen);
         QFile written(file);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(written.readAll()), saved);
+        QCOMPARE(written.readAll(), saved);
         written.remove();
     }
 
