@@ -284,8 +284,9 @@ platform::Message batchSummary(const RunFacts& facts) {
     if (facts.entries.empty() && facts.unreadableFolders.empty())
         return nothingFoundLines(facts) + "\n" + countsLine(facts);
     if (facts.entries.empty())
-        return {nothingFoundLines(facts) + "\n" + countsLine(facts) + "\n" + unreadableFoldersLine(facts) +
-                    "\n" + translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
+        return {nothingFoundLines(facts) + "\n" + countsLine(facts) + "\n" +
+                    unreadableFoldersLine(facts) + "\n" +
+                    translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
                 details(facts), true};
     if (facts.command.checks()) return checkSummary(facts);
     return {outcomeLines(facts), details(facts), somethingFailed(facts)};
