@@ -53,12 +53,15 @@ bool sameFile(const std::filesystem::path& input, const std::filesystem::path& o
     return std::filesystem::equivalent(input, output, ignored);
 }
 
-// Writing over the input would destroy it before anything is known to have worked.
-void refuseOverwritingInput(const std::filesystem::path& input,
-                            const std::filesystem::path& output) {
-    if (sameFile(input, output))
+// Writing over an input, through a link or another name, would destroy it before anything
+// is known to have worked.
+void refuseOverwritingInputs(const CommandLine& line, const std::filesystem::path& output) {
+    if (sameFile(line.input, output))
         throw decoder::ConversionError(output,
                                        "the output would replace the input; name another output");
+    if (line.lip && sameFile(*line.lip, output))
+        throw decoder::ConversionError(
+            output, "the output would replace the LIP file (-l); name another output");
 }
 
 void note(const CommandLine& line, const char* text) {
@@ -107,7 +110,7 @@ void convert(const CommandLine& line) {
     // An xWMA file asked to become itself already is what was asked for.
     if (kind == OutputKind::Xwm && form == "XWMA" && sameFile(line.input, output))
         return note(line, "already an xWMA file; left as it is");
-    refuseOverwritingInput(line.input, output);
+    refuseOverwritingInputs(line, output);
     if (kind == OutputKind::Wav) return decodeToWav(line, form, output);
     std::vector<std::uint8_t> lead =
         kind == OutputKind::Fuz ? fuzLead(line.lip) : std::vector<std::uint8_t>{};
