@@ -10,6 +10,7 @@
 #include "xwmaconv/CopyWithLead.h"
 #include "xwmaconv/FuzLead.h"
 #include "xwmaconv/ReadFileStart.h"
+#include "xwmaconv/check/XwmaDamage.h"
 #include "xwmaconv/decoder/ConversionError.h"
 #include "xwmaconv/decoder/XwmaToWav.h"
 #include "xwmaconv/encoder/EncodeWaveFile.h"
@@ -82,8 +83,11 @@ void decodeToWav(const CommandLine& line, const std::string& form,
 }
 
 // xWMA input goes into the output byte for byte: coding it again would only lose quality.
+// Damaged input is not passed on, to fail later in fuztool or the game, far from its cause.
 void copyXwma(const CommandLine& line, const std::filesystem::path& output,
               const std::vector<std::uint8_t>& lead) {
+    if (const auto damage = xwmaDamage(line.input))
+        throw decoder::ConversionError(line.input, *damage);
     copyWithLead(line.input, output, lead);
     if (line.bitRateGiven || line.mono || line.loudnessTarget)
         note(line, "already xWMA, copied unchanged; -b, -m and -n had no effect");
