@@ -185,6 +185,11 @@ struct WavInput::Session {
         check(swr_alloc_set_opts2(&resampler, &outputLayout, AV_SAMPLE_FMT_FLTP, outputRate,
                                   &inputLayout, codec->sample_fmt, codec->sample_rate, 0, nullptr),
               "cannot set up the sample conversion");
+        // Into float, FFmpeg's own mix is not normalised: its stereo to mono sums both channels
+        // at -3 dB, so equal channels come out 3 dB louder and clip near full scale. Scaled so
+        // that no output can pass full scale, equal channels keep their level.
+        check(av_opt_set_double(resampler, "rematrix_maxval", 1.0, 0),
+              "cannot set up the sample conversion");
         // FFmpeg only mixes channel counts it knows a layout for; the others get our matrix.
         if (inputLayout.order != AV_CHANNEL_ORDER_NATIVE) {
             const auto matrix = downmixMatrix(inputLayout.nb_channels, outputChannels);
