@@ -149,6 +149,13 @@ void refuseOutputThatIsAnInput(const FileReference& output,
                                input->description() + "; it would replace its own input.");
 }
 
+// Two outputs that are one file would leave it holding the XWM block under the LIP name.
+void refuseOutputsThatAreOneFile(const FileReference& lipFile, const FileReference& xwmFile) {
+    if (xwmFile.isSameFileAs(lipFile))
+        throw FuzToolError("Error: " + xwmFile.description() + " is the same file as " +
+                           lipFile.description() + "; the XWM block would replace the LIP block.");
+}
+
 // A container without sound is of no use to the game.
 void refuseEmptySound(const FileReference& xwmFile, std::int64_t size) {
     if (size == 0) throw FuzToolError("Error: " + xwmFile.description() + " is empty.");
@@ -183,6 +190,7 @@ void Program::extractFUZ(const FileReference& fuzFile) {
     const FileReference lipFile(stem + ".lip", "LIP"), xwmFile(stem + ".xwm", "XWM");
     refuseOutputThatIsAnInput(lipFile, {&fuzFile});
     refuseOutputThatIsAnInput(xwmFile, {&fuzFile});
+    refuseOutputsThatAreOneFile(lipFile, xwmFile);
     // Both blocks are read, and so the container checked whole, before either output is written;
     // both outputs are written whole before either replaces an earlier file.
     const auto lip = getLIP(fuzFile);

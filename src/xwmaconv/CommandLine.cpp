@@ -1,6 +1,7 @@
 #include "xwmaconv/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -19,11 +20,13 @@ std::optional<std::uint32_t> parseBitRate(std::string_view text) {
     return value;
 }
 
-// Integrated loudness targets a voice line can sensibly have.
+// Integrated loudness targets a voice line can sensibly have. from_chars also reads "nan" and
+// "inf", which no range test refuses: a NaN target would turn every sample into silence.
 std::optional<double> parseLoudness(std::string_view text) {
     double value = 0;
     const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (status != std::errc{} || end != text.data() + text.size() || value < -70 || value > 0)
+    if (status != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < -70 || value > 0)
         return std::nullopt;
     return value;
 }

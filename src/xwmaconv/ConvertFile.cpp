@@ -10,6 +10,7 @@
 #include "xwmaconv/CopyWithLead.h"
 #include "xwmaconv/FuzLead.h"
 #include "xwmaconv/ReadFileStart.h"
+#include "xwmaconv/check/XwmaDamage.h"
 #include "xwmaconv/decoder/ConversionError.h"
 #include "xwmaconv/decoder/XwmaToWav.h"
 #include "xwmaconv/encoder/EncodeWaveFile.h"
@@ -53,12 +54,15 @@ bool sameFile(const std::filesystem::path& input, const std::filesystem::path& o
     return std::filesystem::equivalent(input, output, ignored);
 }
 
-// Writing over the input would destroy it before anything is known to have worked.
-void refuseOverwritingInput(const std::filesystem::path& input,
-                            const std::filesystem::path& output) {
-    if (sameFile(input, output))
+// Writing over an input, through a link or another name, would destroy it before anything
+// is known to have worked.
+void refuseOverwritingInputs(const CommandLine& line, const std::filesystem::path& output) {
+    if (sameFile(line.input, output))
         throw decoder::ConversionError(output,
                                        "the output would replace the input; name another output");
+    if (line.lip && sameFile(*line.lip, output))
+        throw decoder::ConversionError(
+            output, "the output would replace the LIP file (-l); name another output");
 }
 
 void note(const CommandLine& line, const char* text) {
@@ -79,8 +83,11 @@ void decodeToWav(const CommandLine& line, const std::string& form,
 }
 
 // xWMA input goes into the output byte for byte: coding it again would only lose quality.
+// Damaged input is not passed on, to fail later in fuztool or the game, far from its cause.
 void copyXwma(const CommandLine& line, const std::filesystem::path& output,
               const std::vector<std::uint8_t>& lead) {
+    if (const auto damage = xwmaDamage(line.input))
+        throw decoder::ConversionError(line.input, *damage);
     copyWithLead(line.input, output, lead);
     if (line.bitRateGiven || line.mono || line.loudnessTarget)
         note(line, "already xWMA, copied unchanged; -b, -m and -n had no effect");
@@ -107,7 +114,7 @@ void convert(const CommandLine& line) {
     // An xWMA file asked to become itself already is what was asked for.
     if (kind == OutputKind::Xwm && form == "XWMA" && sameFile(line.input, output))
         return note(line, "already an xWMA file; left as it is");
-    refuseOverwritingInput(line.input, output);
+    refuseOverwritingInputs(line, output);
     if (kind == OutputKind::Wav) return decodeToWav(line, form, output);
     std::vector<std::uint8_t> lead =
         kind == OutputKind::Fuz ? fuzLead(line.lip) : std::vector<std::uint8_t>{};

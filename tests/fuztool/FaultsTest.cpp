@@ -128,8 +128,40 @@ TEST(FaultTest, OutputsThatAreInputsAndEmptySoundAreRefused) {
         std::vector<std::string> links;  // "name=target" pairs
         std::vector<std::string> args;
         std::string error;
+        std::vector<std::string> hardLinks{};  // made before the links
     };
     const Case cases[] = {
+        {{},
+         {"-e", "s.fuz"},
+         "Error: LIP-File '@/s.lip' is the same file as FUZ-File '@/s.fuz'; it would replace "
+         "its own input.",
+         {"s.lip=s.fuz"}},
+        {{},
+         {"-e", "s.fuz"},
+         "Error: XWM-File '@/s.xwm' is the same file as FUZ-File '@/s.fuz'; it would replace "
+         "its own input.",
+         {"s.xwm=s.fuz"}},
+        // The container is itself a link to what would become its LIP file.
+        {{"c.fuz=c.lip"},
+         {"-e", "c.fuz"},
+         "Error: LIP-File '@/c.lip' is the same file as FUZ-File '@/c.fuz'; it would replace "
+         "its own input.",
+         {"c.lip=s.fuz"}},
+        {{"s.xwm=s.lip"},
+         {"-e", "s.fuz"},
+         "Error: XWM-File '@/s.xwm' is the same file as LIP-File '@/s.lip'; the XWM block would "
+         "replace the LIP block.",
+         {"s.lip=a.lip"}},
+        {{},
+         {"-e", "s.fuz"},
+         "Error: XWM-File '@/s.xwm' is the same file as LIP-File '@/s.lip'; the XWM block would "
+         "replace the LIP block.",
+         {"s.lip=a.lip", "s.xwm=a.lip"}},
+        {{},
+         {"-c", "n.fuz", "a.lip", "a.xwm"},
+         "Error: FUZ-File '@/n.fuz' is the same file as LIP-File '@/a.lip'; it would replace "
+         "its own input.",
+         {"n.fuz=a.lip"}},
         {{"s.lip=s.fuz"},
          {"-e", "s.fuz"},
          "Error: LIP-File '@/s.lip' is the same file as FUZ-File '@/s.fuz'; it would replace "
@@ -157,6 +189,11 @@ TEST(FaultTest, OutputsThatAreInputsAndEmptySoundAreRefused) {
         writeFile(folder / "a.lip", "a lip");
         writeFile(folder / "a.xwm", "a xwm");
         writeFile(folder / "empty.xwm", "");
+        for (const auto& link : c.hardLinks) {
+            const auto equals = link.find('=');
+            std::filesystem::create_hard_link(folder / link.substr(equals + 1),
+                                              folder / link.substr(0, equals));
+        }
         for (const auto& link : c.links) {
             const auto equals = link.find('=');
             std::filesystem::create_symlink(link.substr(equals + 1),

@@ -3,34 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
-#include <numbers>
 
+#include "EncodedXwma.h"
 #include "ToolRun.h"
 #include "checkreport/FileReport.h"
-#include "encoder/TestAudio.h"
-#include "xwmaconv/container/XwmaContainer.h"
 
 namespace tembrix::xwmaconv::testing {
 namespace {
 
 using checkreport::FileReport;
 using tembrix::testing::fuzOf;
-
-encoder::PcmAudio chord(int rate, int channels, double seconds) {
-    encoder::PcmAudio audio;
-    audio.sampleRate = rate;
-    const auto frames = static_cast<std::size_t>(rate * seconds);
-    for (int c = 0; c < channels; ++c) {
-        auto& samples = audio.channels.emplace_back(frames);
-        for (std::size_t i = 0; i < frames; ++i)
-            samples[i] =
-                static_cast<float>(6000 * std::sin(2 * std::numbers::pi * (440.0 + 110 * c) *
-                                                   static_cast<double>(i) / rate));
-    }
-    return audio;
-}
 
 FileReport check(const std::filesystem::path& file) {
     const auto run = runXwmaconv({"--check", file.string()});
@@ -44,35 +27,8 @@ bool has(const std::vector<std::string>& codes, const std::string& code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// An xWMA file of our encoder: 0.4 s of a chord at `rate`, encoded at `bitRate`.
-std::string encoded(const TempFolder& folder, int rate, int bitRate, int channels = 1) {
-    writeFile(folder / "source.wav", encoder::testing::waveFile(chord(rate, channels, 0.4)));
-    const auto run = runXwmaconv({"-b", std::to_string(bitRate), (folder / "source.wav").string(),
-                                  (folder / "e.xwm").string()});
-    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
-    return readFile(folder / "e.xwm");
-}
-
 void putLittle32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
-
-// The encoded file rebuilt after `change` has altered its parts.
-using XwmaChange = std::function<void(container::XwmaFormat&, std::vector<std::uint32_t>&,
-                                      std::vector<std::uint8_t>&)>;
-std::string rebuilt(const std::string& xwm, const XwmaChange& change) {
-    const std::span bytes(reinterpret_cast<const std::uint8_t*>(xwm.data()), xwm.size());
-    std::string error;
-    const auto layout = container::parseXwma(bytes, error);
-    EXPECT_TRUE(layout) << error;
-    container::XwmaFormat format = layout->format;
-    std::vector<std::uint32_t> dpds = layout->dpds;
-    std::vector<std::uint8_t> data(
-        bytes.begin() + static_cast<std::ptrdiff_t>(layout->dataOffset),
-        bytes.begin() + static_cast<std::ptrdiff_t>(layout->dataOffset + layout->dataSize));
-    change(format, dpds, data);
-    const auto file = container::buildXwmaFile(format, dpds, data);
-    return {file.begin(), file.end()};
 }
 
 // A WAV header and `dataBytes` bytes of silence; `announced` overrides the data size field.
@@ -105,7 +61,7 @@ struct Damage {
 
 TEST(Check, EachDamageShowsItsProblemCode) {
     TempFolder folder;
-    const std::string xwm = encoded(folder, 44100, 32000);
+    const std::string xwm = encodedChord(folder, 44100, 32000);
     const std::vector<Damage> damages = {
         {"magic.fuz", "fuz-bad-header",
          [](const std::string& x) { return "FUZX" + fuzOf("L", x).substr(4); }},
@@ -129,31 +85,32 @@ TEST(Check, EachDamageShowsItsProblemCode) {
          [](const std::string&) { return std::string("not audio at all"); }},
         {"dpds.xwm", "xwm-dpds-mismatch",
          [](const std::string& x) {
-             return rebuilt(x, [](auto&, auto& dpds, auto&) { dpds.pop_back(); });
+             return rebuiltXwma(x, [](auto&, auto& dpds, auto&) { dpds.pop_back(); });
          }},
         {"packet.xwm", "xwm-partial-packet",
          [](const std::string& x) {
-             return rebuilt(x, [](auto&, auto&, auto& data) { data.resize(data.size() - 7); });
+             return rebuiltXwma(x, [](auto&, auto&, auto& data) { data.resize(data.size() - 7); });
          }},
         {"rate.xwm", "xwm-rate-not-accepted",
          [](const std::string& x) {
-             return rebuilt(x, [](auto& format, auto&, auto&) { format.avgBytesPerSec = 8000; });
+             return rebuiltXwma(x,
+                                [](auto& format, auto&, auto&) { format.avgBytesPerSec = 8000; });
          }},
         {"decode.xwm", "xwm-decode-failed",
          [](const std::string& x) {
-             return rebuilt(
+             return rebuiltXwma(
                  x, [](auto&, auto&, auto& data) { std::fill(data.begin(), data.end(), 0xFF); });
          }},
         {"empty.xwm", "xwm-decode-failed",
          [](const std::string& x) {
-             return rebuilt(x, [](auto&, auto& dpds, auto& data) {
+             return rebuiltXwma(x, [](auto&, auto& dpds, auto& data) {
                  dpds.clear();
                  data.clear();
              });
          }},
         {"inner.fuz", "xwm-dpds-mismatch",
          [](const std::string& x) {
-             return fuzOf("L", rebuilt(x, [](auto&, auto& dpds, auto&) { dpds.back() += 1; }));
+             return fuzOf("L", rebuiltXwma(x, [](auto&, auto& dpds, auto&) { dpds.back() += 1; }));
          }},
         {"deep.wav", "wav-not-pcm16", [](const std::string&) { return waveOf(1, 24, 300); }},
         {"float.wav", "wav-not-pcm16", [](const std::string&) { return waveOf(3, 32, 400); }},
@@ -193,7 +150,7 @@ TEST(Check, EveryRateOurEncoderWritesIsClean) {
     TempFolder folder;
     for (const auto& [rate, bitRate] : accepted) {
         for (const int channels : {1, 2}) {
-            writeFile(folder / "line.xwm", encoded(folder, rate, bitRate, channels));
+            writeFile(folder / "line.xwm", encodedChord(folder, rate, bitRate, channels));
             const FileReport report = check(folder / "line.xwm");
             const std::string line = checkreport::reportLine(report);
             EXPECT_TRUE(report.problems.empty()) << rate << " Hz, " << bitRate << ": " << line;
@@ -210,7 +167,7 @@ TEST(Check, EveryRateOurEncoderWritesIsClean) {
 
 TEST(Check, CleanFilesOfEveryKindShowTheirFactsAndNoProblem) {
     TempFolder folder;
-    const std::string xwm = encoded(folder, 22050, 48000, 2);
+    const std::string xwm = encodedChord(folder, 22050, 48000, 2);
     writeFile(folder / "line.fuz", fuzOf("LIPBYTES", xwm));
     writeFile(folder / "quiet.fuz", fuzOf("", xwm));
     writeFile(folder / "line.wav", waveOf(1, 16, 44100));
@@ -248,7 +205,7 @@ TEST(Check, CleanFilesOfEveryKindShowTheirFactsAndNoProblem) {
 
 TEST(Check, CheckingWritesNothing) {
     TempFolder folder;
-    writeFile(folder / "line.xwm", encoded(folder, 44100, 48000));
+    writeFile(folder / "line.xwm", encodedChord(folder, 44100, 48000));
     std::filesystem::remove(folder / "source.wav");
     std::filesystem::remove(folder / "e.xwm");
     check(folder / "line.xwm");

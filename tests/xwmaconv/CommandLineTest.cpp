@@ -76,6 +76,18 @@ TEST(XwmaconvCommandLine, InputThatIsNoRegularFileIsRefusedWithoutWaiting) {
 }
 #endif
 
+// Targets in the range, its ends included, pass the command line and reach the input, whose
+// absence is then the only error.
+TEST(XwmaconvCommandLine, LoudnessInItsRangeIsTaken) {
+    for (const char* target : {"-70", "0", "-0", "-23.5", "-16"}) {
+        SCOPED_TRACE(target);
+        const auto result = runXwmaconv({"-n", target, "/nonexistent/in.wav", "/tmp/out.xwm"});
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.standardError,
+                  "Error: /nonexistent/in.wav: cannot read the file: No such file or directory\n");
+    }
+}
+
 struct RejectedLine {
     const char* name;
     std::vector<std::string> args;
@@ -103,6 +115,19 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedLine{"NoInput", {}, "no input file"},
         RejectedLine{"BitRateMissing", {"-b"}, "needs a bit rate"},
         RejectedLine{"BitRateNotANumber", {"-b", "fast", "a.xwm"}, "invalid bit rate 'fast'"},
+        RejectedLine{"LoudnessMissing", {"a.xwm", "-n"}, "needs a loudness in LUFS"},
+        RejectedLine{"LoudnessNotANumber", {"-n", "nan", "a.xwm"}, "invalid loudness 'nan'"},
+        RejectedLine{
+            "LoudnessNegativeNotANumber", {"-n", "-nan", "a.xwm"}, "invalid loudness '-nan'"},
+        RejectedLine{"LoudnessInfinite", {"-n", "inf", "a.xwm"}, "invalid loudness 'inf'"},
+        RejectedLine{"LoudnessMinusInfinite", {"-n", "-inf", "a.xwm"}, "invalid loudness '-inf'"},
+        RejectedLine{
+            "LoudnessMinusInfinity", {"-n", "-infinity", "a.xwm"}, "invalid loudness '-infinity'"},
+        RejectedLine{
+            "LoudnessOutOfDoubleRange", {"-n", "-1e400", "a.xwm"}, "invalid loudness '-1e400'"},
+        RejectedLine{"LoudnessBelowRange", {"-n", "-70.01", "a.xwm"}, "invalid loudness '-70.01'"},
+        RejectedLine{"LoudnessAboveRange", {"-n", "0.5", "a.xwm"}, "invalid loudness '0.5'"},
+        RejectedLine{"LoudnessWithUnit", {"-n", "-23LUFS", "a.xwm"}, "invalid loudness '-23LUFS'"},
         RejectedLine{"UnknownOption", {"-x", "a.xwm"}, "unknown option '-x'"},
         RejectedLine{"TooManyPaths", {"a.xwm", "b.wav", "c.wav"}, "too many arguments"},
         RejectedLine{"InputMissing",

@@ -114,6 +114,9 @@ TEST_P(MalformedInput, FailsWithOneErrorLineAndLeavesTheOutputAlone) {
     EXPECT_NE(result.standardError.find(GetParam().reason), std::string::npos)
         << result.standardError;
     EXPECT_EQ(std::count(result.standardError.begin(), result.standardError.end(), '\n'), 1);
+    // FFmpeg's own texts for its codes would mislead: it answers damage with EPERM or ENOMEM.
+    for (const char* misleading : {"allocate", "not permitted", "Error number", "Invalid data"})
+        EXPECT_EQ(result.standardError.find(misleading), std::string::npos) << result.standardError;
     EXPECT_EQ(readFile(output), "earlier output");
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"in.xwm", "out.wav"}));
 }

@@ -69,7 +69,7 @@ bool FileInput::readAt(std::int64_t offset, void* buffer, std::size_t count) con
     while (count > 0) {
         std::size_t got = 0;
         if (const auto error = file_.readAt(offset, bytes, count, got))
-            throwSystemError("cannot read", error);
+            throwSystemError("cannot read the file", error);
         if (got == 0) return false;
         bytes += got;
         offset += static_cast<std::int64_t>(got);
@@ -96,7 +96,8 @@ int FileInput::read(void* opaque, std::uint8_t* buffer, int size) {
         static_cast<std::size_t>(std::min<std::int64_t>(size, input.viewSize() - input.position_));
     try {
         if (count == 0 || !input.readView(input.position_, buffer, count)) return AVERROR_EOF;
-    } catch (const std::runtime_error&) {
+    } catch (const std::runtime_error& error) {
+        input.readFailure_ = error.what();
         return AVERROR(EIO);  // an exception must not unwind through FFmpeg
     }
     input.position_ += static_cast<std::int64_t>(count);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/ReadOnlyFile.h"
@@ -35,6 +36,9 @@ class FileInput {
 
     // An I/O context for a demuxer that reads from the start of the input.
     AVIOContext* io();
+    // Why a demuxer's read failed, with the system's reason, which FFmpeg only sees as an I/O
+    // error; empty while none has.
+    const std::string& readFailure() const { return readFailure_; }
 
   private:
     static int read(void* opaque, std::uint8_t* buffer, int size);
@@ -49,6 +53,7 @@ class FileInput {
     std::vector<std::uint8_t> header_;
     std::int64_t replaced_ = 0;
     AVIOContext* io_ = nullptr;
+    std::string readFailure_;
 };
 
 }  // namespace tembrix::xwmaconv::container

@@ -31,12 +31,6 @@ struct ConverterDeleter {
     void operator()(SwrContext* converter) const { swr_free(&converter); }
 };
 
-std::string describe(const char* what, int status) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(status, text, sizeof text);
-    return std::string(what) + ": " + text;
-}
-
 class Session {
   public:
     Session(container::FileInput& input, std::optional<std::size_t> frameLimit, const PcmSink& sink)
@@ -60,7 +54,7 @@ class Session {
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         const int status =
             avformat_open_input(&format, nullptr, av_find_input_format("xwma"), nullptr);
-        if (status < 0) return describe("the xWMA header is not readable", status);
+        if (status < 0) return readFailureOr("the xWMA header is damaged");
         format_.reset(format);
         if (format_->nb_streams != 1) return "the file holds no audio stream";
         return {};
@@ -74,12 +68,11 @@ class Session {
         packet_.reset(av_packet_alloc());
         frame_.reset(av_frame_alloc());
         if (!codec_ || !packet_ || !frame_) return "out of memory";
+        codecName_ = codec->id == AV_CODEC_ID_WMAPRO ? "WMA Pro" : "WMA v2";
         int status = avcodec_parameters_to_context(codec_.get(), parameters);
         if (status >= 0) status = avcodec_open2(codec_.get(), codec, nullptr);
-        if (status < 0) return describe("the decoder rejects the stream's parameters", status);
-        if (auto error = openConverter(); !error.empty()) return error;
-        codecName_ = codec->id == AV_CODEC_ID_WMAPRO ? "WMA Pro" : "WMA v2";
-        return {};
+        if (status < 0) return damaged("its decoder refuses the stream's parameters");
+        return openConverter();
     }
 
     // To interleaved 16-bit samples, rounded as FFmpeg's own command line does.
@@ -90,7 +83,7 @@ class Session {
                                          codec_->sample_fmt, codec_->sample_rate, 0, nullptr);
         converter_.reset(converter);
         if (status >= 0) status = swr_init(converter);
-        if (status < 0) return describe("cannot set up the sample conversion", status);
+        if (status < 0) return "cannot set up the sample conversion";
         return {};
     }
 
@@ -100,10 +93,11 @@ class Session {
             status = avcodec_send_packet(codec_.get(), packet_.get());
             av_packet_unref(packet_.get());
             ++packetsSent_;
-            if (status < 0) return decodeFailure(status);
+            if (status < 0) return decodeFailure();
             if (auto error = receiveFrames(); !error.empty()) return error;
         }
-        if (status < 0 && status != AVERROR_EOF) return describe("reading the data failed", status);
+        if (status < 0 && status != AVERROR_EOF)
+            return damaged("reading packet " + std::to_string(packetsSent_ + 1) + " failed");
         if (limitReached()) return {};
         avcodec_send_packet(codec_.get(), nullptr);
         return receiveFrames();
@@ -113,7 +107,7 @@ class Session {
         while (!limitReached()) {
             const int status = avcodec_receive_frame(codec_.get(), frame_.get());
             if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return {};
-            if (status < 0) return decodeFailure(status);
+            if (status < 0) return decodeFailure();
             const bool appended = appendFrame();
             av_frame_unref(frame_.get());
             if (!appended) return "the decoder produced an unexpected sample layout";
@@ -142,11 +136,19 @@ class Session {
         return true;
     }
 
-    // The decoder's codes say little (it answers damage with EPERM), so name the packet.
-    std::string decodeFailure(int status) const {
-        if (status == AVERROR(ENOMEM)) return "out of memory";
-        return std::string("the ") + codecName_ + " data is damaged: decoding packet " +
-               std::to_string(packetsSent_) + " failed";
+    // The decoder's codes say little: it answers damage with EPERM, or even ENOMEM. Naming the
+    // packet says more.
+    std::string decodeFailure() const {
+        return damaged("decoding packet " + std::to_string(packetsSent_) + " failed");
+    }
+
+    // What FFmpeg reports as an I/O error is our read's failure, with the system's reason.
+    std::string readFailureOr(std::string damage) const {
+        return input_.readFailure().empty() ? damage : input_.readFailure();
+    }
+
+    std::string damaged(const std::string& detail) const {
+        return readFailureOr(std::string("the ") + codecName_ + " data is damaged: " + detail);
     }
 
     bool limitReached() const { return framesOut_ >= frameLimit_; }

@@ -12,6 +12,7 @@ extern "C" {
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "xwmaconv/container/FileInput.h"
 #include "xwmaconv/container/RiffBytes.h"
@@ -104,14 +105,45 @@ const AVInputFormat* demuxerFor(const container::FileInput& file) {
     return av_find_input_format("wav");
 }
 
-std::string describe(const char* what, int status) {
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(status, text, sizeof text);
-    return std::string(what) + ": " + text;
+// FFmpeg's codes say little about a file: damaged data comes back as "Operation not permitted",
+// "Cannot allocate memory" or an error number. Our own words replace them.
+void check(int status, const char* what) {
+    if (status < 0) throw std::runtime_error(what);
 }
 
-void check(int status, const char* what) {
-    if (status < 0) throw std::runtime_error(describe(what, status));
+const char* const kNotAudio =
+    "not audio that can be read (its bytes are none of WAV, xWMA, MP3, Ogg Vorbis or Opus, FLAC, "
+    "MP4/M4A or AAC)";
+
+// The format as people name it, from the reader FFmpeg chose for the bytes.
+std::string containerName(const AVInputFormat* demuxer) {
+    const std::string_view name = demuxer->name;
+    if (name == "mp3") return "MP3";
+    if (name == "ogg") return "Ogg";
+    if (name == "flac") return "FLAC";
+    if (name == "aac") return "AAC";
+    if (name == "wav") return "WAV";
+    if (name == "w64") return "Wave64";
+    if (name.starts_with("mov,")) return "MP4";
+    return "audio";
+}
+
+// The stream's codec as people name it; the container's name for plain samples.
+std::string streamName(AVCodecID codec, const std::string& container) {
+    switch (codec) {
+        case AV_CODEC_ID_AAC:
+            return "AAC";
+        case AV_CODEC_ID_MP3:
+            return "MP3";
+        case AV_CODEC_ID_VORBIS:
+            return "Ogg Vorbis";
+        case AV_CODEC_ID_OPUS:
+            return "Ogg Opus";
+        case AV_CODEC_ID_FLAC:
+            return "FLAC";
+        default:
+            return container;
+    }
 }
 
 }  // namespace
@@ -129,6 +161,8 @@ struct WavInput::Session {
     int stream = -1;
     int convertedRate = 0;
     bool finished = false;
+    std::string formatName = "audio";  // for messages: "the MP3 data is damaged"
+    std::size_t packetsSent = 0;
 
     ~Session() {
         swr_free(&resampler);
@@ -139,28 +173,61 @@ struct WavInput::Session {
         avformat_close_input(&format);
     }
 
+    // A failure of FFmpeg's for the data: our read error where there was one, else damage.
+    [[noreturn]] void failDamaged(const std::string& detail) const {
+        if (!file.readFailure().empty()) throw std::runtime_error(file.readFailure());
+        throw std::runtime_error("the " + formatName + " data is damaged: " + detail);
+    }
+
+    void checkData(int status, const char* detail) const {
+        if (status < 0) failDamaged(detail);
+    }
+
+    // A packet's failure, named by its number in the stream; the text is made only then.
+    void checkPacket(int status, const char* doing, std::size_t number) const {
+        if (status < 0)
+            failDamaged(std::string(doing) + " packet " + std::to_string(number) + " failed");
+    }
+
+    // The reader for the bytes, as FFmpeg would pick it when opening; knowing it first lets a
+    // file that it then cannot open be named as damaged rather than as no audio. `sure` tells
+    // whether the bytes matched the format well or only at a guess.
+    const AVInputFormat* probe(bool& sure) {
+        const AVInputFormat* demuxer = nullptr;
+        const int score = av_probe_input_buffer2(file.io(), &demuxer, nullptr, nullptr, 0, 0);
+        if (score < 0 || demuxer == nullptr) {
+            if (!file.readFailure().empty()) throw std::runtime_error(file.readFailure());
+            throw std::runtime_error(kNotAudio);
+        }
+        sure = score > AVPROBE_SCORE_RETRY;
+        return demuxer;
+    }
+
     void open(const AVInputFormat* demuxer) {
         // Failures come back as one error line of our own; FFmpeg's log would add more.
         av_log_set_level(AV_LOG_QUIET);
+        const bool wave = demuxer != nullptr;
+        bool sure = true;
+        if (!wave) demuxer = probe(sure);
+        formatName = containerName(demuxer);
         format = avformat_alloc_context();
         if (format == nullptr) throw std::bad_alloc();
         format->pb = file.io();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
         format->max_probe_packets = kCodecProbePackets;
-        const bool wave = demuxer != nullptr;
         if (wave) format->max_ts_probe = kWavTimestampProbePackets;
-        const char* malformed = wave ? "malformed WAV header" : "malformed audio file header";
         if (avformat_open_input(&format, nullptr, demuxer, nullptr) < 0) {
-            if (wave) throw std::runtime_error(malformed);
-            throw std::runtime_error(
-                "not audio that can be read (its bytes are none of WAV, xWMA, MP3, Ogg Vorbis "
-                "or Opus, FLAC, MP4/M4A or AAC)");
+            if (file.readFailure().empty() && wave)
+                throw std::runtime_error("malformed WAV header");
+            if (file.readFailure().empty() && !sure) throw std::runtime_error(kNotAudio);
+            failDamaged("its headers cannot be read");
         }
-        check(avformat_find_stream_info(format, nullptr), malformed);
+        checkData(avformat_find_stream_info(format, nullptr), "its streams cannot be read");
         stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (stream < 0) throw std::runtime_error("not audio that can be read: no audio stream");
         const AVCodecParameters* parameters = format->streams[stream]->codecpar;
         refuseWma(parameters->codec_id);
+        formatName = streamName(parameters->codec_id, formatName);
         const char* unsupported =
             wave ? "unsupported WAV sample format" : "unsupported audio codec";
         const AVCodec* decoder = avcodec_find_decoder(parameters->codec_id);
@@ -169,12 +236,15 @@ struct WavInput::Session {
         packet = av_packet_alloc();
         frame = av_frame_alloc();
         if (codec == nullptr || packet == nullptr || frame == nullptr) throw std::bad_alloc();
-        check(avcodec_parameters_to_context(codec, parameters), unsupported);
-        check(avcodec_open2(codec, decoder, nullptr), unsupported);
+        checkData(avcodec_parameters_to_context(codec, parameters),
+                  "its stream parameters cannot be read");
+        checkData(avcodec_open2(codec, decoder, nullptr),
+                  "its decoder refuses the stream's parameters");
         if (codec->sample_rate <= 0 || codec->ch_layout.nb_channels <= 0)
-            throw std::runtime_error(std::string(malformed) + ": no sample rate or channel count");
+            failDamaged("it gives no sample rate or channel count");
         if (codec->ch_layout.order == AV_CHANNEL_ORDER_NATIVE)
-            check(av_channel_layout_copy(&inputLayout, &codec->ch_layout), "channel layout");
+            check(av_channel_layout_copy(&inputLayout, &codec->ch_layout),
+                  "cannot read the channel layout");
         else
             av_channel_layout_default(&inputLayout, codec->ch_layout.nb_channels);
     }
@@ -184,6 +254,11 @@ struct WavInput::Session {
         av_channel_layout_default(&outputLayout, outputChannels);
         check(swr_alloc_set_opts2(&resampler, &outputLayout, AV_SAMPLE_FMT_FLTP, outputRate,
                                   &inputLayout, codec->sample_fmt, codec->sample_rate, 0, nullptr),
+              "cannot set up the sample conversion");
+        // Into float, FFmpeg's own mix is not normalised: its stereo to mono sums both channels
+        // at -3 dB, so equal channels come out 3 dB louder and clip near full scale. Scaled so
+        // that no output can pass full scale, equal channels keep their level.
+        check(av_opt_set_double(resampler, "rematrix_maxval", 1.0, 0),
               "cannot set up the sample conversion");
         // FFmpeg only mixes channel counts it knows a layout for; the others get our matrix.
         if (inputLayout.order != AV_CHANNEL_ORDER_NATIVE) {
@@ -230,7 +305,7 @@ struct WavInput::Session {
             finished = made <= 0;
             return made;
         }
-        check(status, "the audio data cannot be decoded");
+        checkPacket(status, "decoding", packetsSent);
         makeSamplesFinite(*frame);
         const int made =
             append(audio, const_cast<const uint8_t**>(frame->extended_data), frame->nb_samples);
@@ -241,12 +316,14 @@ struct WavInput::Session {
     void feedDecoder() {
         const int status = av_read_frame(format, packet);
         if (status == AVERROR_EOF) {
-            check(avcodec_send_packet(codec, nullptr), "the audio data cannot be decoded");
+            checkData(avcodec_send_packet(codec, nullptr), "its last packets do not decode");
             return;
         }
-        check(status, "the audio data cannot be read");
-        if (packet->stream_index == stream)
-            check(avcodec_send_packet(codec, packet), "the audio data cannot be decoded");
+        checkPacket(status, "reading", packetsSent + 1);
+        if (packet->stream_index == stream) {
+            ++packetsSent;
+            checkPacket(avcodec_send_packet(codec, packet), "decoding", packetsSent);
+        }
         av_packet_unref(packet);
     }
 };

@@ -2,7 +2,9 @@
 // and the outputs checked by it: lengths, channels, loudness and peaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -212,6 +214,102 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"PcmNamedXwmToWav", "a.xwm",
                     [](const auto& file) { makeAudio(file, 44100, 1, "-f wav"); }, "a.wav",
                     "holds WAV audio, not xWMA"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+using Damage = std::function<void(std::string& bytes)>;
+
+Damage cutToHalf() {
+    return [](std::string& bytes) { bytes.resize(bytes.size() / 2); };
+}
+
+// 2000 bytes from a third of the way in, overwritten with a pattern.
+Damage garbled() {
+    return [](std::string& bytes) {
+        for (size_t i = bytes.size() / 3; i < std::min(bytes.size(), bytes.size() / 3 + 2000); ++i)
+            bytes[i] = static_cast<char>(i * 37);
+    };
+}
+
+// Everything from a quarter of the way in set to 0xFF.
+Damage allOnesFromAQuarter() {
+    return [](std::string& bytes) {
+        std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 4), bytes.end(),
+                  '\xff');
+    };
+}
+
+// One byte of the file set to `value`; offsets into what Debian's ffmpeg makes of the test tone.
+Damage byteSet(size_t offset, char value) {
+    return [offset, value](std::string& bytes) { bytes.at(offset) = value; };
+}
+
+struct DamagedCase {
+    const char* name;
+    const char* file;
+    const char* options;
+    Damage damage;
+    const char* reason;
+};
+
+void PrintTo(const DamagedCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
+class DamagedAudio : public ::testing::TestWithParam<DamagedCase> {};
+
+// Damaged data is named as such, with its format, in our words: FFmpeg's codes would speak of
+// memory or permissions, or give a bare number.
+TEST_P(DamagedAudio, IsNamedAsDamagedInOurOwnWords) {
+    SKIP_WITHOUT_FFMPEG();
+    const DamagedCase& c = GetParam();
+    const TempFolder folder;
+    const auto input = folder / c.file;
+    makeAudio(input, 44100, 2, c.options);
+    std::string bytes = readFile(input);
+    c.damage(bytes);
+    writeFile(input, bytes);
+    const auto output = folder / "line.xwm";
+    writeFile(output, "earlier output");
+    const auto run = runXwmaconv({input.string(), output.string()});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError.rfind("Error: " + input.string() + ": " + c.reason, 0), 0u)
+        << run.standardError;
+    EXPECT_EQ(std::count(run.standardError.begin(), run.standardError.end(), '\n'), 1);
+    for (const char* misleading : {"allocate", "not permitted", "Error number", "Invalid data"})
+        EXPECT_EQ(run.standardError.find(misleading), std::string::npos) << run.standardError;
+    EXPECT_EQ(readFile(output), "earlier output");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedAudio,
+    ::testing::Values(DamagedCase{"AdtsAacCutShort", "a.aac", "-c:a aac", cutToHalf(),
+                                  "the AAC data is damaged: decoding packet "},
+                      DamagedCase{"AdtsAacGarbled", "a.aac", "-c:a aac", garbled(),
+                                  "the AAC data is damaged: decoding packet "},
+                      // FFmpeg's AAC decoder answers this one with a bare "Error number -50531338".
+                      DamagedCase{"AdtsAacOneByteChanged", "a.aac", "-c:a aac", byteSet(16566, 39),
+                                  "the AAC data is damaged: decoding packet "},
+                      // ... and this one with "Operation not permitted".
+                      DamagedCase{"M4aOneByteChanged", "a.m4a", "-c:a aac", byteSet(31247, '\x8e'),
+                                  "the AAC data is damaged: decoding packet "},
+                      DamagedCase{"M4aGarbled", "a.m4a", "-c:a aac", garbled(),
+                                  "the AAC data is damaged: decoding packet "},
+                      DamagedCase{"M4aCutBeforeItsIndex", "a.m4a", "-c:a aac", cutToHalf(),
+                                  "the MP4 data is damaged: its headers cannot be read"},
+                      DamagedCase{"Mp3Garbled", "a.mp3", "-c:a libmp3lame", garbled(),
+                                  "the MP3 data is damaged: decoding packet "},
+                      DamagedCase{"Mp3AllOnes", "a.mp3", "-c:a libmp3lame", allOnesFromAQuarter(),
+                                  "the MP3 data is damaged: decoding packet "},
+                      DamagedCase{"FlacCutShort", "a.flac", "-c:a flac", cutToHalf(),
+                                  "the FLAC data is damaged: decoding packet "},
+                      DamagedCase{"FlacGarbled", "a.flac", "-c:a flac", garbled(),
+                                  "the FLAC data is damaged: decoding packet "},
+                      DamagedCase{"VorbisCutShort", "a.ogg", "-c:a libvorbis", cutToHalf(),
+                                  "the Ogg data is damaged: its headers cannot be read"},
+                      DamagedCase{"VorbisGarbled", "a.ogg", "-c:a libvorbis", garbled(),
+                                  "the Ogg data is damaged: its headers cannot be read"},
+                      DamagedCase{"OpusCutShort", "a.opus", "-c:a libopus", cutToHalf(),
+                                  "the Ogg data is damaged: its headers cannot be read"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // A cut-off MP3 is converted as far as it goes: players do the same, and the file says
