@@ -161,6 +161,13 @@ void refuseEmptySound(const FileReference& xwmFile, std::int64_t size) {
     if (size == 0) throw FuzToolError("Error: " + xwmFile.description() + " is empty.");
 }
 
+// A sound whose RIFF header counts more bytes than it holds would make a container that
+// extracting refuses; it is refused before it is packed.
+void refuseCutShortSound(const FileReference& xwmFile, const ByteArray& sound) {
+    if (const auto cut = cutShortAudio(sound.bytes()); !cut.empty())
+        throw FuzToolError("Error: " + xwmFile.description() + " cannot be packed: " + cut + ".");
+}
+
 }  // namespace
 
 int Program::Main(const std::vector<std::string>& args) {
@@ -209,7 +216,9 @@ void Program::createFUZ(const FileReference& fuzFile, const FileReference& lipFi
     const InputFile xwm(xwmFile);
     refuseEmptySound(xwmFile, xwm.size());
     checkContainerSize(fuzFile, lip.size(), xwm.size());
-    putFUZ(fuzFile, lip.read(0, lip.size()), xwm.read(0, xwm.size()));
+    const ByteArray sound = xwm.read(0, xwm.size());
+    refuseCutShortSound(xwmFile, sound);
+    putFUZ(fuzFile, lip.read(0, lip.size()), sound);
 }
 
 // The container is replaced by its own update: the block it keeps is copied and the container
@@ -222,9 +231,11 @@ void Program::insertXWM(const FileReference& fuzFile, const FileReference& xwmFi
     const InputFile xwm(xwmFile);
     refuseEmptySound(xwmFile, xwm.size());
     checkContainerSize(fuzFile, layout.lipSize, xwm.size());
+    const ByteArray sound = xwm.read(0, xwm.size());
+    refuseCutShortSound(xwmFile, sound);
     const ByteArray lip = fuz->copy(layout.lipOffset(), layout.lipSize);
     fuz.reset();
-    putFUZ(fuzFile, lip, xwm.read(0, xwm.size()));
+    putFUZ(fuzFile, lip, sound);
 }
 
 void Program::insertLIP(const FileReference& fuzFile, const FileReference& lipFile) {

@@ -180,6 +180,14 @@ TEST(FaultTest, OutputsThatAreInputsAndEmptySoundAreRefused) {
          "its own input."},
         {{}, {"-c", "n.fuz", "a.lip", "empty.xwm"}, "Error: XWM-File '@/empty.xwm' is empty."},
         {{}, {"-c", "s.fuz", "empty.xwm"}, "Error: XWM-File '@/empty.xwm' is empty."},
+        {{},
+         {"-c", "n.fuz", "a.lip", "cut.xwm"},
+         "Error: XWM-File '@/cut.xwm' cannot be packed: its XWM block is cut short (its RIFF "
+         "header counts 100 bytes, only 4 are present)."},
+        {{},
+         {"-c", "s.fuz", "cut.xwm"},
+         "Error: XWM-File '@/cut.xwm' cannot be packed: its XWM block is cut short (its RIFF "
+         "header counts 100 bytes, only 4 are present)."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.error);
@@ -189,6 +197,7 @@ TEST(FaultTest, OutputsThatAreInputsAndEmptySoundAreRefused) {
         writeFile(folder / "a.lip", "a lip");
         writeFile(folder / "a.xwm", "a xwm");
         writeFile(folder / "empty.xwm", "");
+        writeFile(folder / "cut.xwm", std::string("RIFF\x64\0\0\0XWMA", 12));
         for (const auto& link : c.hardLinks) {
             const auto equals = link.find('=');
             std::filesystem::create_hard_link(folder / link.substr(equals + 1),
