@@ -82,12 +82,17 @@ void decodeToWav(const CommandLine& line, const std::string& form,
     if (line.mono || line.loudnessTarget) note(line, "decoded; -m and -n apply to encoding only");
 }
 
-// xWMA input goes into the output byte for byte: coding it again would only lose quality.
-// Damaged input is not passed on, to fail later in fuztool or the game, far from its cause.
-void copyXwma(const CommandLine& line, const std::filesystem::path& output,
-              const std::vector<std::uint8_t>& lead) {
+// Damaged input is not passed on, to fail later in fuztool or the game, far from its cause,
+// nor called done where it is left as it is.
+void refuseDamagedXwma(const CommandLine& line) {
     if (const auto damage = xwmaDamage(line.input))
         throw decoder::ConversionError(line.input, *damage);
+}
+
+// xWMA input goes into the output byte for byte: coding it again would only lose quality.
+void copyXwma(const CommandLine& line, const std::filesystem::path& output,
+              const std::vector<std::uint8_t>& lead) {
+    refuseDamagedXwma(line);
     copyWithLead(line.input, output, lead);
     if (line.bitRateGiven || line.mono || line.loudnessTarget)
         note(line, "already xWMA, copied unchanged; -b, -m and -n had no effect");
@@ -112,8 +117,10 @@ void convert(const CommandLine& line) {
     if (line.lip && kind != OutputKind::Fuz)
         throw decoder::ConversionError(output, "a LIP file (-l) goes only into a .fuz output");
     // An xWMA file asked to become itself already is what was asked for.
-    if (kind == OutputKind::Xwm && form == "XWMA" && sameFile(line.input, output))
+    if (kind == OutputKind::Xwm && form == "XWMA" && sameFile(line.input, output)) {
+        refuseDamagedXwma(line);
         return note(line, "already an xWMA file; left as it is");
+    }
     refuseOverwritingInputs(line, output);
     if (kind == OutputKind::Wav) return decodeToWav(line, form, output);
     std::vector<std::uint8_t> lead =

@@ -105,6 +105,16 @@ TEST(ConvertFile, DamagedXwmaIsNeitherCopiedNorPacked) {
                 EXPECT_EQ(contentsOf(folder), before);
             }
         }
+        // Asked to become itself, a damaged file is not called done either.
+        SCOPED_TRACE(std::string(damage.name) + ": in.xwm ... in.xwm");
+        const TempFolder folder;
+        writeFile(folder / "in.xwm", damage.bytes(xwm));
+        const auto before = contentsOf(folder);
+        const auto result = runXwmaconv(inFolder(folder, {"in.xwm", "in.xwm"}));
+        EXPECT_EQ(result.exitStatus, 1);
+        EXPECT_EQ(result.standardError,
+                  "Error: " + (folder / "in.xwm").string() + ": " + damage.text + "\n");
+        EXPECT_EQ(contentsOf(folder), before);
     }
 }
 
