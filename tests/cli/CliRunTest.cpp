@@ -190,6 +190,37 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_EQ(objects[4]["with_problems"].toInt(), 3);
 }
 
+// The bytes of a JSON string as Python's surrogateescape gives them back: U+DC80..U+DCFF as
+// the byte 0x80..0xFF, everything else as UTF-8.
+std::string bytesOf(const QString& text) {
+    std::string bytes;
+    for (const QChar unit : text) {
+        if (unit.unicode() >= 0xDC80 && unit.unicode() <= 0xDCFF)
+            bytes.push_back(static_cast<char>(unit.unicode() - 0xDC00));
+        else
+            bytes += QString(unit).toStdString();
+    }
+    return bytes;
+}
+
+TEST_F(CliRunTest, JsonKeepsTwoNamesThatAreNoUtf8ApartAndRecoverable) {
+    const std::vector<std::filesystem::path> names{"a\xFE.mp3", "a\xFF.mp3"};
+    for (const auto& name : names) {
+        std::ofstream file(voice / name, std::ios::binary);
+        if (!file) GTEST_SKIP() << "the file system takes no name that is not UTF-8";
+        file << toneWave(0.3);
+    }
+    const auto run = runCli({"audio-to-xwm", path(voice.path()), "--json"}, home.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_NE(run.standardOutput.find(R"(a\udcfe.mp3")"), std::string::npos) << run.standardOutput;
+    const auto objects = jsonObjects(run.standardOutput);
+    ASSERT_EQ(objects.size(), 3u);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(bytesOf(objects[i]["file"].toString()), path(voice / names[i]));
+    EXPECT_EQ(voice.entries(),
+              (std::vector<std::string>{"a\xFE.mp3", "a\xFE.xwm", "a\xFF.mp3", "a\xFF.xwm"}));
+}
+
 TEST_F(CliRunTest, DeletesNeedYesOrAnAnswerAtATerminal) {
     writeFile(voice / "a.lip", "A");
     writeFile(voice / "b.lip", "B");
