@@ -27,25 +27,27 @@ void putLittle(std::string& bytes, std::uint32_t value, int count) {
     for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
-// A mono 16-bit PCM WAV file of a tone at 22050 Hz.
-std::string toneWave(double seconds, std::uint16_t bits = 16) {
+// A PCM WAV file of a tone at 22050 Hz, the same in every channel.
+std::string toneWave(double seconds, std::uint16_t bits = 16, std::uint16_t channels = 1) {
     const auto frames = static_cast<std::uint32_t>(22050 * seconds);
-    const std::uint32_t dataBytes = frames * (bits / 8);
+    const std::uint32_t frameBytes = channels * (bits / 8u);
+    const std::uint32_t dataBytes = frames * frameBytes;
     std::string file = "RIFF";
     putLittle(file, 36 + dataBytes, 4);
     file += "WAVEfmt ";
     putLittle(file, 16, 4);
     putLittle(file, 1, 2);
-    putLittle(file, 1, 2);
+    putLittle(file, channels, 2);
     putLittle(file, 22050, 4);
-    putLittle(file, 22050 * (bits / 8), 4);
-    putLittle(file, bits / 8, 2);
+    putLittle(file, 22050 * frameBytes, 4);
+    putLittle(file, frameBytes, 2);
     putLittle(file, bits, 2);
     file += "data";
     putLittle(file, dataBytes, 4);
     for (std::uint32_t i = 0; i < frames; ++i) {
         const auto sample = static_cast<std::int32_t>(8000 * std::sin(i * 0.1));
-        putLittle(file, static_cast<std::uint32_t>(sample) << (bits - 16), bits / 8);
+        for (std::uint16_t channel = 0; channel < channels; ++channel)
+            putLittle(file, static_cast<std::uint32_t>(sample) << (bits - 16), bits / 8);
     }
     return file;
 }
@@ -148,7 +150,8 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     ASSERT_EQ(objects.size(), 3u);
     std::map<std::string, QJsonObject> byName;
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(keysOf(objects[i]), (std::set<std::string>{"file", "outcome", "reason"}));
+        EXPECT_EQ(keysOf(objects[i]),
+                  (std::set<std::string>{"file", "outcome", "reason", "notes"}));
         byName[std::filesystem::path(objects[i]["file"].toString().toStdString()).filename()] =
             objects[i];
     }
@@ -157,7 +160,8 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_EQ(byName["broken.xwm"]["outcome"].toString(), "failed");
     EXPECT_TRUE(byName["broken.xwm"]["reason"].isString());
     EXPECT_EQ(objects[2],
-              QJsonDocument::fromJson(R"({"found": 2, "done": 1, "failed": 1, "not_started": 0})")
+              QJsonDocument::fromJson(
+                  R"({"found": 2, "done": 1, "failed": 1, "skipped": 0, "not_started": 0})")
                   .object());
 
     const auto checked = runCli({"check", path(voice.path()), "--json"}, home.path());
@@ -166,7 +170,7 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     ASSERT_EQ(objects.size(), 5u);  // sorted: broken.xwm, line.wav, line.xwm, stray.lip
     const std::set<std::string> checkKeys{
         "file", "outcome", "reason",   "kind",      "codec",    "sample_rate", "channels",
-        "bits", "seconds", "bit_rate", "lip_bytes", "problems", "notes"};
+        "bits", "seconds", "bit_rate", "lip_bytes", "problems", "notes",       "tool_notes"};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(keysOf(objects[i]), checkKeys);
     EXPECT_EQ(codesOf(objects[0]["problems"]),
               (std::vector<std::string>{"xwm-bad-header", "xwm-without-lip"}));
@@ -185,8 +189,9 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_EQ(codesOf(xwm["problems"]), std::vector<std::string>{"xwm-without-lip"});
     EXPECT_EQ(codesOf(objects[3]["problems"]), std::vector<std::string>{"lip-without-audio"});
     EXPECT_EQ(objects[3]["lip_bytes"].toInt(), 3);
-    EXPECT_EQ(keysOf(objects[4]),
-              (std::set<std::string>{"found", "done", "failed", "not_started", "with_problems"}));
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(objects[i]["tool_notes"], QJsonArray());
+    EXPECT_EQ(keysOf(objects[4]), (std::set<std::string>{"found", "done", "failed", "skipped",
+                                                         "not_started", "with_problems"}));
     EXPECT_EQ(objects[4]["with_problems"].toInt(), 3);
 }
 
@@ -201,6 +206,34 @@ std::string bytesOf(const QString& text) {
             bytes += QString(unit).toStdString();
     }
     return bytes;
+}
+
+std::vector<std::string> textsOf(const QJsonValue& list) {
+    std::vector<std::string> texts;
+    for (const auto& text : list.toArray()) texts.push_back(text.toString().toStdString());
+    return texts;
+}
+
+// What the window lists in its details as the tools' notes, a file's object carries.
+TEST_F(CliRunTest, JsonCarriesEveryNoteOfTheToolsWithItsFile) {
+    writeFile(voice / "quiet.wav", toneWave(0.1));
+    writeFile(voice / "stereo.wav", toneWave(0.5, 16, 2));
+    writeFile(voice / "plain.wav", toneWave(0.5));
+    const auto run =
+        runCli({"audio-to-xwm", path(voice.path()), "--loudness", "-23", "--json"}, home.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const auto objects = jsonObjects(run.standardOutput);
+    ASSERT_EQ(objects.size(), 4u);  // plain, quiet, stereo
+    EXPECT_EQ(textsOf(objects[0]["notes"]), std::vector<std::string>{});
+    const auto quiet = textsOf(objects[1]["notes"]);
+    ASSERT_EQ(quiet.size(), 1u);
+    EXPECT_NE(quiet[0].find("quiet.wav: too short or too quiet to measure its loudness"),
+              std::string::npos)
+        << quiet[0];
+    const auto stereo = textsOf(objects[2]["notes"]);
+    ASSERT_EQ(stereo.size(), 1u);
+    EXPECT_NE(stereo[0].find("stereo.wav: mixing 2 channels down to mono"), std::string::npos)
+        << stereo[0];
 }
 
 TEST_F(CliRunTest, JsonKeepsTwoNamesThatAreNoUtf8ApartAndRecoverable) {
@@ -308,7 +341,12 @@ TEST_F(CliRunTest, AnInterruptEndsTheToolsAndLeavesNothingBehind) {
         EXPECT_EQ(toolFiles(program.path()), std::vector<std::string>{});
         const auto objects = jsonObjects(run.standardOutput);
         ASSERT_EQ(objects.size(), 25u);
+        std::map<QString, int> outcomes;
+        for (std::size_t i = 0; i + 1 < objects.size(); ++i)
+            ++outcomes[objects[i]["outcome"].toString()];
         EXPECT_GT(objects.back()["not_started"].toInt(), 0);
+        EXPECT_EQ(objects.back()["not_started"].toInt(), outcomes["not-started"]);
+        EXPECT_EQ(objects.back()["skipped"].toInt(), outcomes["skipped"]);
         for (const auto& name : voice.entries()) {
             EXPECT_TRUE(name.ends_with(".wav") || name.ends_with(".xwm")) << name;
             if (name.ends_with(".xwm")) std::filesystem::remove(voice / name);
