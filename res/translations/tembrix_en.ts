@@ -329,6 +329,13 @@ There is no trash here; they cannot be restored.</translation>
     </message>
 </context>
 <context>
+    <name>ConsoleRun</name>
+    <message>
+        <source>无法写出报告：%1</source>
+        <translation>cannot write the report: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainDialog</name>
     <message>
         <source>%1 kbps</source>

@@ -40,7 +40,8 @@ struct ProcessOptions {
 // Runs `program` with `arguments` as separate arguments, without any shell, in
 // `workingDirectory`, with no input and its output captured; waits for it to end. While it
 // runs, `stopRequested` (if given) is asked every few tens of milliseconds; once it says yes
-// the process is asked to terminate, and killed if it has not ended after a short grace.
+// the process is asked to terminate, and killed if it has not ended after a short grace. On
+// POSIX the process gets SIGPIPE at its default even where this process ignores it.
 ProcessResult runProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
                          const std::filesystem::path& workingDirectory,

@@ -15,6 +15,7 @@
 
 #include "CliRun.h"
 #include "TestFiles.h"
+#include "TmpfsMount.h"
 
 namespace tembrix::cli::testing {
 namespace {
@@ -252,6 +253,78 @@ TEST_F(CliRunTest, JsonKeepsTwoNamesThatAreNoUtf8ApartAndRecoverable) {
         EXPECT_EQ(bytesOf(objects[i]["file"].toString()), path(voice / names[i]));
     EXPECT_EQ(voice.entries(),
               (std::vector<std::string>{"a\xFE.mp3", "a\xFE.xwm", "a\xFF.mp3", "a\xFF.xwm"}));
+}
+
+// A report that does not reach standard output whole is a failed run that says why, whether
+// the write fails at once, at the flush, or kills the program with SIGPIPE.
+TEST_F(CliRunTest, AReportThatCannotBeWrittenEndsTheRunWithStatusOne) {
+    const struct {
+        const char* name;
+        StandardOutput output;
+        const char* file;
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {"a full device",
+         StandardOutput::File,
+         "/dev/full",
+         {"check", "--json"},
+         "No space left on device"},
+        {"a closed stream",
+         StandardOutput::Closed,
+         "",
+         {"audio-to-fuz", "--json"},
+         "Bad file descriptor"},
+        {"a reader that went away", StandardOutput::ReaderGone, "", {"wav-to-xwm"}, "Broken pipe"},
+        {"a reader that went away, JSON",
+         StandardOutput::ReaderGone,
+         "",
+         {"audio-to-xwm", "--json"},
+         "Broken pipe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeFile(folder / "line.wav", toneWave(0.3));
+        std::vector<std::string> arguments{c.arguments[0], path(folder.path())};
+        arguments.insert(arguments.end(), c.arguments.begin() + 1, c.arguments.end());
+        const auto written = runCli(arguments, home.path());
+        EXPECT_EQ(written.exitStatus, 0) << written.standardError;
+        EXPECT_FALSE(written.standardOutput.empty());
+        const auto lost =
+            runCli(arguments, home.path(), {.output = c.output, .outputFile = c.file});
+        EXPECT_EQ(lost.exitStatus, 1);
+        EXPECT_EQ(lost.standardError,
+                  std::string("tembrix-cli: cannot write the report: ") + c.reason + "\n");
+    }
+    const auto help = runCli({"--help"}, home.path(), {.output = StandardOutput::ReaderGone});
+    EXPECT_EQ(help.exitStatus, 1);
+    EXPECT_NE(help.standardError.find("cannot write the report"), std::string::npos);
+}
+
+// On a full disk the report stops where the room ends, mid-line; the run must not say that it
+// went well.
+TEST_F(CliRunTest, AReportCutShortByAFullDiskEndsTheRunWithStatusOne) {
+    tembrix::testing::TmpfsMount disk("size=200k");
+    if (!disk.mounted()) GTEST_SKIP() << tembrix::testing::kNeedsRootToMount;
+    {
+        // Full but for one page, which the report's start takes.
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string page(4096, 'x');
+        while (filler.write(page.data(), page.size())) {
+        }
+    }
+    std::filesystem::resize_file(disk / "filler",
+                                 std::filesystem::file_size(disk / "filler") / 4096 * 4096 - 4096);
+    for (int i = 0; i < 60; ++i)
+        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(0.05));
+    const auto run = runCli({"wav-to-xwm", path(voice.path()), "--json"}, home.path(),
+                            {.output = StandardOutput::File, .outputFile = disk / "report.jsonl"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "tembrix-cli: cannot write the report: No space left on device\n");
+    const std::string report = readFile(disk / "report.jsonl");
+    EXPECT_EQ(report.size(), 4096u);
+    EXPECT_NE(report.back(), '\n');
 }
 
 TEST_F(CliRunTest, DeletesNeedYesOrAnAnswerAtATerminal) {

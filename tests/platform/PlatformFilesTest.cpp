@@ -227,6 +227,34 @@ TEST(ProcessRunner, OptionsSeparateErrorSetVariablesBoundMemoryAndNameTheProcess
     EXPECT_FALSE(missing.startError.empty());
 }
 
+// A console program ignores SIGPIPE to see its failed writes; its tools must still end on a
+// reader that went away, as any program does. Both ways of starting a child.
+TEST(ProcessRunner, AChildGetsSigpipeBackAtItsDefault) {
+    TempFolder folder;
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ::sigaction(SIGPIPE, &ignored, &before);
+    const struct {
+        const char* name;
+        ProcessOptions options;
+    } cases[] = {
+        {"spawned", {}},
+        {"forked under a memory bound", {.addressSpaceLimit = std::uint64_t{768} << 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Bit 13 of the mask of ignored signals is SIGPIPE.
+        const auto result =
+            runProcess("/bin/sh", {"-c", "grep SigIgn /proc/$$/status"}, folder.path(), c.options);
+        ASSERT_EQ(result.exitStatus, 0) << result.output;
+        const auto mask =
+            std::stoull(result.output.substr(result.output.find(':') + 1), nullptr, 16);
+        EXPECT_EQ(mask & (1ull << (SIGPIPE - 1)), 0u) << result.output;
+    }
+    ::sigaction(SIGPIPE, &before, nullptr);
+}
+
 // A process that goes on after being asked to stop is ended anyway: politely where it listens,
 // by force where it ignores the request.
 TEST(ProcessRunner, AStopRequestEndsTheProcessEvenOneThatIgnoresTermination) {

@@ -33,6 +33,27 @@ class SpawnActions {
     posix_spawn_file_actions_t actions_{};
 };
 
+// An ignored signal stays ignored across exec, and a console program ignores SIGPIPE to see
+// its failed writes: the child gets it back at its default.
+class SpawnAttributes {
+  public:
+    SpawnAttributes() {
+        ::posix_spawnattr_init(&attributes_);
+        sigset_t reset;
+        sigemptyset(&reset);
+        sigaddset(&reset, SIGPIPE);
+        ::posix_spawnattr_setsigdefault(&attributes_, &reset);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF);
+    }
+    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+  private:
+    posix_spawnattr_t attributes_{};
+};
+
 // Close-on-exec, so processes started by other threads at the same moment do not hold this
 // pipe open.
 class Pipe {
@@ -94,17 +115,22 @@ int spawnChild(const ChildSetup& setup, pid_t& pid) {
     ::posix_spawn_file_actions_adddup2(actions.get(), setup.output, STDOUT_FILENO);
     ::posix_spawn_file_actions_adddup2(actions.get(), setup.error, STDERR_FILENO);
     ::posix_spawn_file_actions_addchdir_np(actions.get(), setup.directory);
-    return ::posix_spawn(&pid, setup.program, actions.get(), nullptr, setup.argv, setup.envp);
+    const SpawnAttributes attributes;
+    return ::posix_spawn(&pid, setup.program, actions.get(), attributes.get(), setup.argv,
+                         setup.envp);
 }
 
 // Runs in the forked child, so it makes only calls that are safe between fork and exec. A
 // failure goes back through `report` as the errno it met.
 [[noreturn]] void execUnderLimit(const ChildSetup& setup, rlim_t limit, int report) {
     const rlimit addressSpace{limit, limit};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
     const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (input >= 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
-        ::dup2(setup.output, STDOUT_FILENO) >= 0 && ::dup2(setup.error, STDERR_FILENO) >= 0 &&
-        ::chdir(setup.directory) == 0 && ::setrlimit(RLIMIT_AS, &addressSpace) == 0)
+    if (input >= 0 && ::sigaction(SIGPIPE, &standard, nullptr) == 0 &&
+        ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(setup.output, STDOUT_FILENO) >= 0 &&
+        ::dup2(setup.error, STDERR_FILENO) >= 0 && ::chdir(setup.directory) == 0 &&
+        ::setrlimit(RLIMIT_AS, &addressSpace) == 0)
         ::execve(setup.program, setup.argv, setup.envp);
     const int error = errno;
     [[maybe_unused]] const auto written = ::write(report, &error, sizeof error);
