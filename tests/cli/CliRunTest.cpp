@@ -2,6 +2,7 @@
 // progress at a terminal and elsewhere, and an interrupt in the middle of a run.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -391,20 +392,51 @@ bool toolProcessRuns(const std::filesystem::path& program) {
     return false;
 }
 
+// A WAV header over a GiB of silence that the file system keeps as a hole: a line whose
+// encoding takes seconds, so that its tool is still running when the run is interrupted.
+bool writeLongSilence(const std::filesystem::path& file) {
+    constexpr std::uint32_t kDataBytes = 1u << 30;
+    std::string header = toneWave(0).substr(0, 4);
+    putLittle(header, 36 + kDataBytes, 4);
+    header += toneWave(0).substr(8, 32);
+    putLittle(header, kDataBytes, 4);
+    writeFile(file, header);
+    std::filesystem::resize_file(file, header.size() + kDataBytes);
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && status.st_blocks * 512 < (1 << 20);
+}
+
+// Ctrl-C at a terminal goes to the whole foreground process group: the program and, unless
+// they run in groups of their own, its tools, which would die of it and fail their lines.
+// Whichever way the interrupt comes, the program ends its tools itself: their lines are
+// skipped, none failed, and neither a tool process nor a tool file is left.
 TEST_F(CliRunTest, AnInterruptEndsTheToolsAndLeavesNothingBehind) {
-    for (int i = 0; i < 24; ++i)
-        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(4.0));
-    for (const int signalNumber : {SIGINT, SIGTERM}) {
+    for (int i = 0; i < 6; ++i) {
+        if (!writeLongSilence(voice / ("line" + std::to_string(i) + ".wav")))
+            GTEST_SKIP() << "the file system keeps no holes, and the long lines would fill it";
+    }
+    const struct {
+        const char* name;
+        int signalNumber;
+        bool toTheGroup;
+    } cases[] = {
+        {"Ctrl-C at a terminal", SIGINT, true},
+        {"SIGINT to the program", SIGINT, false},
+        {"SIGTERM to the program", SIGTERM, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder program;
         std::filesystem::copy_file(TEMBRIX_CLI_PATH, program / "tembrix-cli");
         bool sawTool = false;
-        CliStart start{.program = program / "tembrix-cli"};
+        CliStart start{.program = program / "tembrix-cli", .ownProcessGroup = true};
         start.whileRunning = [&](unsigned long pid) {
             for (int wait = 0; wait < 3000 && !sawTool; ++wait) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 sawTool = toolProcessRuns(program.path());
             }
-            ::kill(static_cast<pid_t>(pid), signalNumber);
+            const auto id = static_cast<pid_t>(pid);
+            EXPECT_EQ(::kill(c.toTheGroup ? -id : id, c.signalNumber), 0);
         };
         const auto run =
             runCli({"wav-to-xwm", path(voice.path()), "-j", "2", "--json"}, home.path(), start);
@@ -413,17 +445,18 @@ TEST_F(CliRunTest, AnInterruptEndsTheToolsAndLeavesNothingBehind) {
         EXPECT_FALSE(toolProcessRuns(program.path()));
         EXPECT_EQ(toolFiles(program.path()), std::vector<std::string>{});
         const auto objects = jsonObjects(run.standardOutput);
-        ASSERT_EQ(objects.size(), 25u);
+        ASSERT_EQ(objects.size(), 7u);
         std::map<QString, int> outcomes;
         for (std::size_t i = 0; i + 1 < objects.size(); ++i)
             ++outcomes[objects[i]["outcome"].toString()];
-        EXPECT_GT(objects.back()["not_started"].toInt(), 0);
-        EXPECT_EQ(objects.back()["not_started"].toInt(), outcomes["not-started"]);
+        EXPECT_EQ(outcomes["failed"], 0) << run.standardOutput;
+        EXPECT_EQ(outcomes["done"], 0) << run.standardOutput;
+        EXPECT_GE(outcomes["skipped"], 1) << run.standardOutput;
+        EXPECT_GE(outcomes["not-started"], 4) << run.standardOutput;
         EXPECT_EQ(objects.back()["skipped"].toInt(), outcomes["skipped"]);
-        for (const auto& name : voice.entries()) {
-            EXPECT_TRUE(name.ends_with(".wav") || name.ends_with(".xwm")) << name;
-            if (name.ends_with(".xwm")) std::filesystem::remove(voice / name);
-        }
+        EXPECT_EQ(objects.back()["not_started"].toInt(), outcomes["not-started"]);
+        EXPECT_EQ(objects.back()["failed"].toInt(), 0);
+        for (const auto& name : voice.entries()) EXPECT_TRUE(name.ends_with(".wav")) << name;
     }
 }
 
