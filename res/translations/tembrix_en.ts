@@ -383,6 +383,13 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     </message>
 </context>
 <context>
+    <name>ConsoleRun</name>
+    <message>
+        <source>无法写出报告：%1</source>
+        <translation>cannot write the report: %1</translation>
+    </message>
+</context>
+<context>
     <name>MainDialog</name>
     <message>
         <source>%1 kbps</source>

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/EncodedSurrogate.h"
+
 namespace tembrix::cli {
 namespace {
 
@@ -24,6 +26,12 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
+std::string codeUnit(unsigned value) {
+    char code[8];
+    std::snprintf(code, sizeof code, "\\u%04x", value);
+    return code;
+}
+
 std::string escaped(char c) {
     switch (c) {
         case '"':
@@ -40,9 +48,7 @@ std::string escaped(char c) {
             break;
     }
     if (static_cast<unsigned char>(c) >= 0x20) return std::string(1, c);
-    char code[8];
-    std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-    return code;
+    return codeUnit(static_cast<unsigned>(c));
 }
 
 }  // namespace
@@ -51,8 +57,12 @@ std::string jsonString(std::string_view text) {
     std::string json = "\"";
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t length = sequenceLength(text, at);
-        if (length == 0) {
-            json += "\xEF\xBF\xBD";
+        if (const auto surrogate = platform::encodedSurrogateAt(text, at)) {
+            json += codeUnit(*surrogate);
+            at += platform::kEncodedSurrogateLength;
+        } else if (length == 0) {
+            // The byte 0x80 + n as U+DC80 + n, which Python's surrogateescape turns back into it.
+            json += codeUnit(0xDC00 | static_cast<unsigned char>(text[at]));
             ++at;
         } else if (length == 1) {
             json += escaped(text[at++]);

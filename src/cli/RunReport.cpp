@@ -39,6 +39,12 @@ std::string findings(const std::vector<std::string>& codes) {
     return std::string("[") + list + "]";
 }
 
+std::string texts(const std::vector<std::string>& lines) {
+    std::string list;
+    for (const auto& line : lines) list += (list.empty() ? "" : ", ") + jsonString(line);
+    return "[" + list + "]";
+}
+
 std::string textOrNull(const std::string& text) {
     return text.empty() ? "null" : jsonString(text);
 }
@@ -70,10 +76,15 @@ std::size_t filesWithProblems(const batch::RunFacts& facts) {
 std::string jsonLines(const batch::RunFacts& facts) {
     std::map<std::size_t, std::string> reasons;
     for (const auto& failure : facts.result.failures) reasons[failure.index] = failure.error;
+    std::map<std::size_t, const std::vector<std::string>*> notes;
+    for (const auto& file : facts.result.notes) notes[file.index] = &file.lines;
+    const std::vector<std::string> none;
     std::string lines;
+    std::size_t skipped = 0;
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const FileState state =
             index < facts.result.states.size() ? facts.result.states[index] : FileState::NotStarted;
+        skipped += state == FileState::Stopped ? 1 : 0;
         lines += std::string("{\"file\": ") +
                  jsonString(platform::utf8FromPath(facts.entries.path(index))) +
                  ", \"outcome\": " + jsonString(outcomeName(state)) +
@@ -82,13 +93,16 @@ std::string jsonLines(const batch::RunFacts& facts) {
             lines += state == FileState::Done ? checkFields(facts.reports[index])
                                               : checkFields(checkreport::FileReport{});
         }
-        lines += "}\n";
+        // The check's own "notes" are its findings, so there the tools' notes go apart.
+        lines += std::string(facts.command.checks() ? ", \"tool_notes\": " : ", \"notes\": ") +
+                 texts(notes.contains(index) ? *notes[index] : none) + "}\n";
     }
     const auto& result = facts.result;
     lines += std::string("{\"found\": ") + std::to_string(facts.entries.size()) +
              ", \"done\": " + std::to_string(result.done - result.failures.size()) +
              ", \"failed\": " + std::to_string(result.failures.size()) +
-             ", \"not_started\": " + std::to_string(facts.entries.size() - result.done);
+             ", \"skipped\": " + std::to_string(skipped) +
+             ", \"not_started\": " + std::to_string(facts.entries.size() - result.done - skipped);
     if (facts.command.checks())
         lines += std::string(", \"with_problems\": ") + std::to_string(filesWithProblems(facts));
     return lines + "}\n";

@@ -7,9 +7,11 @@
 namespace tembrix::cli {
 
 // The run as JSON Lines: one object per file found, in search order, with its outcome
-// ("done", "failed", "skipped" when an interrupt ended its tool, "not-started") and its
-// reason; a check's objects add the file's facts, problems and notes. Then one summary object
-// with the dialog's counts (a check's also with how many files show problems).
+// ("done", "failed", "skipped" when an interrupt ended its tool, "not-started"), its reason
+// and the tool's notes about it; a check's objects add the file's facts, problems and notes
+// (its findings), and carry the tool's notes as "tool_notes". Then one summary object with the
+// dialog's counts, the skipped lines apart from those not started (a check's also with how
+// many files show problems).
 std::string jsonLines(const batch::RunFacts& facts);
 
 // The process's exit status: 130 after an interrupt, 2 when a deletion was refused or declined, 1

@@ -139,8 +139,9 @@ std::string usageText() {
         "  -h, --help        print this help\n"
         "\n"
         "Progress goes to standard error, the summary to standard output.\n"
-        "Exit status: 0 all done (also when nothing was found), 1 a file failed or the check\n"
-        "found a problem, 2 a usage error or a refusal, 130 interrupted.\n";
+        "Exit status: 0 all done (also when nothing was found), 1 a file failed, the check\n"
+        "found a problem or standard output could not be written, 2 a usage error or a refusal,\n"
+        "130 interrupted.\n";
     return text;
 }
 

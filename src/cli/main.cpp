@@ -1,5 +1,7 @@
+#include <cerrno>
 #include <cstdio>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "batch/RunFolderBatch.h"
@@ -25,20 +27,24 @@ int usageError(const std::string& reason) {
 }
 
 // What a run said, for people: the closing message of a run that went through, with its
-// details, on standard output unless JSON stands there instead; any other message (a folder
-// that cannot be read, a refusal) on standard error.
-void printMessages(const std::vector<platform::Message>& messages, bool ranThrough, bool json) {
+// details, goes into `report` for standard output unless JSON stands there instead; any other
+// message (a folder that cannot be read, a refusal) to standard error at once.
+void printMessages(const std::vector<platform::Message>& messages, bool ranThrough, bool json,
+                   std::string& report) {
     for (std::size_t i = 0; i < messages.size(); ++i) {
         const bool summary = ranThrough && i + 1 == messages.size();
         if (summary && json) continue;
-        std::FILE* stream = summary ? stdout : stderr;
-        std::fprintf(stream, "%s\n", messages[i].text.c_str());
-        if (!messages[i].details.empty())
-            std::fprintf(stream, "\n%s\n", messages[i].details.c_str());
+        std::string text = messages[i].text + "\n";
+        if (!messages[i].details.empty()) text += "\n" + messages[i].details + "\n";
+        if (summary)
+            report += text;
+        else
+            std::fputs(text.c_str(), stderr);
     }
 }
 
-int run(const cli::ScriptOptions& options) {
+// Runs the command; what standard output is to hold goes into `report`.
+int run(const cli::ScriptOptions& options, std::string& report) {
     std::error_code error;
     if (!std::filesystem::is_directory(options.folder, error))
         return usageError("'" + platform::utf8FromPath(options.folder).append("' is not a folder"));
@@ -61,10 +67,26 @@ int run(const cli::ScriptOptions& options) {
     const batch::RunFacts facts = batch::RunFolderBatch(*options.command, ui, environment,
                                                         std::filesystem::absolute(options.folder));
     const bool ranThrough = !facts.ended && !facts.declined;
-    if (options.json && ranThrough) std::fputs(cli::jsonLines(facts).c_str(), stdout);
-    printMessages(ui.messages(), ranThrough, options.json);
-    std::fflush(stdout);
+    if (options.json && ranThrough) report = cli::jsonLines(facts);
+    printMessages(ui.messages(), ranThrough, options.json, report);
     return cli::exitStatus(facts, platform::interruptRequested());
+}
+
+// Writes the report and closes standard output, so that a full disk, a closed stream or a
+// reader that went away is seen, even where it shows only at the flush or the close; says so
+// on standard error. False when the report did not reach its place whole.
+bool writeReport(const std::string& report) {
+    int failure = 0;
+    if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size()) failure = errno;
+    if (std::fflush(stdout) != 0 && failure == 0) failure = errno;
+    const bool failed = std::ferror(stdout) != 0;
+    if (std::fclose(stdout) != 0 && failure == 0) failure = errno;
+    if (!failed && failure == 0) return true;
+    const std::string reason = std::generic_category().message(failure != 0 ? failure : EIO);
+    std::fprintf(
+        stderr, "tembrix-cli: %s\n",
+        batch::fillIn(batch::translate("ConsoleRun", "无法写出报告：%1"), {reason}).c_str());
+    return false;
 }
 
 }  // namespace
@@ -76,9 +98,12 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = cli::parseScriptOptions(arguments, error);
     if (!options) return usageError(error);
-    if (options->showHelp) {
-        std::fputs(cli::usageText().c_str(), stdout);
-        return 0;
-    }
-    return run(*options);
+    std::string report;
+    int status = 0;
+    if (options->showHelp)
+        report = cli::usageText();
+    else
+        status = run(*options, report);
+    // An interrupt still says so; a report that was lost is a failure of the run.
+    return writeReport(report) || status == 130 ? status : 1;
 }

@@ -8,7 +8,9 @@ enum class ConsoleStream { Input, Output, Error };
 
 // Readies the console for a program that is used from scripts: its output is UTF-8, and
 // Ctrl-C and a termination request only set a flag (see interruptRequested()), so that the
-// program can end its tools and clean up before it ends.
+// program can end its tools and clean up before it ends. A write to a pipe whose reader has
+// gone fails (EPIPE) instead of ending the program, and a standard stream it was started
+// without stays without: its writes fail, and no file the program opens takes its place.
 void prepareConsole();
 
 // Whether Ctrl-C or a termination request has come since prepareConsole().

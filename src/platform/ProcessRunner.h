@@ -41,6 +41,11 @@ struct ProcessOptions {
 // `workingDirectory`, with no input and its output captured; waits for it to end. While it
 // runs, `stopRequested` (if given) is asked every few tens of milliseconds; once it says yes
 // the process is asked to terminate, and killed if it has not ended after a short grace.
+// On POSIX the process leads a process group of its own, so that what a terminal sends to this
+// program's group (Ctrl-C, Ctrl-\, a hang-up) reaches this program alone, which stops the
+// process through `stopRequested` where it handles the signal; should a signal it can catch
+// end it instead (hang-up, interrupt, quit, termination), the process is killed first. The
+// process gets SIGPIPE at its default even where this program ignores it.
 ProcessResult runProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
                          const std::filesystem::path& workingDirectory,

@@ -2,6 +2,7 @@
 // progress at a terminal and elsewhere, and an interrupt in the middle of a run.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,6 +16,7 @@
 
 #include "CliRun.h"
 #include "TestFiles.h"
+#include "TmpfsMount.h"
 
 namespace tembrix::cli::testing {
 namespace {
@@ -27,25 +29,27 @@ void putLittle(std::string& bytes, std::uint32_t value, int count) {
     for (int i = 0; i < count; ++i) bytes.push_back(static_cast<char>(value >> (8 * i)));
 }
 
-// A mono 16-bit PCM WAV file of a tone at 22050 Hz.
-std::string toneWave(double seconds, std::uint16_t bits = 16) {
+// A PCM WAV file of a tone at 22050 Hz, the same in every channel.
+std::string toneWave(double seconds, std::uint16_t bits = 16, std::uint16_t channels = 1) {
     const auto frames = static_cast<std::uint32_t>(22050 * seconds);
-    const std::uint32_t dataBytes = frames * (bits / 8);
+    const std::uint32_t frameBytes = channels * (bits / 8u);
+    const std::uint32_t dataBytes = frames * frameBytes;
     std::string file = "RIFF";
     putLittle(file, 36 + dataBytes, 4);
     file += "WAVEfmt ";
     putLittle(file, 16, 4);
     putLittle(file, 1, 2);
-    putLittle(file, 1, 2);
+    putLittle(file, channels, 2);
     putLittle(file, 22050, 4);
-    putLittle(file, 22050 * (bits / 8), 4);
-    putLittle(file, bits / 8, 2);
+    putLittle(file, 22050 * frameBytes, 4);
+    putLittle(file, frameBytes, 2);
     putLittle(file, bits, 2);
     file += "data";
     putLittle(file, dataBytes, 4);
     for (std::uint32_t i = 0; i < frames; ++i) {
         const auto sample = static_cast<std::int32_t>(8000 * std::sin(i * 0.1));
-        putLittle(file, static_cast<std::uint32_t>(sample) << (bits - 16), bits / 8);
+        for (std::uint16_t channel = 0; channel < channels; ++channel)
+            putLittle(file, static_cast<std::uint32_t>(sample) << (bits - 16), bits / 8);
     }
     return file;
 }
@@ -148,7 +152,8 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     ASSERT_EQ(objects.size(), 3u);
     std::map<std::string, QJsonObject> byName;
     for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(keysOf(objects[i]), (std::set<std::string>{"file", "outcome", "reason"}));
+        EXPECT_EQ(keysOf(objects[i]),
+                  (std::set<std::string>{"file", "outcome", "reason", "notes"}));
         byName[std::filesystem::path(objects[i]["file"].toString().toStdString()).filename()] =
             objects[i];
     }
@@ -157,7 +162,8 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_EQ(byName["broken.xwm"]["outcome"].toString(), "failed");
     EXPECT_TRUE(byName["broken.xwm"]["reason"].isString());
     EXPECT_EQ(objects[2],
-              QJsonDocument::fromJson(R"({"found": 2, "done": 1, "failed": 1, "not_started": 0})")
+              QJsonDocument::fromJson(
+                  R"({"found": 2, "done": 1, "failed": 1, "skipped": 0, "not_started": 0})")
                   .object());
 
     const auto checked = runCli({"check", path(voice.path()), "--json"}, home.path());
@@ -166,7 +172,7 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     ASSERT_EQ(objects.size(), 5u);  // sorted: broken.xwm, line.wav, line.xwm, stray.lip
     const std::set<std::string> checkKeys{
         "file", "outcome", "reason",   "kind",      "codec",    "sample_rate", "channels",
-        "bits", "seconds", "bit_rate", "lip_bytes", "problems", "notes"};
+        "bits", "seconds", "bit_rate", "lip_bytes", "problems", "notes",       "tool_notes"};
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(keysOf(objects[i]), checkKeys);
     EXPECT_EQ(codesOf(objects[0]["problems"]),
               (std::vector<std::string>{"xwm-bad-header", "xwm-without-lip"}));
@@ -185,9 +191,141 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_EQ(codesOf(xwm["problems"]), std::vector<std::string>{"xwm-without-lip"});
     EXPECT_EQ(codesOf(objects[3]["problems"]), std::vector<std::string>{"lip-without-audio"});
     EXPECT_EQ(objects[3]["lip_bytes"].toInt(), 3);
-    EXPECT_EQ(keysOf(objects[4]),
-              (std::set<std::string>{"found", "done", "failed", "not_started", "with_problems"}));
+    for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(objects[i]["tool_notes"], QJsonArray());
+    EXPECT_EQ(keysOf(objects[4]), (std::set<std::string>{"found", "done", "failed", "skipped",
+                                                         "not_started", "with_problems"}));
     EXPECT_EQ(objects[4]["with_problems"].toInt(), 3);
+}
+
+// The bytes of a JSON string as Python's surrogateescape gives them back: U+DC80..U+DCFF as
+// the byte 0x80..0xFF, everything else as UTF-8.
+std::string bytesOf(const QString& text) {
+    std::string bytes;
+    for (const QChar unit : text) {
+        if (unit.unicode() >= 0xDC80 && unit.unicode() <= 0xDCFF)
+            bytes.push_back(static_cast<char>(unit.unicode() - 0xDC00));
+        else
+            bytes += QString(unit).toStdString();
+    }
+    return bytes;
+}
+
+std::vector<std::string> textsOf(const QJsonValue& list) {
+    std::vector<std::string> texts;
+    for (const auto& text : list.toArray()) texts.push_back(text.toString().toStdString());
+    return texts;
+}
+
+// What the window lists in its details as the tools' notes, a file's object carries.
+TEST_F(CliRunTest, JsonCarriesEveryNoteOfTheToolsWithItsFile) {
+    writeFile(voice / "quiet.wav", toneWave(0.1));
+    writeFile(voice / "stereo.wav", toneWave(0.5, 16, 2));
+    writeFile(voice / "plain.wav", toneWave(0.5));
+    const auto run =
+        runCli({"audio-to-xwm", path(voice.path()), "--loudness", "-23", "--json"}, home.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const auto objects = jsonObjects(run.standardOutput);
+    ASSERT_EQ(objects.size(), 4u);  // plain, quiet, stereo
+    EXPECT_EQ(textsOf(objects[0]["notes"]), std::vector<std::string>{});
+    const auto quiet = textsOf(objects[1]["notes"]);
+    ASSERT_EQ(quiet.size(), 1u);
+    EXPECT_NE(quiet[0].find("quiet.wav: too short or too quiet to measure its loudness"),
+              std::string::npos)
+        << quiet[0];
+    const auto stereo = textsOf(objects[2]["notes"]);
+    ASSERT_EQ(stereo.size(), 1u);
+    EXPECT_NE(stereo[0].find("stereo.wav: mixing 2 channels down to mono"), std::string::npos)
+        << stereo[0];
+}
+
+TEST_F(CliRunTest, JsonKeepsTwoNamesThatAreNoUtf8ApartAndRecoverable) {
+    const std::vector<std::filesystem::path> names{"a\xFE.mp3", "a\xFF.mp3"};
+    for (const auto& name : names) {
+        std::ofstream file(voice / name, std::ios::binary);
+        if (!file) GTEST_SKIP() << "the file system takes no name that is not UTF-8";
+        file << toneWave(0.3);
+    }
+    const auto run = runCli({"audio-to-xwm", path(voice.path()), "--json"}, home.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    EXPECT_NE(run.standardOutput.find(R"(a\udcfe.mp3")"), std::string::npos) << run.standardOutput;
+    const auto objects = jsonObjects(run.standardOutput);
+    ASSERT_EQ(objects.size(), 3u);
+    for (std::size_t i = 0; i < names.size(); ++i)
+        EXPECT_EQ(bytesOf(objects[i]["file"].toString()), path(voice / names[i]));
+    EXPECT_EQ(voice.entries(),
+              (std::vector<std::string>{"a\xFE.mp3", "a\xFE.xwm", "a\xFF.mp3", "a\xFF.xwm"}));
+}
+
+// A report that does not reach standard output whole is a failed run that says why, whether
+// the write fails at once, at the flush, or kills the program with SIGPIPE.
+TEST_F(CliRunTest, AReportThatCannotBeWrittenEndsTheRunWithStatusOne) {
+    const struct {
+        const char* name;
+        StandardOutput output;
+        const char* file;
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {"a full device",
+         StandardOutput::File,
+         "/dev/full",
+         {"check", "--json"},
+         "No space left on device"},
+        {"a closed stream",
+         StandardOutput::Closed,
+         "",
+         {"audio-to-fuz", "--json"},
+         "Bad file descriptor"},
+        {"a reader that went away", StandardOutput::ReaderGone, "", {"wav-to-xwm"}, "Broken pipe"},
+        {"a reader that went away, JSON",
+         StandardOutput::ReaderGone,
+         "",
+         {"audio-to-xwm", "--json"},
+         "Broken pipe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeFile(folder / "line.wav", toneWave(0.3));
+        std::vector<std::string> arguments{c.arguments[0], path(folder.path())};
+        arguments.insert(arguments.end(), c.arguments.begin() + 1, c.arguments.end());
+        const auto written = runCli(arguments, home.path());
+        EXPECT_EQ(written.exitStatus, 0) << written.standardError;
+        EXPECT_FALSE(written.standardOutput.empty());
+        const auto lost =
+            runCli(arguments, home.path(), {.output = c.output, .outputFile = c.file});
+        EXPECT_EQ(lost.exitStatus, 1);
+        EXPECT_EQ(lost.standardError,
+                  std::string("tembrix-cli: cannot write the report: ") + c.reason + "\n");
+    }
+    const auto help = runCli({"--help"}, home.path(), {.output = StandardOutput::ReaderGone});
+    EXPECT_EQ(help.exitStatus, 1);
+    EXPECT_NE(help.standardError.find("cannot write the report"), std::string::npos);
+}
+
+// On a full disk the report stops where the room ends, mid-line; the run must not say that it
+// went well.
+TEST_F(CliRunTest, AReportCutShortByAFullDiskEndsTheRunWithStatusOne) {
+    tembrix::testing::TmpfsMount disk("size=200k");
+    if (!disk.mounted()) GTEST_SKIP() << tembrix::testing::kNeedsRootToMount;
+    {
+        // Full but for one page, which the report's start takes.
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string page(4096, 'x');
+        while (filler.write(page.data(), page.size())) {
+        }
+    }
+    std::filesystem::resize_file(disk / "filler",
+                                 std::filesystem::file_size(disk / "filler") / 4096 * 4096 - 4096);
+    for (int i = 0; i < 60; ++i)
+        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(0.05));
+    const auto run = runCli({"wav-to-xwm", path(voice.path()), "--json"}, home.path(),
+                            {.output = StandardOutput::File, .outputFile = disk / "report.jsonl"});
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.standardError, "tembrix-cli: cannot write the report: No space left on device\n");
+    const std::string report = readFile(disk / "report.jsonl");
+    EXPECT_EQ(report.size(), 4096u);
+    EXPECT_NE(report.back(), '\n');
 }
 
 TEST_F(CliRunTest, DeletesNeedYesOrAnAnswerAtATerminal) {
@@ -254,20 +392,51 @@ bool toolProcessRuns(const std::filesystem::path& program) {
     return false;
 }
 
+// A WAV header over a GiB of silence that the file system keeps as a hole: a line whose
+// encoding takes seconds, so that its tool is still running when the run is interrupted.
+bool writeLongSilence(const std::filesystem::path& file) {
+    constexpr std::uint32_t kDataBytes = 1u << 30;
+    std::string header = toneWave(0).substr(0, 4);
+    putLittle(header, 36 + kDataBytes, 4);
+    header += toneWave(0).substr(8, 32);
+    putLittle(header, kDataBytes, 4);
+    writeFile(file, header);
+    std::filesystem::resize_file(file, header.size() + kDataBytes);
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 && status.st_blocks * 512 < (1 << 20);
+}
+
+// Ctrl-C at a terminal goes to the whole foreground process group: the program and, unless
+// they run in groups of their own, its tools, which would die of it and fail their lines.
+// Whichever way the interrupt comes, the program ends its tools itself: their lines are
+// skipped, none failed, and neither a tool process nor a tool file is left.
 TEST_F(CliRunTest, AnInterruptEndsTheToolsAndLeavesNothingBehind) {
-    for (int i = 0; i < 24; ++i)
-        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(4.0));
-    for (const int signalNumber : {SIGINT, SIGTERM}) {
+    for (int i = 0; i < 6; ++i) {
+        if (!writeLongSilence(voice / ("line" + std::to_string(i) + ".wav")))
+            GTEST_SKIP() << "the file system keeps no holes, and the long lines would fill it";
+    }
+    const struct {
+        const char* name;
+        int signalNumber;
+        bool toTheGroup;
+    } cases[] = {
+        {"Ctrl-C at a terminal", SIGINT, true},
+        {"SIGINT to the program", SIGINT, false},
+        {"SIGTERM to the program", SIGTERM, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         TempFolder program;
         std::filesystem::copy_file(TEMBRIX_CLI_PATH, program / "tembrix-cli");
         bool sawTool = false;
-        CliStart start{.program = program / "tembrix-cli"};
+        CliStart start{.program = program / "tembrix-cli", .ownProcessGroup = true};
         start.whileRunning = [&](unsigned long pid) {
             for (int wait = 0; wait < 3000 && !sawTool; ++wait) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
                 sawTool = toolProcessRuns(program.path());
             }
-            ::kill(static_cast<pid_t>(pid), signalNumber);
+            const auto id = static_cast<pid_t>(pid);
+            EXPECT_EQ(::kill(c.toTheGroup ? -id : id, c.signalNumber), 0);
         };
         const auto run =
             runCli({"wav-to-xwm", path(voice.path()), "-j", "2", "--json"}, home.path(), start);
@@ -276,12 +445,18 @@ TEST_F(CliRunTest, AnInterruptEndsTheToolsAndLeavesNothingBehind) {
         EXPECT_FALSE(toolProcessRuns(program.path()));
         EXPECT_EQ(toolFiles(program.path()), std::vector<std::string>{});
         const auto objects = jsonObjects(run.standardOutput);
-        ASSERT_EQ(objects.size(), 25u);
-        EXPECT_GT(objects.back()["not_started"].toInt(), 0);
-        for (const auto& name : voice.entries()) {
-            EXPECT_TRUE(name.ends_with(".wav") || name.ends_with(".xwm")) << name;
-            if (name.ends_with(".xwm")) std::filesystem::remove(voice / name);
-        }
+        ASSERT_EQ(objects.size(), 7u);
+        std::map<QString, int> outcomes;
+        for (std::size_t i = 0; i + 1 < objects.size(); ++i)
+            ++outcomes[objects[i]["outcome"].toString()];
+        EXPECT_EQ(outcomes["failed"], 0) << run.standardOutput;
+        EXPECT_EQ(outcomes["done"], 0) << run.standardOutput;
+        EXPECT_GE(outcomes["skipped"], 1) << run.standardOutput;
+        EXPECT_GE(outcomes["not-started"], 4) << run.standardOutput;
+        EXPECT_EQ(objects.back()["skipped"].toInt(), outcomes["skipped"]);
+        EXPECT_EQ(objects.back()["not_started"].toInt(), outcomes["not-started"]);
+        EXPECT_EQ(objects.back()["failed"].toInt(), 0);
+        for (const auto& name : voice.entries()) EXPECT_TRUE(name.ends_with(".wav")) << name;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "cli/JsonText.h"
 #include "cli/ProgressLine.h"
 #include "cli/ScriptOptions.h"
+#include "platform/EncodedSurrogate.h"
 
 namespace tembrix::cli {
 namespace {
@@ -79,20 +80,40 @@ TEST(ScriptOptions, UsageErrorsSayWhatIsWrong) {
 
 TEST(JsonText, EscapesAndKeepsEveryLineValid) {
     EXPECT_EQ(jsonString("a \"b\" \\ c\n\t\x01"), R"("a \"b\" \\ c\n\t\u0001")");
-    EXPECT_EQ(jsonString("台词/line.xwm"), "\"台词/line.xwm\"");
-    // A name in an older code page: its bytes are no UTF-8.
-    EXPECT_EQ(jsonString("a\xE9"
-                         "b\xC0\xAF"
-                         "c"),
-              "\"a\xEF\xBF\xBD"
-              "b\xEF\xBF\xBD\xEF\xBF\xBD"
-              "c\"");
-    EXPECT_EQ(jsonString("\xED\xA0\x80"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\"");
     EXPECT_EQ(jsonNumber(std::nullopt), "null");
     EXPECT_EQ(jsonNumber(1.25), "1.25");
 }
 
-// The time left is the batch's text, whose characters count as columns, not as bytes.
+// Two names that differ only in bytes that are no UTF-8 must stay two names, each of whose
+// bytes a reader can have back (Python: os.fsencode of the decoded string).
+TEST(JsonText, KeepsTheBytesOfANameThatIsNoUtf8Recoverable) {
+    const bool windowsText = platform::encodedSurrogateAt("\xED\xA0\x80", 0).has_value();
+    const struct {
+        const char* name;
+        const char* text;
+        const char* json;
+        const char* windowsJson;  // where the text carries a Windows name's lone surrogate
+    } cases[] = {
+        {"UTF-8 as it is", "台词/line😀.xwm", "\"台词/line😀.xwm\"", nullptr},
+        {"one byte", "a\xFF.mp3", R"("a\udcff.mp3")", nullptr},
+        {"another byte", "a\xFE.mp3", R"("a\udcfe.mp3")", nullptr},
+        {"the lowest and a Latin-1 name",
+         "\x80"
+         "caf\xE9",
+         R"("\udc80caf\udce9")", nullptr},
+        {"overlong form", "b\xC0\xAF", R"("b\udcc0\udcaf")", nullptr},
+        {"sequence cut short", "\xE4\xB8", R"("\udce4\udcb8")", nullptr},
+        {"past U+10FFFF", "\xF4\x90\x80\x80", R"("\udcf4\udc90\udc80\udc80")", nullptr},
+        {"surrogate bytes", "a\xED\xA0\x80.lip", R"("a\udced\udca0\udc80.lip")",
+         R"("a\ud800.lip")"},
+        {"a trailing surrogate", "\xED\xBF\xBF", R"("\udced\udcbf\udcbf")", R"("\udfff")"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(jsonString(c.text), windowsText && c.windowsJson ? c.windowsJson : c.json);
+    }
+}
+
 TEST(ProgressLine, ShowsCountFileAndTimeLeftWithinTheWidth) {
     EXPECT_EQ(progressLine(0, 10, "a.xwm", ""), "[0/10] a.xwm");
     EXPECT_EQ(progressLine(5, 10, "a.xwm", "Time left: about 1 min 5 s"),

@@ -1,11 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <thread>
 
 #include "DeepTree.h"
 #include "FoundPaths.h"
@@ -225,6 +232,86 @@ TEST(ProcessRunner, OptionsSeparateErrorSetVariablesBoundMemoryAndNameTheProcess
                                     {.addressSpaceLimit = std::uint64_t{768} << 20});
     EXPECT_FALSE(missing.started);
     EXPECT_FALSE(missing.startError.empty());
+}
+
+// A terminal's Ctrl-C goes to this program's process group: a child of its own group is out of
+// its reach. A console program ignores SIGPIPE to see its failed writes; its tools must still
+// end on a reader that went away, as any program does. Both ways of starting a child.
+TEST(ProcessRunner, AChildLeadsAGroupOfItsOwnWithSigpipeAtItsDefault) {
+    TempFolder folder;
+    struct sigaction ignored {};
+    ignored.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ::sigaction(SIGPIPE, &ignored, &before);
+    const struct {
+        const char* name;
+        ProcessOptions options;
+    } cases[] = {
+        {"spawned", {}},
+        {"forked under a memory bound", {.addressSpaceLimit = std::uint64_t{768} << 20}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The fifth field of stat is the process group; bit 13 of SigIgn is SIGPIPE.
+        const auto result = runProcess(
+            "/bin/sh", {"-c", "echo $$; cut -d' ' -f5 /proc/$$/stat; grep SigIgn /proc/$$/status"},
+            folder.path(), c.options);
+        ASSERT_EQ(result.exitStatus, 0) << result.output;
+        std::istringstream lines(result.output);
+        std::string id;
+        std::string group;
+        std::string ignoredMask;
+        lines >> id >> group >> ignoredMask >> ignoredMask;
+        EXPECT_EQ(group, id);
+        EXPECT_NE(group, std::to_string(::getpgrp()));
+        EXPECT_EQ(std::stoull(ignoredMask, nullptr, 16) & (1ull << (SIGPIPE - 1)), 0u)
+            << result.output;
+    }
+    ::sigaction(SIGPIPE, &before, nullptr);
+}
+
+// Whether the process has ended: gone, or a zombie that nobody has reaped yet.
+bool processEnded(const std::string& id) {
+    std::ifstream stat("/proc/" + id + "/stat");
+    std::string text;
+    if (!std::getline(stat, text)) return true;
+    const auto state = text.rfind(") ");
+    return state != std::string::npos && text.compare(state + 2, 1, "Z") == 0;
+}
+
+// Out of the terminal's reach, a child would outlive a program ended by a signal: the
+// program kills it first, whichever of the signals it can catch ends it. The program is a
+// forked copy of this test, ended while its child runs.
+TEST(ProcessRunner, AChildIsKilledWhenASignalEndsThisProcess) {
+    for (const int signalNumber : {SIGHUP, SIGINT, SIGQUIT, SIGTERM}) {
+        SCOPED_TRACE(signalNumber);
+        TempFolder folder;
+        int report[2];
+        ASSERT_EQ(::pipe2(report, O_CLOEXEC), 0);
+        const pid_t program = ::fork();
+        if (program == 0) {
+            const rlimit noCore{0, 0};
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            const ProcessOptions options{.started = [&](unsigned long id) {
+                const auto child = static_cast<pid_t>(id);
+                if (::write(report[1], &child, sizeof child) == sizeof child) ::raise(signalNumber);
+            }};
+            runProcess("/bin/sleep", {"30"}, folder.path(), options);
+            ::_exit(1);
+        }
+        ::close(report[1]);
+        pid_t child = 0;
+        const auto got = ::read(report[0], &child, sizeof child);
+        ::close(report[0]);
+        int status = 0;
+        ::waitpid(program, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signalNumber) << status;
+        ASSERT_EQ(got, static_cast<ssize_t>(sizeof child));
+        const std::string id = std::to_string(child);
+        for (int wait = 0; wait < 500 && !processEnded(id); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        EXPECT_TRUE(processEnded(id)) << id;
+    }
 }
 
 // A process that goes on after being asked to stop is ended anyway: politely where it listens,

@@ -1,9 +1,11 @@
 #include "platform/Console.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <iostream>
 
 namespace tembrix::platform {
@@ -18,6 +20,14 @@ extern "C" void noteInterrupt(int) {
 }  // namespace
 
 void prepareConsole() {
+    // A stream the program was started without would be taken by the next file it opens, and
+    // what it writes there would land in that file. Read-only /dev/null holds the place and
+    // fails every write as the missing stream would.
+    for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF) ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    }
+    // A reader that went away is a failed write to report, not a silent end.
+    ::signal(SIGPIPE, SIG_IGN);
     // No SA_RESTART: a prompt waiting for input returns at once.
     struct sigaction handler {};
     handler.sa_handler = noteInterrupt;

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/posix/CleanupOnSignal.h"
+
 namespace tembrix::platform {
 namespace {
 
@@ -31,6 +33,30 @@ class SpawnActions {
 
   private:
     posix_spawn_file_actions_t actions_{};
+};
+
+// The child leads a process group of its own, so that a terminal's Ctrl-C reaches only this
+// program, which ends its children itself. An ignored signal stays ignored across exec, and a
+// console program ignores SIGPIPE to see its failed writes: the child gets it back at its
+// default.
+class SpawnAttributes {
+  public:
+    SpawnAttributes() {
+        ::posix_spawnattr_init(&attributes_);
+        sigset_t reset;
+        sigemptyset(&reset);
+        sigaddset(&reset, SIGPIPE);
+        ::posix_spawnattr_setsigdefault(&attributes_, &reset);
+        ::posix_spawnattr_setpgroup(&attributes_, 0);
+        ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP);
+    }
+    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attributes_); }
+    SpawnAttributes(const SpawnAttributes&) = delete;
+    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
+    const posix_spawnattr_t* get() const { return &attributes_; }
+
+  private:
+    posix_spawnattr_t attributes_{};
 };
 
 // Close-on-exec, so processes started by other threads at the same moment do not hold this
@@ -94,17 +120,22 @@ int spawnChild(const ChildSetup& setup, pid_t& pid) {
     ::posix_spawn_file_actions_adddup2(actions.get(), setup.output, STDOUT_FILENO);
     ::posix_spawn_file_actions_adddup2(actions.get(), setup.error, STDERR_FILENO);
     ::posix_spawn_file_actions_addchdir_np(actions.get(), setup.directory);
-    return ::posix_spawn(&pid, setup.program, actions.get(), nullptr, setup.argv, setup.envp);
+    const SpawnAttributes attributes;
+    return ::posix_spawn(&pid, setup.program, actions.get(), attributes.get(), setup.argv,
+                         setup.envp);
 }
 
 // Runs in the forked child, so it makes only calls that are safe between fork and exec. A
 // failure goes back through `report` as the errno it met.
 [[noreturn]] void execUnderLimit(const ChildSetup& setup, rlim_t limit, int report) {
     const rlimit addressSpace{limit, limit};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
     const int input = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (input >= 0 && ::dup2(input, STDIN_FILENO) >= 0 &&
-        ::dup2(setup.output, STDOUT_FILENO) >= 0 && ::dup2(setup.error, STDERR_FILENO) >= 0 &&
-        ::chdir(setup.directory) == 0 && ::setrlimit(RLIMIT_AS, &addressSpace) == 0)
+    if (input >= 0 && ::setpgid(0, 0) == 0 && ::sigaction(SIGPIPE, &standard, nullptr) == 0 &&
+        ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(setup.output, STDOUT_FILENO) >= 0 &&
+        ::dup2(setup.error, STDERR_FILENO) >= 0 && ::chdir(setup.directory) == 0 &&
+        ::setrlimit(RLIMIT_AS, &addressSpace) == 0)
         ::execve(setup.program, setup.argv, setup.envp);
     const int error = errno;
     [[maybe_unused]] const auto written = ::write(report, &error, sizeof error);
@@ -184,9 +215,10 @@ struct Capture {
     std::size_t limit;
 };
 
-// Collects the child's output until it exits, checking for a stop meanwhile. Where the system
-// cannot watch the process itself, the end of its output stands for its end.
-int collectUntilExit(pid_t pid, const Capture& capture, ProcessResult& result, Stopper& stopper) {
+// Collects the child's output until it exits, checking for a stop meanwhile; the caller reaps
+// it. Where the system cannot watch the process itself, the end of its output stands for its
+// end.
+void collectUntilExit(pid_t pid, const Capture& capture, ProcessResult& result, Stopper& stopper) {
     const int processFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     pollfd watched[3] = {
         {capture.outputFd, POLLIN, 0}, {capture.errorFd, POLLIN, 0}, {processFd, POLLIN, 0}};
@@ -206,7 +238,6 @@ int collectUntilExit(pid_t pid, const Capture& capture, ProcessResult& result, S
         if (watched[i].fd >= 0) appendOutput(watched[i].fd, *texts[i], capture.limit);
     }
     if (processFd >= 0) ::close(processFd);
-    return waitForExit(pid);
 }
 
 }  // namespace
@@ -246,13 +277,18 @@ ProcessResult runProcess(const std::filesystem::path& program,
         return result;
     }
     result.started = true;
-    ::fcntl(output.readEnd(), F_SETFL, O_NONBLOCK);
-    if (options.separateErrorOutput) ::fcntl(error.readEnd(), F_SETFL, O_NONBLOCK);
-    if (options.started) options.started(static_cast<unsigned long>(pid));
     Stopper stopper(pid, options.stopRequested);
-    const Capture capture{output.readEnd(), options.separateErrorOutput ? error.readEnd() : -1,
-                          options.outputLimit};
-    result.exitStatus = collectUntilExit(pid, capture, result, stopper);
+    {
+        // Out of the terminal's reach, the child goes with this process should a signal end it.
+        const ChildOnSignal held(pid);
+        ::fcntl(output.readEnd(), F_SETFL, O_NONBLOCK);
+        if (options.separateErrorOutput) ::fcntl(error.readEnd(), F_SETFL, O_NONBLOCK);
+        if (options.started) options.started(static_cast<unsigned long>(pid));
+        const Capture capture{output.readEnd(), options.separateErrorOutput ? error.readEnd() : -1,
+                              options.outputLimit};
+        collectUntilExit(pid, capture, result, stopper);
+    }
+    result.exitStatus = waitForExit(pid);
     result.stopped = stopper.stopping() && result.exitStatus != 0;
     return result;
 }
