@@ -1,5 +1,6 @@
 #include "cli/RunReport.h"
 
+#include <filesystem>
 #include <map>
 
 #include "batch/CheckFindings.h"
@@ -71,24 +72,63 @@ std::size_t filesWithProblems(const batch::RunFacts& facts) {
     return count;
 }
 
+std::string paths(const std::vector<std::filesystem::path>& files) {
+    std::string list;
+    for (const auto& file : files)
+        list += (list.empty() ? "" : ", ") + jsonString(platform::utf8FromPath(file));
+    return "[" + list + "]";
+}
+
+// A sub-folder the search could not read, whose files are missing from the objects below it.
+std::string unreadableFolderLine(const platform::UnreadableFolder& folder) {
+    return "{\"folder\": " + jsonString(platform::utf8FromPath(folder.folder)) +
+           ", \"outcome\": \"failed\", \"reason\": " + jsonString(folder.error.message()) + "}\n";
+}
+
+// How a line was brought to the loudness, for the audio commands that did.
+std::string loudnessField(const batch::RunFacts& facts,
+                          const std::map<std::size_t, batch::LoudnessChange>& loudness,
+                          std::size_t index) {
+    if (!facts.loudnessTarget) return {};
+    const auto line = loudness.find(index);
+    if (line == loudness.end()) return ", \"loudness\": null";
+    return ", \"loudness\": {\"measured_lufs\": " + cli::jsonNumber(line->second.measured) +
+           ", \"gain_db\": " + cli::jsonNumber(line->second.gain) +
+           ", \"target_lufs\": " + std::to_string(*facts.loudnessTarget) + "}";
+}
+
 }  // namespace
 
 std::string jsonLines(const batch::RunFacts& facts) {
     std::map<std::size_t, std::string> reasons;
     for (const auto& failure : facts.result.failures) reasons[failure.index] = failure.error;
+    std::map<std::size_t, std::string> kept;
+    for (const auto& left : facts.result.left) kept[left.index] = left.error;
+    std::map<std::size_t, batch::LoudnessChange> loudness;
+    for (const auto& line : facts.result.loudness) loudness[line.index] = line.change;
+    std::map<std::size_t, std::vector<std::filesystem::path>> replaced;
+    for (const auto& file : facts.result.replaced) replaced[file.index].push_back(file.file);
     std::map<std::size_t, const std::vector<std::string>*> notes;
     for (const auto& file : facts.result.notes) notes[file.index] = &file.lines;
     const std::vector<std::string> none;
     std::string lines;
+    for (const auto& folder : facts.unreadableFolders) lines += unreadableFolderLine(folder);
     std::size_t skipped = 0;
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const FileState state =
             index < facts.result.states.size() ? facts.result.states[index] : FileState::NotStarted;
         skipped += state == FileState::Stopped ? 1 : 0;
+        const bool left = kept.contains(index);
+        const std::string reason = left                      ? jsonString(kept[index])
+                                   : reasons.contains(index) ? jsonString(reasons[index])
+                                                             : "null";
         lines += std::string("{\"file\": ") +
                  jsonString(platform::utf8FromPath(facts.entries.path(index))) +
-                 ", \"outcome\": " + jsonString(outcomeName(state)) +
-                 ", \"reason\": " + (reasons.contains(index) ? jsonString(reasons[index]) : "null");
+                 ", \"outcome\": " + jsonString(left ? "left" : outcomeName(state)) +
+                 ", \"reason\": " + reason;
+        lines += loudnessField(facts, loudness, index);
+        if (!facts.command.checks() && !facts.command.deletes())
+            lines += ", \"replaced\": " + paths(replaced[index]);
         if (facts.command.checks()) {
             lines += state == FileState::Done ? checkFields(facts.reports[index])
                                               : checkFields(checkreport::FileReport{});
@@ -98,20 +138,26 @@ std::string jsonLines(const batch::RunFacts& facts) {
                  texts(notes.contains(index) ? *notes[index] : none) + "}\n";
     }
     const auto& result = facts.result;
-    lines += std::string("{\"found\": ") + std::to_string(facts.entries.size()) +
-             ", \"done\": " + std::to_string(result.done - result.failures.size()) +
+    lines += std::string("{\"found\": ") + std::to_string(facts.entries.size()) + ", \"done\": " +
+             std::to_string(result.done - result.failures.size() - result.left.size()) +
              ", \"failed\": " + std::to_string(result.failures.size()) +
              ", \"skipped\": " + std::to_string(skipped) +
              ", \"not_started\": " + std::to_string(facts.entries.size() - result.done - skipped);
     if (facts.command.checks())
         lines += std::string(", \"with_problems\": ") + std::to_string(filesWithProblems(facts));
+    if (facts.command.deletes()) lines += ", \"left\": " + std::to_string(result.left.size());
+    if (!facts.command.checks() && !facts.command.deletes())
+        lines += ", \"replaced\": " + std::to_string(result.replaced.size());
+    lines += ", \"unreadable_folders\": " + std::to_string(facts.unreadableFolders.size());
     return lines + "}\n";
 }
 
 int exitStatus(const batch::RunFacts& facts, bool interrupted) {
     if (interrupted) return 130;
     if (facts.declined) return 2;
-    if (facts.ended || !facts.result.failures.empty() || filesWithProblems(facts) > 0) return 1;
+    if (facts.ended || !facts.result.failures.empty() || !facts.unreadableFolders.empty() ||
+        filesWithProblems(facts) > 0)
+        return 1;
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "CliRun.h"
+#include "DeepTree.h"
 #include "TestFiles.h"
 #include "TmpfsMount.h"
 
@@ -153,7 +154,7 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     std::map<std::string, QJsonObject> byName;
     for (std::size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(keysOf(objects[i]),
-                  (std::set<std::string>{"file", "outcome", "reason", "notes"}));
+                  (std::set<std::string>{"file", "outcome", "reason", "replaced", "notes"}));
         byName[std::filesystem::path(objects[i]["file"].toString().toStdString()).filename()] =
             objects[i];
     }
@@ -163,7 +164,8 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_TRUE(byName["broken.xwm"]["reason"].isString());
     EXPECT_EQ(objects[2],
               QJsonDocument::fromJson(
-                  R"({"found": 2, "done": 1, "failed": 1, "skipped": 0, "not_started": 0})")
+                  R"({"found": 2, "done": 1, "failed": 1, "skipped": 0, "not_started": 0,
+                      "replaced": 0, "unreadable_folders": 0})")
                   .object());
 
     const auto checked = runCli({"check", path(voice.path()), "--json"}, home.path());
@@ -192,9 +194,57 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_EQ(codesOf(objects[3]["problems"]), std::vector<std::string>{"lip-without-audio"});
     EXPECT_EQ(objects[3]["lip_bytes"].toInt(), 3);
     for (std::size_t i = 0; i < 4; ++i) EXPECT_EQ(objects[i]["tool_notes"], QJsonArray());
-    EXPECT_EQ(keysOf(objects[4]), (std::set<std::string>{"found", "done", "failed", "skipped",
-                                                         "not_started", "with_problems"}));
+    EXPECT_EQ(keysOf(objects[4]),
+              (std::set<std::string>{"found", "done", "failed", "skipped", "not_started",
+                                     "with_problems", "unreadable_folders"}));
     EXPECT_EQ(objects[4]["with_problems"].toInt(), 3);
+}
+
+// The JSON tells what happened on disk: an earlier output each line replaced (whole paths, and
+// their count), each line's loudness and gain, a file a delete kept, and a sub-folder the search
+// could not read, which also makes the exit status 1.
+TEST_F(CliRunTest, JsonTellsWhatEachRunDidOnDisk) {
+    writeFile(voice / "line.wav", toneWave(0.6));
+    ASSERT_EQ(runCli({"audio-to-fuz", path(voice.path())}, home.path()).exitStatus, 0);
+    const std::string first = readFile(voice / "line.fuz");
+
+    // A second run at another loudness makes other bytes: the first output goes to the trash.
+    const auto again =
+        runCli({"audio-to-fuz", path(voice.path()), "--json", "--loudness", "-16"}, home.path());
+    EXPECT_EQ(again.exitStatus, 0) << again.standardError;
+    auto objects = jsonObjects(again.standardOutput);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["replaced"].toArray(),
+              QJsonArray{QString::fromStdString(path(voice / "line.fuz"))});
+    const QJsonObject loudness = objects[0]["loudness"].toObject();
+    EXPECT_EQ(keysOf(loudness), (std::set<std::string>{"measured_lufs", "gain_db", "target_lufs"}));
+    EXPECT_EQ(loudness["target_lufs"].toInt(), -16);
+    EXPECT_NEAR(loudness["measured_lufs"].toDouble() + loudness["gain_db"].toDouble(), -16, 0.5);
+    EXPECT_EQ(objects[1]["replaced"].toInt(), 1);
+    EXPECT_TRUE(readFile(home / "data/Trash/files/line.fuz") == first);
+
+    // A delete keeps a read-only file, which is left, not failed.
+    ::chmod((voice / "line.wav").c_str(), 0444);
+    const auto deleted = runCli({"delete-wav", path(voice.path()), "--json", "--yes"}, home.path());
+    EXPECT_EQ(deleted.exitStatus, 0) << deleted.standardOutput;
+    objects = jsonObjects(deleted.standardOutput);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0]["outcome"].toString(), "left");
+    EXPECT_TRUE(objects[0]["reason"].isString());
+    EXPECT_EQ(objects[1]["left"].toInt(), 1);
+    EXPECT_EQ(objects[1]["done"].toInt(), 0);
+    EXPECT_EQ(objects[1]["failed"].toInt(), 0);
+
+    // A sub-folder that cannot be read is a failed entry of its own.
+    tembrix::testing::makeDeepTree(voice.path(), 1500, "deep.xwm");
+    const auto searched = runCli({"xwm-to-wav", path(voice.path()), "-r", "--json"}, home.path());
+    tembrix::testing::removeDeepTree(voice.path());
+    EXPECT_EQ(searched.exitStatus, 1);
+    objects = jsonObjects(searched.standardOutput);
+    ASSERT_FALSE(objects.empty());
+    EXPECT_EQ(keysOf(objects[0]), (std::set<std::string>{"folder", "outcome", "reason"}));
+    EXPECT_EQ(objects[0]["outcome"].toString(), "failed");
+    EXPECT_EQ(objects.back()["unreadable_folders"].toInt(), 1);
 }
 
 // The bytes of a JSON string as Python's surrogateescape gives them back: U+DC80..U+DCFF as
