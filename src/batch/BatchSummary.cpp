@@ -1,11 +1,9 @@
 #include "BatchSummary.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <string_view>
 
-#include "batch/CheckFindings.h"
 #include "batch/TextLookup.h"
 #include "platform/ReadablePath.h"
 
@@ -16,75 +14,8 @@ std::string counted(std::size_t count) {
     return std::to_string(count);
 }
 
-// How the messages name the files a command searched for: ".fuz", "audio", or the check's kinds.
 std::string filesSearched(const FolderBatchCommand& command) {
-    if (command.checks()) return translate("BatchRun", "fuz、xwm、wav 或 lip");
-    return command.convertsAudio() ? translate("BatchRun", "音频") : command.extension();
-}
-
-std::string formattedDb(double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.1f", value);
-    return text;
-}
-
-// How far below the target a line stayed, held back by the peak limit; 0 where it reached it.
-double shortfall(const LoudnessChange& change, int target) {
-    return std::max(0.0, target - (change.measured + change.gain));
-}
-
-// The tolerance within which a line counts as at the target.
-constexpr double kReachedWithin = 0.5;
-
-// For even loudness: how many lines reached the target, the smallest and largest gain, and how
-// many the peak limit held back and by how much at most.
-std::string loudnessLines(const RunFacts& facts) {
-    const auto& lines = facts.result.loudness;
-    if (!facts.loudnessTarget || lines.empty()) return {};
-    std::size_t reached = 0;
-    double mostShort = 0;
-    for (const auto& line : lines) {
-        const double shortBy = shortfall(line.change, *facts.loudnessTarget);
-        reached += shortBy <= kReachedWithin ? 1 : 0;
-        mostShort = std::max(mostShort, shortBy);
-    }
-    const auto [least, most] =
-        std::ranges::minmax(lines, {}, [](const LoudnessLine& line) { return line.change.gain; });
-    std::string text = "\n";
-    text.append(fillIn(translate("BatchRun",
-                                 "响度均衡（目标 %1 LUFS）：%2 条语音达到目标（相差"
-                                 "不超过 0.5 LU），增益从 %3 dB 到 %4 dB。"),
-                       {std::to_string(*facts.loudnessTarget), counted(reached),
-                        formattedDb(least.change.gain), formattedDb(most.change.gain)}));
-    if (reached < lines.size())
-        text.append("\n").append(
-            fillIn(translate("BatchRun",
-                             "%1 条语音受 -1 dBFS 峰值上限所限，没有达到目标，最多差 "
-                             "%2 LU；详情列出每条语音的响度和增益。"),
-                   {counted(lines.size() - reached), formattedDb(mostShort).substr(1)}));
-    return text;
-}
-
-// One line of the details per line brought to the loudness.
-std::string loudnessDetail(const RunFacts& facts, const LoudnessChange& change) {
-    std::string text = fillIn(translate("BatchRun", "响度 %1 LUFS，增益 %2 dB"),
-                              {formattedDb(change.measured), formattedDb(change.gain)});
-    const double shortBy = shortfall(change, *facts.loudnessTarget);
-    if (shortBy > kReachedWithin)
-        text += fillIn(translate("BatchRun", "，受峰值上限所限，比目标低 %1 LU"),
-                       {formattedDb(shortBy).substr(1)});
-    return text;
-}
-
-// For .fuz lines: how many went without a .lip; for even loudness, what became of the lines.
-std::string audioLines(const RunFacts& facts) {
-    std::string lines;
-    const PoolResult& result = facts.result;
-    if (!result.packedWithoutLip.empty())
-        lines.append("\n").append(
-            fillIn(translate("BatchRun", "%1 条语音没有 .lip，以空的 LIP 块打包。"),
-                   {counted(result.packedWithoutLip.size())}));
-    return lines.append(loudnessLines(facts));
+    return command.work.filesSearched(command.extension());
 }
 
 std::string nothingFoundLines(const RunFacts& facts) {
@@ -118,15 +49,6 @@ std::string countsLine(const RunFacts& facts) {
                   {found, filesSearched(facts.command), succeeded, failed});
 }
 
-std::string deletionLine(const RunFacts& facts) {
-    const PoolResult& result = facts.result;
-    const std::string deleted = counted(result.done - result.failures.size() - result.left.size());
-    if (facts.toTrash)
-        return fillIn(translate("BatchRun", "%1 个文件已移到回收站，可以从回收站还原。"),
-                      {deleted});
-    return fillIn(translate("BatchRun", "%1 个文件已永久删除。"), {deleted});
-}
-
 // How many earlier files of each extension the new outputs replaced, and where they went.
 std::string replacedLines(const RunFacts& facts) {
     std::vector<std::pair<std::string, std::size_t>> byExtension;
@@ -150,30 +72,11 @@ std::string replacedLines(const RunFacts& facts) {
     return lines;
 }
 
-// Whether a delete kept every entry it found, so that nothing was deleted.
-bool everythingLeft(const PoolResult& result) {
-    return !result.left.empty() && result.left.size() == result.total && !result.cancelled;
-}
-
-std::string allLeftLine(const RunFacts& facts) {
-    return fillIn(
-        translate("BatchRun",
-                  "没有可以删除的文件：找到的 %1 个 %2 文件都是只读文件或文件夹，都已保留，"
-                  "每个及其原因都列在详情中。"),
-        {counted(facts.result.total), filesSearched(facts.command)});
-}
-
-std::string leftLine(const RunFacts& facts) {
-    return fillIn(
-        translate("BatchRun", "%1 个保留（只读文件或文件夹），每个及其原因都列在详情中。"),
-        {counted(facts.result.left.size())});
-}
-
 // Calls `line` with every line of the details, in order: each unreadable folder, each failed
-// file, each entry a delete kept, each line packed without a .lip, with its reason, each line's
-// loudness, each earlier file replaced, then each tool notice about a file.
+// file, with its reason, what the kind of work adds, each earlier file replaced, then each
+// tool notice about a file.
 template <typename Line>
-void forEachDetailLine(const RunFacts& facts, Line line) {
+void forEachDetailLine(const RunFacts& facts, const SummaryPart& part, Line line) {
     const auto add = [&](const std::string& shown, const std::string& reason) {
         line(fillIn(translate("BatchRun", "%1：%2"), {shown, reason}));
     };
@@ -182,15 +85,8 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
     for (const auto& failure : facts.result.failures)
         add(shownPath(facts.entries.path(failure.index), facts.folder),
             platform::readableText(failure.error));
-    for (const auto& kept : facts.result.left)
-        add(shownPath(facts.entries.path(kept.index), facts.folder), kept.error);
-    for (const auto index : facts.result.packedWithoutLip)
-        add(shownPath(facts.entries.path(index), facts.folder),
-            translate("BatchRun", "没有 .lip，以空的 LIP 块打包"));
-    if (facts.loudnessTarget)
-        for (const auto& loudness : facts.result.loudness)
-            add(shownPath(facts.entries.path(loudness.index), facts.folder),
-                loudnessDetail(facts, loudness.change));
+    for (const auto& detail : part.details)
+        add(shownPath(facts.entries.path(detail.index), facts.folder), detail.text);
     for (const auto& replaced : facts.result.replaced)
         add(shownPath(replaced.file, facts.folder),
             facts.toTrash ? translate("BatchRun", "原有的文件已移到回收站")
@@ -203,12 +99,12 @@ void forEachDetailLine(const RunFacts& facts, Line line) {
 
 // Measured first, so that the text of a long list is made once at its size rather than grown,
 // which would hold it twice for a moment.
-std::string details(const RunFacts& facts) {
+std::string details(const RunFacts& facts, const SummaryPart& part) {
     std::size_t size = 0;
-    forEachDetailLine(facts, [&](const std::string& text) { size += text.size() + 1; });
+    forEachDetailLine(facts, part, [&](const std::string& text) { size += text.size() + 1; });
     std::string details;
     details.reserve(size);
-    forEachDetailLine(facts, [&](const std::string& text) {
+    forEachDetailLine(facts, part, [&](const std::string& text) {
         if (!details.empty()) details += '\n';
         details += text;
     });
@@ -219,25 +115,21 @@ bool somethingFailed(const RunFacts& facts) {
     return !facts.result.failures.empty() || !facts.unreadableFolders.empty();
 }
 
-std::string outcomeLines(const RunFacts& facts) {
+std::string outcomeLines(const RunFacts& facts, const SummaryPart& part) {
     const bool failed = somethingFailed(facts);
-    const bool allLeft = everythingLeft(facts.result);
     std::string lines;
     if (facts.result.cancelled)
         lines = translate("BatchRun", kCancelText) + "\n" + countsLine(facts);
-    else if (allLeft)
-        // Nothing was deleted, which the completion text would not say.
-        lines = allLeftLine(facts);
+    else if (!part.opening.empty())
+        lines = part.opening;
     else if (failed)
         // The command's own completion text says everything was done, which is not so here.
         lines = countsLine(facts) + "\n" + translate("BatchRun", "运行已结束，但有文件失败。");
     else
         lines = translate("BatchRun", facts.command.completionText) + "\n" + countsLine(facts);
-    if (facts.command.deletes() && !allLeft) lines.append("\n").append(deletionLine(facts));
-    if (!facts.result.left.empty() && !allLeft) lines.append("\n").append(leftLine(facts));
+    lines.append(part.lines);
     if (!facts.unreadableFolders.empty()) lines.append("\n").append(unreadableFoldersLine(facts));
     lines.append(replacedLines(facts));
-    lines.append(audioLines(facts));
     if (!facts.result.notes.empty())
         lines.append("\n").append(
             fillIn(translate("BatchRun", "工具对 %1 个文件有提示，都列在详情中。"),
@@ -279,7 +171,7 @@ std::string writtenOut(Control control) {
 
 }  // namespace
 
-platform::Message batchSummary(const RunFacts& facts) {
+platform::Message batchSummary(const RunFacts& facts, const SummaryPart& part) {
     // Without matches nothing was done, which the completion text would not say.
     if (facts.entries.empty() && facts.unreadableFolders.empty())
         return nothingFoundLines(facts) + "\n" + countsLine(facts);
@@ -287,9 +179,8 @@ platform::Message batchSummary(const RunFacts& facts) {
         return {nothingFoundLines(facts) + "\n" + countsLine(facts) + "\n" +
                     unreadableFoldersLine(facts) + "\n" +
                     translate("BatchRun", "每个失败的文件及其原因都列在详情中。"),
-                details(facts), true};
-    if (facts.command.checks()) return checkSummary(facts);
-    return {outcomeLines(facts), details(facts), somethingFailed(facts)};
+                details(facts, part), true};
+    return {outcomeLines(facts, part), details(facts, part), somethingFailed(facts)};
 }
 
 std::string unreadableFoldersLine(const RunFacts& facts) {

@@ -7,43 +7,38 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/BatchPool.h"
-#include "batch/FolderBatchCommand.h"
-#include "checkreport/FileReport.h"
+#include "batch/RunFacts.h"
 #include "platform/DirectorySearch.h"
 #include "platform/UserInterface.h"
 
 namespace tembrix::batch {
 
-// What the closing message of a run reports.
-struct RunFacts {
-    const FolderBatchCommand& command;
-    std::filesystem::path folder;
-    bool includeSubfolders = false;
-    platform::FoundFiles entries{};                               // in search order
-    std::vector<platform::UnreadableFolder> unreadableFolders{};  // sub-folders left out
-    PoolResult result{};
-    std::size_t inSubfolders = 0;         // matches in sub-folders that were left out of the search
-    bool toTrash = false;                 // deleted or replaced files went to the trash
-    std::size_t replacing = 0;            // entries whose outputs replace files for good, as asked
-    std::optional<int> loudnessTarget{};  // LUFS, where audio lines were brought to it
-    // What the check found in each file, in search order; empty for the other commands.
-    std::vector<checkreport::FileReport> reports{};
-    bool ended = false;     // the run stopped before its files: no tool, no folder, no search
-    bool declined = false;  // the user said no to the deletion
+// One line of a run's details about one entry.
+struct DetailLine {
+    std::size_t index;  // the entry's position in the search order
+    std::string text;
+};
+
+// What a kind of work adds to the closing message of a run that found files: lines after the
+// counts (each starting with a line break), lines of the details after the failures, and,
+// where it did nothing, an opening that stands instead of the completion text and the counts.
+struct SummaryPart {
+    std::string opening{};
+    std::string lines{};
+    std::vector<DetailLine> details{};
 };
 
 // The message at the end of a run: the command's completion text (the cancel text for a
-// cancelled run) with how many files were found, done, failed and not started; for a delete,
-// whether they went to the trash or for good, and how many read-only files and folders it
-// left (listed in the details, with no warning; when it could delete none, it says only
-// that). When nothing matched it says only that, with the counts: which files and folder
-// were searched and how many matches sub-folders hold. Failures make it a warning,
-// with every failed file and its reason in the details; the counts then come first, followed
-// by a line saying the run finished with failures in place of the completion text. The
-// tools' notices about single files (a resampling, say) are counted in the text and listed
-// in the details after the failures, so they can be read, copied and saved the same way.
-platform::Message batchSummary(const RunFacts& facts);
+// cancelled run) with how many files were found, done, failed and not started, then what the
+// kind of work adds, the sub-folders that could not be read, the earlier files the outputs
+// replaced and where they went, and how many files the tools noted something about. When
+// nothing matched it says only that, with the counts: which files and folder were searched
+// and how many matches sub-folders hold. Failures make it a warning, with every failed file
+// and its reason in the details; the counts then come first, followed by a line saying the run
+// finished with failures in place of the completion text. The details list, after the
+// failures, what the kind of work adds, every earlier file replaced, and the tools' notices
+// about single files, so they can be read, copied and saved the same way.
+platform::Message batchSummary(const RunFacts& facts, const SummaryPart& part = {});
 
 // How many sub-folders could not be read, whose files the run left out; and the line of the
 // details that names one of them with the reason.

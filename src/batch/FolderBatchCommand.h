@@ -7,25 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/KindOfWork.h"
 #include "batch/TextLookup.h"
+#include "batch/ToolPayload.h"
 
 namespace tembrix::batch {
-
-enum class PerFileAction {
-    UnpackFuz,
-    PackFuz,
-    XwmToWav,
-    WavToXwm,
-    Delete,
-    AudioToFuz,
-    AudioToXwm,
-    Check
-};
-
-// The extensions the audio commands take up; what each file holds, the tool tells from its
-// bytes.
-inline constexpr std::array<const char*, 10> kAudioExtensions{
-    ".wav", ".xwm", ".mp3", ".ogg", ".oga", ".opus", ".flac", ".m4a", ".mp4", ".aac"};
 
 // The command buttons' ids. A new command takes the next free id, a row in the table of
 // FolderBatchCommand.cpp and a place in the main dialog template.
@@ -41,12 +27,6 @@ inline constexpr std::uint16_t IDC_AUDIO_TO_FUZ = 1010;
 inline constexpr std::uint16_t IDC_AUDIO_TO_XWM = 1011;
 inline constexpr std::uint16_t IDC_CHECK = 1015;
 
-// A console tool the main executable carries and writes beside itself for one run.
-struct ToolPayload {
-    int resourceId;              // 132 or 133
-    const char* hiddenFileName;  // the start of the tool file's name beside the program
-};
-
 // The constant description of one command. Texts are UTF-8 source texts of the context
 // kCommandTextContext, shown through `translate`; the script name and help are tembrix-cli's,
 // in English, and a row without a script name is left out of it.
@@ -57,7 +37,7 @@ struct FolderBatchCommand {
     const char* promptTitle;
     const char* searchSuffix;  // "\\*.fuz" and the like; "\\*.*" for the audio commands
     const char* completionText;
-    PerFileAction action;
+    const KindOfWork& work;
     const char* scriptName = nullptr;  // how tembrix-cli names the command, such as "unpack"
     const char* scriptHelp = nullptr;  // one line on what it does, for tembrix-cli --help
 
@@ -65,12 +45,11 @@ struct FolderBatchCommand {
     const char* extension() const { return searchSuffix + 2; }
     // Every extension it searches for: the audio commands take every audio format, and the
     // check looks at all the kinds of files there are.
-    std::vector<std::string_view> searchedExtensions() const;
-    bool deletes() const { return action == PerFileAction::Delete; }
-    bool convertsAudio() const {
-        return action == PerFileAction::AudioToFuz || action == PerFileAction::AudioToXwm;
+    std::vector<std::string_view> searchedExtensions() const {
+        return work.searchedExtensions(extension());
     }
-    bool checks() const { return action == PerFileAction::Check; }
+    bool deletes() const { return work.removesFiles(); }
+    bool checks() const { return work.readsOnly(); }
 };
 
 inline constexpr const char* kCommandTextContext = "BatchRun";

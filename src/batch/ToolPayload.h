@@ -10,6 +10,12 @@
 
 namespace tembrix::batch {
 
+// A console tool the main executable carries and writes beside itself for one run.
+struct ToolPayload {
+    int resourceId;              // 132 or 133
+    const char* hiddenFileName;  // the start of the tool file's name beside the program
+};
+
 // The directory of the running executable, without a trailing separator.
 std::filesystem::path GetProgramDirectory();
 

@@ -3,9 +3,18 @@
 #include "FoundPaths.h"
 #include "batch/BatchSummary.h"
 #include "batch/TextLookup.h"
+#include "batch/UserChoices.h"
+#include "platform/MemorySettingsStore.h"
 
 namespace tembrix::batch {
 namespace {
+
+// The closing message the run's own kind of work gives.
+platform::Message summaryOf(const RunFacts& facts) {
+    platform::MemorySettingsStore settings;
+    const UserChoices choices(settings);
+    return facts.command.work.begin({nullptr, choices, nullptr})->summary(facts);
+}
 
 struct SummaryCase {
     const char* name;
@@ -41,7 +50,7 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
             facts.result.failures.push_back({i * 7, "Error " + std::to_string(i)});
         facts.toTrash = true;
 
-        const platform::Message message = batchSummary(facts);
+        const platform::Message message = summaryOf(facts);
         EXPECT_EQ(message.text, c.text);
         EXPECT_EQ(message.warning, c.failed > 0);
         std::string details;
@@ -65,7 +74,7 @@ TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndWhatTheLoudnessReached) {
     facts.result.packedWithoutLip = {0, 2};
     facts.result.loudness = {{0, {-12.76, -3.24}}, {1, {-16.2, 0.2}}, {2, {-30.0, 7.5}}};
     facts.loudnessTarget = -16;
-    const platform::Message message = batchSummary(facts);
+    const platform::Message message = summaryOf(facts);
     EXPECT_EQ(message.text,
               "目录下所有音频已全部转换成fuz格式！\n找到 3 个 音频 文件：成功 3 个，失败 0 个。\n"
               "2 条语音没有 .lip，以空的 LIP 块打包。\n"

@@ -452,9 +452,7 @@ TEST_F(RunFolderBatchTest, ARunThatFindsNothingSaysOnlyThatWithTheCounts) {
         TempFolder voices;
         std::filesystem::create_directory(voices / "sub");
         writeFile(voices / "sub" / ("x" + std::string(command.searchedExtensions().front())), "x");
-        const std::string kind = command.convertsAudio() ? "音频"
-                                 : command.checks()      ? "fuz、xwm、wav 或 lip"
-                                                         : command.extension();
+        const std::string kind = command.work.filesSearched(command.extension());
         ScriptedUserInterface ui(voices.path());
         RunFolderBatch(command, ui, {programDirectory.path(), 2});
         EXPECT_EQ(ui.messages,
@@ -677,7 +675,7 @@ TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
     ScriptedUserInterface ui(folder.path());
     RunFolderBatch(
         commandForButton(IDC_XWM_TO_WAV), ui,
-        {programDirectory.path(), 2, scriptTool("echo \"$3\" >> '" + log.string() + "'")});
+        {programDirectory.path(), 2, scriptTool("echo \"$1\" >> '" + log.string() + "'")});
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_NE(ui.messages[0].find("失败 3 个"), std::string::npos) << ui.messages[0];
@@ -805,7 +803,7 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
     ui.cancelWhen = [&] { return startedTools().size() == 2; };
     RunFolderBatch(commandForButton(IDC_XWM_TO_WAV), ui,
                    {programDirectory.path(), 2,
-                    scriptTool("trap '' TERM\necho $$ > \"$3.pid\"\nexec sleep 600")});
+                    scriptTool("trap '' TERM\necho $$ > \"$1.pid\"\nexec sleep 600")});
 
     EXPECT_EQ(ui.messages,
               std::vector<std::string>{
