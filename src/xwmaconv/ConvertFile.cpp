@@ -5,7 +5,6 @@
 #include <string_view>
 #include <system_error>
 
-#include "fuztool/FuzLayout.h"
 #include "platform/Utf8Path.h"
 #include "xwmaconv/CopyWithLead.h"
 #include "xwmaconv/FuzLead.h"

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-namespace tembrix::fuztool {
+namespace tembrix::fuzformat {
 
 // "FUZE", a header word of 1 and the LIP length, each 4 bytes, then the LIP and the XWM block.
 inline constexpr std::size_t kHeaderSize = 12;
@@ -37,4 +37,4 @@ FuzLayout locateBlocks(std::span<const unsigned char> leadingBytes, std::int64_t
 // no RIFF file at all, which the container does not require.
 std::string cutShortAudio(std::span<const unsigned char> xwmBlock);
 
-}  // namespace tembrix::fuztool
+}  // namespace tembrix::fuzformat

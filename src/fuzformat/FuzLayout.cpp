@@ -1,8 +1,8 @@
-#include "fuztool/FuzLayout.h"
+#include "fuzformat/FuzLayout.h"
 
 #include <algorithm>
 
-namespace tembrix::fuztool {
+namespace tembrix::fuzformat {
 namespace {
 
 constexpr std::array<unsigned char, 4> kMagic{'F', 'U', 'Z', 'E'};
@@ -67,4 +67,4 @@ std::string cutShortAudio(std::span<const unsigned char> xwmBlock) {
            " bytes, only " + std::to_string(present) + " are present)";
 }
 
-}  // namespace tembrix::fuztool
+}  // namespace tembrix::fuzformat
