@@ -6,13 +6,13 @@
 #include <numbers>
 #include <span>
 
-#include "encoder/TestAudio.h"
+#include "TestAudio.h"
 
 namespace tembrix::xwmaconv::testing {
 namespace {
 
-encoder::PcmAudio chord(int rate, int channels, double seconds) {
-    encoder::PcmAudio audio;
+codec::PcmAudio chord(int rate, int channels, double seconds) {
+    codec::PcmAudio audio;
     audio.sampleRate = rate;
     const auto frames = static_cast<std::size_t>(rate * seconds);
     for (int c = 0; c < channels; ++c) {
@@ -28,7 +28,7 @@ encoder::PcmAudio chord(int rate, int channels, double seconds) {
 }  // namespace
 
 std::string encodedChord(const TempFolder& folder, int rate, int bitRate, int channels) {
-    writeFile(folder / "source.wav", encoder::testing::waveFile(chord(rate, channels, 0.4)));
+    writeFile(folder / "source.wav", waveFile(chord(rate, channels, 0.4)));
     const auto run = runXwmaconv({"-b", std::to_string(bitRate), (folder / "source.wav").string(),
                                   (folder / "e.xwm").string()});
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;

@@ -5,11 +5,11 @@
 
 #include "checkreport/ProblemCode.h"
 #include "xwmaconv/check/CodecName.h"
+#include "xwmaconv/codec/FormatChoice.h"
 #include "xwmaconv/container/DpdsTable.h"
 #include "xwmaconv/container/RiffBytes.h"
 #include "xwmaconv/container/XwmaContainer.h"
 #include "xwmaconv/decoder/XwmaDecoder.h"
-#include "xwmaconv/encoder/OutputFormat.h"
 
 namespace tembrix::xwmaconv {
 namespace {
@@ -52,7 +52,7 @@ void addFacts(const container::XwmaLayout& layout, checkreport::FileReport& repo
     report.bits = format.bitsPerSample;
     const auto announcedRate = static_cast<int>(format.avgBytesPerSec * 8);
     if (layout.codecTag == container::kFormatWmaV2 &&
-        !encoder::isAcceptedRatePair(static_cast<int>(format.sampleRate), announcedRate))
+        !codec::isAcceptedRatePair(static_cast<int>(format.sampleRate), announcedRate))
         report.problems.emplace_back(checkreport::problem::kXwmRateNotAccepted);
 }
 

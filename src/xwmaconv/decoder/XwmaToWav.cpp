@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/AtomicFileWriter.h"
+#include "xwmaconv/ConversionError.h"
 #include "xwmaconv/container/DpdsTable.h"
 #include "xwmaconv/container/FileInput.h"
 #include "xwmaconv/container/Pcm16WavHeader.h"
 #include "xwmaconv/container/XwmaContainer.h"
-#include "xwmaconv/decoder/ConversionError.h"
 #include "xwmaconv/decoder/XwmaDecoder.h"
 
 namespace tembrix::xwmaconv::decoder {
