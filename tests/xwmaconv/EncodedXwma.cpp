@@ -7,6 +7,7 @@
 #include <span>
 
 #include "TestAudio.h"
+#include "XwmaBytes.h"
 
 namespace tembrix::xwmaconv::testing {
 namespace {
@@ -38,16 +39,16 @@ std::string encodedChord(const TempFolder& folder, int rate, int bitRate, int ch
 std::string rebuiltXwma(const std::string& xwm, const XwmaChange& change) {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(xwm.data()), xwm.size());
     std::string error;
-    const auto layout = container::parseXwma(bytes, error);
+    const auto layout = parseXwmaBytes(bytes, error);
     EXPECT_TRUE(layout) << error;
     if (!layout) return {};
-    container::XwmaFormat format = layout->format;
+    container::WaveFormat format = layout->format;
     std::vector<std::uint32_t> dpds = layout->dpds;
     std::vector<std::uint8_t> data(
         bytes.begin() + static_cast<std::ptrdiff_t>(layout->dataOffset),
         bytes.begin() + static_cast<std::ptrdiff_t>(layout->dataOffset + layout->dataSize));
     change(format, dpds, data);
-    const auto file = container::buildXwmaFile(format, dpds, data);
+    const auto file = buildXwmaFile(format, dpds, data);
     return {file.begin(), file.end()};
 }
 

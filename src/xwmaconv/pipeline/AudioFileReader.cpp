@@ -15,7 +15,8 @@ extern "C" {
 #include <string_view>
 
 #include "xwmaconv/container/FileInput.h"
-#include "xwmaconv/container/RiffBytes.h"
+#include "xwmaconv/container/RiffChunks.h"
+#include "xwmaconv/container/WaveFormat.h"
 #include "xwmaconv/pipeline/DownmixMatrix.h"
 #include "xwmaconv/pipeline/FiniteSamples.h"
 
@@ -23,7 +24,6 @@ namespace tembrix::xwmaconv::pipeline {
 namespace {
 
 constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave the size open
-constexpr uint32_t kMinFormatSize = 16;            // up to and with the bits per sample
 // FFmpeg's WAV reader checks whether 16-bit PCM data is really MP3 or ADTS AAC by probing up
 // to 32 of its 4 KiB packets, 128 KiB, with every demuxer: most of the work of opening a
 // voice line. The probes switch codecs only on seven MP3 frames or three AAC frames from the
@@ -36,15 +36,16 @@ constexpr int kWavTimestampProbePackets = 1;
 
 // A format FFmpeg would read as something else, or as nothing: no channels, or PCM and float
 // samples of fewer than 8 or more than 32 bits.
-void checkFormat(const container::FileInput& file, int64_t formatAt) {
-    uint8_t format[kMinFormatSize];
-    if (!file.readAt(formatAt, format, sizeof format))
+void checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
+    uint8_t body[container::kWaveFormatSize];
+    if (!file.readAt(static_cast<int64_t>(formatAt), body, sizeof body))
         throw std::runtime_error("truncated: the fmt chunk is cut short");
-    if (container::readU16(format, 2) == 0)
-        throw std::runtime_error("malformed: the fmt chunk gives 0 channels");
-    const uint16_t tag = container::readU16(format, 0);
-    const uint16_t bits = container::readU16(format, 14);
-    const bool pcmOrFloat = tag == 1 || tag == 3 || tag == 0xFFFE;
+    const container::WaveFormat format = container::readWaveFormat(body);
+    if (format.channels == 0) throw std::runtime_error("malformed: the fmt chunk gives 0 channels");
+    const uint16_t tag = format.formatTag;
+    const uint16_t bits = format.bitsPerSample;
+    const bool pcmOrFloat = tag == container::kFormatPcm || tag == container::kFormatFloat ||
+                            tag == container::kFormatExtensible;
     if (pcmOrFloat && (bits < 8 || bits > 32))
         throw std::runtime_error("unsupported: " + std::to_string(bits) +
                                  " bits per sample; PCM and float audio take 8 to 32");
@@ -54,30 +55,30 @@ void checkFormat(const container::FileInput& file, int64_t formatAt) {
 // as the whole, so the chunk structure is checked first.
 void checkRiffStructure(const container::FileInput& file) {
     bool hasFormat = false;
-    for (int64_t pos = 12;;) {
-        uint8_t chunk[8];
-        if (!file.readAt(pos, chunk, sizeof chunk)) {
+    const auto fileSize = static_cast<uint64_t>(file.size());
+    for (container::RiffWalker walker(container::readerOf(file), fileSize);;) {
+        const auto chunk = walker.next();
+        if (!chunk) {
             throw std::runtime_error(hasFormat ? "truncated: no data chunk before the end"
                                                : "malformed: no fmt chunk");
         }
-        const uint32_t size = container::readU32(chunk, 4);
-        if (container::hasTag(chunk, 0, "fmt ")) {
+        if (chunk->is("fmt ")) {
             // Without its sample size a format would be read as 8-bit audio.
-            if (size < kMinFormatSize)
-                throw std::runtime_error("malformed: the fmt chunk has " + std::to_string(size) +
+            if (chunk->size < container::kWaveFormatSize)
+                throw std::runtime_error("malformed: the fmt chunk has " +
+                                         std::to_string(chunk->size) +
                                          " bytes, too few to give the sample size");
-            checkFormat(file, pos + 8);
+            checkFormat(file, chunk->start);
             hasFormat = true;
         }
-        if (container::hasTag(chunk, 0, "data")) {
+        if (chunk->is("data")) {
             if (!hasFormat) throw std::runtime_error("malformed: data chunk before the fmt chunk");
-            const int64_t held = file.size() - pos - 8;
-            if (size != kUnknownDataSize && size > held)
+            const uint64_t held = fileSize - chunk->start;
+            if (chunk->size != kUnknownDataSize && chunk->size > held)
                 throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
-                                         " of " + std::to_string(size) + " bytes");
+                                         " of " + std::to_string(chunk->size) + " bytes");
             return;
         }
-        pos += 8 + static_cast<int64_t>(size) + (size & 1);
     }
 }
 
@@ -91,9 +92,8 @@ void refuseWma(AVCodecID codec) {
 }
 
 bool isRiffWave(const container::FileInput& file) {
-    uint8_t header[12];
-    return file.readAt(0, header, sizeof header) && container::hasTag(header, 0, "RIFF") &&
-           container::hasTag(header, 8, "WAVE");
+    const auto riff = container::readRiffHeader(container::readerOf(file));
+    return riff && riff->is("WAVE");
 }
 
 // The WAV reader for RIFF WAVE bytes, whose structure is checked first; for other bytes none,

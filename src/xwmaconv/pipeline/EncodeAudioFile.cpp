@@ -105,7 +105,7 @@ void writeFile(const std::filesystem::path& output, const std::vector<uint8_t>& 
                const codec::StreamFormat& format, const std::vector<uint32_t>& dpds,
                const platform::ScratchFile& packets) {
     if (packets.size() > kMaxDataSize) throw ConversionError(output, "too long for an xWMA file");
-    container::XwmaFormat header;
+    container::WaveFormat header;
     header.channels = static_cast<uint16_t>(format.channels);
     header.sampleRate = static_cast<uint32_t>(format.sampleRate);
     header.avgBytesPerSec = static_cast<uint32_t>(format.bitRate / 8);

@@ -11,6 +11,7 @@
 
 #include "TestAudio.h"
 #include "ToolRun.h"
+#include "XwmaBytes.h"
 #include "xwmaconv/codec/CodedBandwidth.h"
 #include "xwmaconv/codec/FormatChoice.h"
 #include "xwmaconv/codec/NoiseBands.h"
@@ -89,11 +90,11 @@ DecodedAudio encodeAndDecode(const PcmAudio& audio, uint32_t bitRate) {
 
     const std::string file = xwmaconv::testing::readFile(output);
     std::string error;
-    const auto layout = container::parseXwma(
+    const auto layout = xwmaconv::testing::parseXwmaBytes(
         std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), error);
     EXPECT_TRUE(layout) << error;
     if (!layout) return {};
-    const container::XwmaFormat& format = layout->format;
+    const container::WaveFormat& format = layout->format;
     const auto channels = static_cast<uint32_t>(audio.channels.size());
     EXPECT_EQ(format.formatTag, 0x0161);
     EXPECT_EQ(format.channels, channels);
@@ -190,7 +191,7 @@ TEST(EncoderRealBitRate, WholePacketsStayNearTheNominalRate) {
                         [](const std::string&) {});
         const std::string file = xwmaconv::testing::readFile(folder / "out.xwm");
         std::string error;
-        const auto layout = container::parseXwma(
+        const auto layout = xwmaconv::testing::parseXwmaBytes(
             std::span(reinterpret_cast<const uint8_t*>(file.data()), file.size()), error);
         ASSERT_TRUE(layout) << error;
         const double ratio = layout->dataSize / (c.seconds * c.bitRate / 8);
