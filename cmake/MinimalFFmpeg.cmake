@@ -1,4 +1,4 @@
-# tembrix::ffmpeg: the FFmpeg parts xwmaconv uses, built once from Debian's FFmpeg source as
+# tembrix::ffmpeg: the FFmpeg parts xwmaconv uses (tembrix::ffmpeg_util: libavutil alone), built once from Debian's FFmpeg source as
 # small static libraries. Debian's shared FFmpeg pulls in about 135 libraries that every tool
 # process would load for nothing. Without the source the shared libraries stand in.
 #
@@ -83,7 +83,9 @@ function(tembrix_ffmpeg_static_target install)
     set(libraries "")
     set(system "")
     foreach(name avfilter avformat avcodec swresample avutil)
-        list(APPEND libraries "${install}/lib/lib${name}.a")
+        if(NOT name STREQUAL "avutil")
+            list(APPEND libraries "${install}/lib/lib${name}.a")
+        endif()
         file(STRINGS "${install}/lib/pkgconfig/lib${name}.pc" lines REGEX "^Libs")
         string(REPLACE ";" " " lines "${lines}")
         separate_arguments(flags UNIX_COMMAND "${lines}")
@@ -92,9 +94,12 @@ function(tembrix_ffmpeg_static_target install)
         list(APPEND system ${flags})
     endforeach()
     list(REMOVE_DUPLICATES system)
+    # avutil alone, for code that opens no file; it ends the link line of the others too.
+    add_library(tembrix_ffmpeg_util INTERFACE)
+    target_include_directories(tembrix_ffmpeg_util SYSTEM INTERFACE "${install}/include")
+    target_link_libraries(tembrix_ffmpeg_util INTERFACE "${install}/lib/libavutil.a" ${system})
     add_library(tembrix_ffmpeg INTERFACE)
-    target_include_directories(tembrix_ffmpeg SYSTEM INTERFACE "${install}/include")
-    target_link_libraries(tembrix_ffmpeg INTERFACE ${libraries} ${system})
+    target_link_libraries(tembrix_ffmpeg INTERFACE ${libraries} tembrix_ffmpeg_util ${system})
 endfunction()
 
 function(tembrix_ffmpeg_shared_target why)
@@ -105,6 +110,9 @@ function(tembrix_ffmpeg_shared_target why)
     find_package(PkgConfig REQUIRED)
     pkg_check_modules(SYSTEM_FFMPEG REQUIRED QUIET IMPORTED_TARGET
                       libavfilter libavformat libavcodec libavutil libswresample)
+    pkg_check_modules(SYSTEM_FFMPEG_UTIL REQUIRED QUIET IMPORTED_TARGET libavutil)
+    add_library(tembrix_ffmpeg_util INTERFACE)
+    target_link_libraries(tembrix_ffmpeg_util INTERFACE PkgConfig::SYSTEM_FFMPEG_UTIL)
     add_library(tembrix_ffmpeg INTERFACE)
     target_link_libraries(tembrix_ffmpeg INTERFACE PkgConfig::SYSTEM_FFMPEG)
 endfunction()
@@ -137,3 +145,4 @@ endfunction()
 
 tembrix_add_ffmpeg()
 add_library(tembrix::ffmpeg ALIAS tembrix_ffmpeg)
+add_library(tembrix::ffmpeg_util ALIAS tembrix_ffmpeg_util)

@@ -8,17 +8,17 @@
 #include <fstream>
 #include <string>
 
+#include "fuzformat/FuzLayout.h"
 #include "fuztool/FileReference.h"
-#include "fuztool/FuzLayout.h"
 #include "fuztool/FuzToolError.h"
 #include "fuztool/Program.h"
 
 namespace {
 
+using tembrix::fuzformat::kHeaderSize;
 using tembrix::fuztool::ByteArray;
 using tembrix::fuztool::FileReference;
 using tembrix::fuztool::FuzToolError;
-using tembrix::fuztool::kHeaderSize;
 using tembrix::fuztool::Program;
 
 const FileReference& containerFile() {

@@ -1,6 +1,6 @@
 #include "fuztool/InputFile.h"
 
-#include "fuztool/FuzLayout.h"
+#include "fuzformat/FuzLayout.h"
 #include "fuztool/FuzToolError.h"
 #include "platform/FileMapping.h"
 #include "platform/Utf8Path.h"
@@ -18,7 +18,7 @@ InputFile::InputFile(const FileReference& file) : file_(file) {
         fail(error.message());
     if (!input_.isRegular()) fail("it is not a regular file");
     size_ = input_.size();
-    if (size_ >= kSizeLimit)
+    if (size_ >= fuzformat::kSizeLimit)
         throw FuzToolError("Error: " + file.description() + " is " + std::to_string(size_) +
                            " bytes long; the format only holds files smaller than 2 GiB.");
 }

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "fuztool/FuzLayout.h"
+#include "fuzformat/FuzLayout.h"
 #include "fuztool/FuzToolError.h"
 #include "fuztool/InputFile.h"
 #include "fuztool/PathText.h"
@@ -121,10 +121,10 @@ int runAction(const std::vector<std::string>& args) {
         "Quitting.");
 }
 
-FuzLayout readLayout(const InputFile& file, const FileReference& fuzFile) {
+fuzformat::FuzLayout readLayout(const InputFile& file, const FileReference& fuzFile) {
     const auto leading =
-        file.read(0, std::min(file.size(), static_cast<std::int64_t>(kHeaderSize)));
-    auto layout = locateBlocks(leading.bytes(), file.size());
+        file.read(0, std::min(file.size(), static_cast<std::int64_t>(fuzformat::kHeaderSize)));
+    auto layout = fuzformat::locateBlocks(leading.bytes(), file.size());
     if (!layout.fault.empty())
         throw FuzToolError("Error: " + fuzFile.description() +
                            " is not a valid container: " + layout.fault + ".");
@@ -164,7 +164,7 @@ void refuseEmptySound(const FileReference& xwmFile, std::int64_t size) {
 // A sound whose RIFF header counts more bytes than it holds would make a container that
 // extracting refuses; it is refused before it is packed.
 void refuseCutShortSound(const FileReference& xwmFile, const ByteArray& sound) {
-    if (const auto cut = cutShortAudio(sound.bytes()); !cut.empty())
+    if (const auto cut = fuzformat::cutShortAudio(sound.bytes()); !cut.empty())
         throw FuzToolError("Error: " + xwmFile.description() + " cannot be packed: " + cut + ".");
 }
 
@@ -202,7 +202,7 @@ void Program::extractFUZ(const FileReference& fuzFile) {
     // both outputs are written whole before either replaces an earlier file.
     const auto lip = getLIP(fuzFile);
     const auto xwm = getXWM(fuzFile);
-    if (const auto cut = cutShortAudio(xwm.bytes()); !cut.empty())
+    if (const auto cut = fuzformat::cutShortAudio(xwm.bytes()); !cut.empty())
         throw FuzToolError("Error: " + fuzFile.description() + " is not a valid container: " + cut +
                            ".");
     writeWholeFiles(lipFile, {lip.bytes()}, xwmFile, {xwm.bytes()});
@@ -273,15 +273,16 @@ ByteArray Program::getXWM(const FileReference& fuzFile) {
 
 void Program::checkContainerSize(const FileReference& fuzFile, std::int64_t lipSize,
                                  std::int64_t xwmSize) {
-    const std::int64_t total = static_cast<std::int64_t>(kHeaderSize) + lipSize + xwmSize;
-    if (total >= kSizeLimit)
+    const std::int64_t total =
+        static_cast<std::int64_t>(fuzformat::kHeaderSize) + lipSize + xwmSize;
+    if (total >= fuzformat::kSizeLimit)
         throw FuzToolError("Error: " + fuzFile.description() + " would be " +
                            std::to_string(total) +
                            " bytes long; the format only holds files smaller than 2 GiB.");
 }
 
 void Program::putFUZ(const FileReference& fuzFile, const ByteArray& lip, const ByteArray& xwm) {
-    const auto header = encodeHeader(static_cast<std::int32_t>(lip.size()));
+    const auto header = fuzformat::encodeHeader(static_cast<std::int32_t>(lip.size()));
     writeWholeFile(fuzFile, {header, lip.bytes(), xwm.bytes()});
 }
 

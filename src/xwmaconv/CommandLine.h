@@ -6,9 +6,9 @@
 #include <span>
 #include <string>
 
-namespace tembrix::xwmaconv {
+#include "xwmaconv/pipeline/EncodeAudioFile.h"
 
-inline constexpr std::uint32_t kDefaultBitRate = 48000;
+namespace tembrix::xwmaconv {
 
 inline constexpr const char* kUsage =
     "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS>] [-l <lip-file>] <input> [<output>]\n"
@@ -33,7 +33,7 @@ inline constexpr const char* kUsage =
 struct CommandLine {
     bool showHelp = false;
     bool check = false;
-    std::uint32_t bitRate = kDefaultBitRate;
+    std::uint32_t bitRate = pipeline::kDefaultBitRate;
     bool bitRateGiven = false;
     bool mono = false;
     std::optional<double> loudnessTarget;

@@ -5,15 +5,14 @@
 #include <string_view>
 #include <system_error>
 
-#include "fuztool/FuzLayout.h"
 #include "platform/Utf8Path.h"
+#include "xwmaconv/ConversionError.h"
 #include "xwmaconv/CopyWithLead.h"
 #include "xwmaconv/FuzLead.h"
 #include "xwmaconv/ReadFileStart.h"
 #include "xwmaconv/check/XwmaDamage.h"
-#include "xwmaconv/decoder/ConversionError.h"
 #include "xwmaconv/decoder/XwmaToWav.h"
-#include "xwmaconv/encoder/EncodeWaveFile.h"
+#include "xwmaconv/pipeline/EncodeAudioFile.h"
 
 namespace tembrix::xwmaconv {
 namespace {
@@ -58,24 +57,24 @@ bool sameFile(const std::filesystem::path& input, const std::filesystem::path& o
 // is known to have worked.
 void refuseOverwritingInputs(const CommandLine& line, const std::filesystem::path& output) {
     if (sameFile(line.input, output))
-        throw decoder::ConversionError(output,
-                                       "the output would replace the input; name another output");
+        throw ConversionError(output, "the output would replace the input; name another output");
     if (line.lip && sameFile(*line.lip, output))
-        throw decoder::ConversionError(
-            output, "the output would replace the LIP file (-l); name another output");
+        throw ConversionError(output,
+                              "the output would replace the LIP file (-l); name another output");
 }
 
-void note(const CommandLine& line, const char* text) {
-    std::fprintf(stderr, "Note: %s: %s\n", platform::utf8FromPath(line.input).c_str(), text);
+// Every "Note:" line of the tool: what was done differently from what was asked.
+void note(const CommandLine& line, const std::string& text) {
+    std::fprintf(stderr, "Note: %s: %s\n", platform::utf8FromPath(line.input).c_str(),
+                 text.c_str());
 }
 
 void decodeToWav(const CommandLine& line, const std::string& form,
                  const std::filesystem::path& output) {
     if (form == "WAVE")
-        throw decoder::ConversionError(line.input,
-                                       "holds WAV audio, not xWMA, so there is nothing to decode");
-    if (form != "XWMA")
-        throw decoder::ConversionError(line.input, "not an xWMA file (no RIFF XWMA header)");
+        throw ConversionError(line.input,
+                              "holds WAV audio, not xWMA, so there is nothing to decode");
+    if (form != "XWMA") throw ConversionError(line.input, "not an xWMA file (no RIFF XWMA header)");
     decoder::convertXwmaToWav(line.input, output);
     // -b is not noted: the main program passes it with every file, and it could change
     // nothing here; -m and -n would have changed the sound.
@@ -85,8 +84,7 @@ void decodeToWav(const CommandLine& line, const std::string& form,
 // Damaged input is not passed on, to fail later in fuztool or the game, far from its cause,
 // nor called done where it is left as it is.
 void refuseDamagedXwma(const CommandLine& line) {
-    if (const auto damage = xwmaDamage(line.input))
-        throw decoder::ConversionError(line.input, *damage);
+    if (const auto damage = xwmaDamage(line.input)) throw ConversionError(line.input, *damage);
 }
 
 // xWMA input goes into the output byte for byte: coding it again would only lose quality.
@@ -100,13 +98,10 @@ void copyXwma(const CommandLine& line, const std::filesystem::path& output,
 
 void encode(const CommandLine& line, const std::filesystem::path& output,
             std::vector<std::uint8_t> lead) {
-    encoder::EncodeOptions options{line.bitRate, line.mono, line.loudnessTarget, std::move(lead)};
-    try {
-        encoder::encodeAudioFile(line.input, output, options,
-                                 encoder::noticesToStandardError(line.input));
-    } catch (const encoder::EncodeError& error) {
-        throw decoder::ConversionError(error.file(), error.reason());
-    }
+    const pipeline::EncodeOptions options{line.bitRate, line.mono, line.loudnessTarget,
+                                          std::move(lead)};
+    pipeline::encodeAudioFile(line.input, output, options,
+                              [&line](const std::string& text) { note(line, text); });
 }
 
 void convert(const CommandLine& line) {
@@ -115,7 +110,7 @@ void convert(const CommandLine& line) {
     const OutputKind kind = outputKind(line, form == "XWMA");
     const auto output = outputPath(line, kind);
     if (line.lip && kind != OutputKind::Fuz)
-        throw decoder::ConversionError(output, "a LIP file (-l) goes only into a .fuz output");
+        throw ConversionError(output, "a LIP file (-l) goes only into a .fuz output");
     // An xWMA file asked to become itself already is what was asked for.
     if (kind == OutputKind::Xwm && form == "XWMA" && sameFile(line.input, output)) {
         refuseDamagedXwma(line);
@@ -135,7 +130,7 @@ int convertFile(const CommandLine& line) {
     try {
         convert(line);
         return 0;
-    } catch (const decoder::ConversionError& error) {
+    } catch (const ConversionError& error) {
         std::fprintf(stderr, "Error: %s\n", error.what());
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Error: %s: %s\n", platform::utf8FromPath(line.input).c_str(),

@@ -2,7 +2,7 @@
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/ReadOnlyFile.h"
-#include "xwmaconv/decoder/ConversionError.h"
+#include "xwmaconv/ConversionError.h"
 
 namespace tembrix::xwmaconv {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kPiece = 64 * 1024;
 
 void checkWrite(const std::filesystem::path& output, std::error_code error) {
-    if (error) throw decoder::ConversionError(output, "cannot write the file: " + error.message());
+    if (error) throw ConversionError(output, "cannot write the file: " + error.message());
 }
 
 }  // namespace
@@ -19,7 +19,7 @@ void copyWithLead(const std::filesystem::path& input, const std::filesystem::pat
                   const std::vector<std::uint8_t>& lead) {
     platform::ReadOnlyFile source;
     if (const auto error = source.open(input))
-        throw decoder::ConversionError(input, "cannot read the file: " + error.message());
+        throw ConversionError(input, "cannot read the file: " + error.message());
     platform::AtomicFileWriter writer(output);
     checkWrite(output, writer.open());
     checkWrite(output, writer.write(lead.data(), lead.size()));
@@ -27,7 +27,7 @@ void copyWithLead(const std::filesystem::path& input, const std::filesystem::pat
     for (std::int64_t offset = 0;;) {
         std::size_t got = 0;
         if (const auto error = source.readAt(offset, buffer.data(), buffer.size(), got))
-            throw decoder::ConversionError(input, "cannot read the file: " + error.message());
+            throw ConversionError(input, "cannot read the file: " + error.message());
         if (got == 0) break;
         checkWrite(output, writer.write(buffer.data(), got));
         offset += static_cast<std::int64_t>(got);

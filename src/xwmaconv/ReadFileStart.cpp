@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "platform/ReadOnlyFile.h"
-#include "xwmaconv/decoder/ConversionError.h"
+#include "xwmaconv/ConversionError.h"
 
 namespace tembrix::xwmaconv {
 namespace {
 
 [[noreturn]] void throwReadError(const std::filesystem::path& file, std::error_code error) {
-    throw decoder::ConversionError(file, "cannot read the file: " + error.message());
+    throw ConversionError(file, "cannot read the file: " + error.message());
 }
 
 }  // namespace
@@ -17,7 +17,7 @@ namespace {
 std::vector<std::uint8_t> readFileStart(const std::filesystem::path& file, std::size_t count) {
     platform::ReadOnlyFile input;
     if (const auto error = input.open(file)) throwReadError(file, error);
-    if (!input.isRegular()) throw decoder::ConversionError(file, "not a regular file");
+    if (!input.isRegular()) throw ConversionError(file, "not a regular file");
     std::vector<std::uint8_t> bytes(std::min(count, static_cast<std::size_t>(input.size())));
     std::size_t filled = 0;
     while (filled < bytes.size()) {

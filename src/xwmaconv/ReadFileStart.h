@@ -6,7 +6,7 @@
 
 namespace tembrix::xwmaconv {
 
-// At most the first `count` bytes of `file`; throws decoder::ConversionError when it cannot be
+// At most the first `count` bytes of `file`; throws ConversionError when it cannot be
 // read.
 std::vector<std::uint8_t> readFileStart(const std::filesystem::path& file, std::size_t count);
 

@@ -6,13 +6,14 @@
 #include <numbers>
 #include <span>
 
-#include "encoder/TestAudio.h"
+#include "TestAudio.h"
+#include "XwmaBytes.h"
 
 namespace tembrix::xwmaconv::testing {
 namespace {
 
-encoder::PcmAudio chord(int rate, int channels, double seconds) {
-    encoder::PcmAudio audio;
+codec::PcmAudio chord(int rate, int channels, double seconds) {
+    codec::PcmAudio audio;
     audio.sampleRate = rate;
     const auto frames = static_cast<std::size_t>(rate * seconds);
     for (int c = 0; c < channels; ++c) {
@@ -28,7 +29,7 @@ encoder::PcmAudio chord(int rate, int channels, double seconds) {
 }  // namespace
 
 std::string encodedChord(const TempFolder& folder, int rate, int bitRate, int channels) {
-    writeFile(folder / "source.wav", encoder::testing::waveFile(chord(rate, channels, 0.4)));
+    writeFile(folder / "source.wav", waveFile(chord(rate, channels, 0.4)));
     const auto run = runXwmaconv({"-b", std::to_string(bitRate), (folder / "source.wav").string(),
                                   (folder / "e.xwm").string()});
     EXPECT_EQ(run.exitStatus, 0) << run.standardError;
@@ -38,16 +39,16 @@ std::string encodedChord(const TempFolder& folder, int rate, int bitRate, int ch
 std::string rebuiltXwma(const std::string& xwm, const XwmaChange& change) {
     const std::span bytes(reinterpret_cast<const std::uint8_t*>(xwm.data()), xwm.size());
     std::string error;
-    const auto layout = container::parseXwma(bytes, error);
+    const auto layout = parseXwmaBytes(bytes, error);
     EXPECT_TRUE(layout) << error;
     if (!layout) return {};
-    container::XwmaFormat format = layout->format;
+    container::WaveFormat format = layout->format;
     std::vector<std::uint32_t> dpds = layout->dpds;
     std::vector<std::uint8_t> data(
         bytes.begin() + static_cast<std::ptrdiff_t>(layout->dataOffset),
         bytes.begin() + static_cast<std::ptrdiff_t>(layout->dataOffset + layout->dataSize));
     change(format, dpds, data);
-    const auto file = container::buildXwmaFile(format, dpds, data);
+    const auto file = buildXwmaFile(format, dpds, data);
     return {file.begin(), file.end()};
 }
 

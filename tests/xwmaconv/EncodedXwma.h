@@ -15,7 +15,7 @@ namespace tembrix::xwmaconv::testing {
 std::string encodedChord(const TempFolder& folder, int rate, int bitRate, int channels = 1);
 
 // The xWMA file `xwm` rebuilt after `change` has altered its parts.
-using XwmaChange = std::function<void(container::XwmaFormat&, std::vector<std::uint32_t>&,
+using XwmaChange = std::function<void(container::WaveFormat&, std::vector<std::uint32_t>&,
                                       std::vector<std::uint8_t>&)>;
 std::string rebuiltXwma(const std::string& xwm, const XwmaChange& change);
 

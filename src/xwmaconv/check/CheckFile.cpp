@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "checkreport/ProblemCode.h"
-#include "fuztool/FuzLayout.h"
+#include "fuzformat/FuzLayout.h"
 #include "platform/Utf8Path.h"
 #include "xwmaconv/check/CheckWav.h"
 #include "xwmaconv/check/CheckXwma.h"
@@ -35,10 +35,10 @@ std::string kindOfContent(const container::FileInput& file) {
 }
 
 void checkFuz(container::FileInput& file, checkreport::FileReport& report) {
-    std::array<unsigned char, fuztool::kHeaderSize> header{};
+    std::array<unsigned char, fuzformat::kHeaderSize> header{};
     const auto leading = std::min<std::size_t>(header.size(), file.size());
     file.readAt(0, header.data(), leading);
-    const auto layout = fuztool::locateBlocks(std::span(header.data(), leading), file.size());
+    const auto layout = fuzformat::locateBlocks(std::span(header.data(), leading), file.size());
     if (layout.fault.empty()) {
         report.lipBytes = layout.lipSize;
         if (layout.lipSize == 0) report.notes.emplace_back(checkreport::problem::kLipEmpty);

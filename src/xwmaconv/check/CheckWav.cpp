@@ -1,21 +1,15 @@
 #include "xwmaconv/check/CheckWav.h"
 
-#include <array>
+#include <algorithm>
 #include <vector>
 
 #include "checkreport/ProblemCode.h"
 #include "xwmaconv/check/CodecName.h"
-#include "xwmaconv/container/RiffBytes.h"
+#include "xwmaconv/container/RiffChunks.h"
+#include "xwmaconv/container/WaveFormat.h"
 
 namespace tembrix::xwmaconv {
 namespace {
-
-constexpr std::int64_t kRiffHeaderSize = 12;
-constexpr std::int64_t kChunkHeaderSize = 8;
-constexpr std::size_t kPlainFormatSize = 16;
-constexpr std::size_t kExtensibleFormatSize = 40;
-constexpr std::size_t kSubFormatOffset = 24;
-constexpr std::uint16_t kFormatExtensible = 0xFFFE;
 
 struct WavHeader {
     std::uint16_t codec = 0;
@@ -27,42 +21,40 @@ struct WavHeader {
     bool sizesFit = true;
 };
 
-void readFormat(const container::FileInput& file, std::int64_t start, std::uint32_t size,
+void readFormat(const container::FileInput& file, const container::RiffChunk& chunk,
                 WavHeader& header) {
-    std::vector<std::uint8_t> body(std::min<std::size_t>(size, kExtensibleFormatSize));
-    if (body.size() < kPlainFormatSize || !file.readAt(start, body.data(), body.size())) return;
-    header.codec = container::readU16(body, 0);
-    header.channels = container::readU16(body, 2);
-    header.sampleRate = container::readU32(body, 4);
-    header.blockAlign = container::readU16(body, 12);
-    header.bits = container::readU16(body, 14);
-    // An extensible format names its codec by the first two bytes of its sub-format.
-    if (header.codec == kFormatExtensible && body.size() == kExtensibleFormatSize)
-        header.codec = container::readU16(body, kSubFormatOffset);
+    std::vector<std::uint8_t> body(
+        std::min<std::size_t>(chunk.size, container::kExtensibleFormatSize));
+    if (body.size() < container::kWaveFormatSize ||
+        !file.readAt(static_cast<std::int64_t>(chunk.start), body.data(), body.size()))
+        return;
+    const container::WaveFormat format = container::readWaveFormat(body);
+    header.codec = container::readCodecTag(body);
+    header.channels = format.channels;
+    header.sampleRate = format.sampleRate;
+    header.blockAlign = format.blockAlign;
+    header.bits = format.bitsPerSample;
 }
 
 // Walks the chunks up to the data chunk, noting whether every size fits the file.
 WavHeader readHeader(const container::FileInput& file) {
     WavHeader header;
-    std::array<std::uint8_t, kRiffHeaderSize> riff{};
-    if (!file.readAt(0, riff.data(), riff.size())) return header;
-    const std::int64_t riffEnd = std::int64_t{container::readU32(riff, 4)} + 8;
-    header.sizesFit = riffEnd <= file.size();
-    const std::int64_t end = std::min(riffEnd, file.size());
-    for (std::int64_t offset = kRiffHeaderSize; offset + kChunkHeaderSize <= end;) {
-        std::array<std::uint8_t, kChunkHeaderSize> chunk{};
-        if (!file.readAt(offset, chunk.data(), chunk.size())) break;
-        const std::uint32_t size = container::readU32(chunk, 4);
-        const std::int64_t start = offset + kChunkHeaderSize;
-        const bool fits = start + std::int64_t{size} <= end;
-        if (container::hasTag(chunk, 0, "fmt ")) readFormat(file, start, size, header);
-        if (container::hasTag(chunk, 0, "data")) {
-            header.dataSize = fits ? size : end - start;
-            header.sizesFit = header.sizesFit && fits;
+    const container::ReadBytes read = container::readerOf(file);
+    const auto riff = container::readRiffHeader(read);
+    if (!riff) return header;
+    const auto fileSize = static_cast<std::uint64_t>(file.size());
+    header.sizesFit = riff->end <= fileSize;
+    const std::uint64_t end = std::min(riff->end, fileSize);
+    container::RiffWalker walker(read, end);
+    while (const auto chunk = walker.next()) {
+        if (chunk->is("fmt ")) readFormat(file, *chunk, header);
+        if (chunk->is("data")) {
+            header.dataSize =
+                static_cast<std::int64_t>(chunk->fits ? chunk->size : end - chunk->start);
+            header.sizesFit = header.sizesFit && chunk->fits;
             return header;
         }
-        if (!fits) header.sizesFit = false;
-        offset = start + size + (size & 1);
+        if (!chunk->fits) header.sizesFit = false;
     }
     return header;
 }
@@ -84,7 +76,7 @@ void checkWav(const container::FileInput& file, checkreport::FileReport& report)
                            static_cast<double>(header.sampleRate);
     report.seconds = seconds;
     report.bitRate = header.sampleRate * header.blockAlign * 8u;
-    if (header.codec != 0x0001 || header.bits != 16)
+    if (header.codec != container::kFormatPcm || header.bits != 16)
         report.problems.emplace_back(checkreport::problem::kWavNotPcm16);
     if (!header.sizesFit) report.problems.emplace_back(checkreport::problem::kWavSizeMismatch);
 }

@@ -1,15 +1,13 @@
 #include "xwmaconv/check/CheckXwma.h"
 
-#include <array>
 #include <span>
 
 #include "checkreport/ProblemCode.h"
 #include "xwmaconv/check/CodecName.h"
+#include "xwmaconv/codec/FormatChoice.h"
 #include "xwmaconv/container/DpdsTable.h"
-#include "xwmaconv/container/RiffBytes.h"
 #include "xwmaconv/container/XwmaContainer.h"
 #include "xwmaconv/decoder/XwmaDecoder.h"
-#include "xwmaconv/encoder/OutputFormat.h"
 
 namespace tembrix::xwmaconv {
 namespace {
@@ -24,20 +22,16 @@ std::optional<container::XwmaLayout> readLayout(const container::FileInput& file
                                                 std::int64_t offset,
                                                 checkreport::FileReport& report) {
     const auto available = static_cast<std::uint64_t>(file.size() - offset);
-    std::array<std::uint8_t, 12> riff{};
-    const bool isXwma = file.readAt(offset, riff.data(), riff.size()) &&
-                        container::hasTag(riff, 0, "RIFF") && container::hasTag(riff, 8, "XWMA");
-    if (!isXwma) {
+    const container::ReadBytes read = container::readerOf(file, offset);
+    const auto riff = container::readRiffHeader(read);
+    if (!riff || !riff->is("XWMA")) {
         report.problems.emplace_back(checkreport::problem::kXwmBadHeader);
         return std::nullopt;
     }
-    if (std::uint64_t{container::readU32(riff, 4)} + 8 > available) {
+    if (riff->end > available) {
         report.problems.emplace_back(checkreport::problem::kXwmCutShort);
         return std::nullopt;
     }
-    const container::ReadBytes read = [&](std::uint64_t at, std::span<std::uint8_t> into) {
-        return file.readAt(offset + static_cast<std::int64_t>(at), into.data(), into.size());
-    };
     std::string error;
     auto layout = container::parseXwma(available, read, error);
     if (!layout) report.problems.emplace_back(checkreport::problem::kXwmBadHeader);
@@ -45,14 +39,14 @@ std::optional<container::XwmaLayout> readLayout(const container::FileInput& file
 }
 
 void addFacts(const container::XwmaLayout& layout, checkreport::FileReport& report) {
-    const container::XwmaFormat& format = layout.format;
+    const container::WaveFormat& format = layout.format;
     report.codec = codecName(layout.codecTag);
     report.sampleRate = format.sampleRate;
     report.channels = format.channels;
     report.bits = format.bitsPerSample;
     const auto announcedRate = static_cast<int>(format.avgBytesPerSec * 8);
     if (layout.codecTag == container::kFormatWmaV2 &&
-        !encoder::isAcceptedRatePair(static_cast<int>(format.sampleRate), announcedRate))
+        !codec::isAcceptedRatePair(static_cast<int>(format.sampleRate), announcedRate))
         report.problems.emplace_back(checkreport::problem::kXwmRateNotAccepted);
 }
 
@@ -77,7 +71,7 @@ bool layoutIsSound(const container::XwmaLayout& layout, checkreport::FileReport&
 // Decodes the whole stream through the decoding direction's own path, keeping nothing.
 void decodeAll(container::FileInput& file, std::int64_t offset, const container::XwmaLayout& layout,
                checkreport::FileReport& report) {
-    container::XwmaFormat format = layout.format;
+    container::WaveFormat format = layout.format;
     format.formatTag = layout.codecTag;
     const auto dataStart = offset + static_cast<std::int64_t>(layout.dataOffset);
     file.limitTo(dataStart + static_cast<std::int64_t>(layout.dataSize));

@@ -2,17 +2,19 @@
 
 #include <cstdio>
 
+#include "xwmaconv/container/WaveFormat.h"
+
 namespace tembrix::xwmaconv {
 
 std::string codecName(std::uint16_t formatTag) {
     switch (formatTag) {
-        case 0x0001:
+        case container::kFormatPcm:
             return "PCM";
-        case 0x0003:
+        case container::kFormatFloat:
             return "float";
-        case 0x0161:
+        case container::kFormatWmaV2:
             return "WMA v2";
-        case 0x0162:
+        case container::kFormatWmaPro:
             return "WMA Pro";
         default:
             break;

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "platform/AtomicFileWriter.h"
+#include "xwmaconv/ConversionError.h"
 #include "xwmaconv/container/DpdsTable.h"
 #include "xwmaconv/container/FileInput.h"
 #include "xwmaconv/container/Pcm16WavHeader.h"
 #include "xwmaconv/container/XwmaContainer.h"
-#include "xwmaconv/decoder/ConversionError.h"
 #include "xwmaconv/decoder/XwmaDecoder.h"
 
 namespace tembrix::xwmaconv::decoder {
@@ -47,7 +47,7 @@ const CodecLimits& codecLimits(const std::filesystem::path& input,
 }
 
 void checkDecodable(const std::filesystem::path& input, const container::XwmaLayout& layout) {
-    const container::XwmaFormat& format = layout.format;
+    const container::WaveFormat& format = layout.format;
     const CodecLimits& limits = codecLimits(input, layout);
     if (format.channels > limits.maxChannels) {
         throw ConversionError(input, "unsupported channel count " +
@@ -74,7 +74,7 @@ void checkDecodable(const std::filesystem::path& input, const container::XwmaLay
 // The decoder reads a header of our own and then the data: chunks its demuxer would trip over
 // (an odd size with its pad byte, kinds it does not know) never reach it.
 void showDecoderOnlyWhatItNeeds(container::FileInput& file, const container::XwmaLayout& layout) {
-    container::XwmaFormat format = layout.format;
+    container::WaveFormat format = layout.format;
     format.formatTag = layout.codecTag;
     file.limitTo(static_cast<std::int64_t>(layout.dataOffset + layout.dataSize));
     file.replaceStart(container::buildXwmaHeader(format, layout.dpds,
@@ -86,7 +86,7 @@ void throwWriteError(const std::filesystem::path& output, std::error_code error)
     throw ConversionError(output, "cannot write the file: " + error.message());
 }
 
-std::uint64_t wavDataBytes(std::size_t frames, const container::XwmaFormat& format) {
+std::uint64_t wavDataBytes(std::size_t frames, const container::WaveFormat& format) {
     return std::uint64_t{frames} * format.channels * sizeof(std::int16_t);
 }
 
@@ -95,7 +95,7 @@ std::uint64_t wavDataBytes(std::size_t frames, const container::XwmaFormat& form
 class WavWriter {
   public:
     WavWriter(const std::filesystem::path& input, const std::filesystem::path& output,
-              const container::XwmaFormat& format, std::optional<std::size_t> announcedFrames)
+              const container::WaveFormat& format, std::optional<std::size_t> announcedFrames)
         : input_(input), format_(format), writer_(output) {
         check(writer_.open());
         writeHeader(announcedFrames.value_or(0), [&](const auto& header) {
@@ -142,17 +142,15 @@ class WavWriter {
     }
 
     const std::filesystem::path& input_;
-    const container::XwmaFormat& format_;
+    const container::WaveFormat& format_;
     platform::AtomicFileWriter writer_;
     std::size_t frames_ = 0;
 };
 
 container::XwmaLayout readLayout(const std::filesystem::path& input, container::FileInput& file) {
-    const container::ReadBytes read = [&file](std::uint64_t offset, std::span<std::uint8_t> into) {
-        return file.readAt(static_cast<std::int64_t>(offset), into.data(), into.size());
-    };
     std::string error;
-    auto layout = container::parseXwma(static_cast<std::uint64_t>(file.size()), read, error);
+    auto layout = container::parseXwma(static_cast<std::uint64_t>(file.size()),
+                                       container::readerOf(file), error);
     if (!layout) throw ConversionError(input, error);
     return std::move(*layout);
 }
@@ -164,7 +162,7 @@ void convertXwmaToWav(const std::filesystem::path& input, const std::filesystem:
     const container::XwmaLayout layout = readLayout(input, file);
     checkDecodable(input, layout);
     showDecoderOnlyWhatItNeeds(file, layout);
-    const container::XwmaFormat& format = layout.format;
+    const container::WaveFormat& format = layout.format;
     std::optional<std::size_t> announcedFrames;
     if (!layout.dpds.empty()) announcedFrames = layout.dpds.back() / (2u * format.channels);
     if (announcedFrames &&

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "ToolRun.h"
+#include "XwmaBytes.h"
 #include "xwmaconv/container/XwmaContainer.h"
 
 namespace tembrix::xwmaconv::container {
 namespace {
 
+using xwmaconv::testing::buildXwmaFile;
+using xwmaconv::testing::parseXwmaBytes;
 using xwmaconv::testing::readFile;
 using xwmaconv::testing::sampleXwma;
 
@@ -19,7 +22,7 @@ TEST(XwmaContainer, ParsesTheSampleAndRebuildsItByteForByte) {
         GTEST_SKIP() << "shared xWMA sample not found under " TEMBRIX_TESTDATA_DIR;
     const auto file = sampleBytes();
     std::string error;
-    const auto layout = parseXwma(file, error);
+    const auto layout = parseXwmaBytes(file, error);
     ASSERT_TRUE(layout) << error;
     EXPECT_EQ(layout->format.formatTag, 0x0161);
     EXPECT_EQ(layout->format.channels, 2);
@@ -35,14 +38,14 @@ TEST(XwmaContainer, ParsesTheSampleAndRebuildsItByteForByte) {
 }
 
 TEST(XwmaContainer, OddDataGetsAPadByteAndParsesBack) {
-    const XwmaFormat format{0x0161, 1, 22050, 2500, 929, 16};
+    const WaveFormat format{0x0161, 1, 22050, 2500, 929, 16};
     const std::vector<std::uint32_t> dpds{4096};
     const std::vector<std::uint8_t> data{1, 2, 3};
     const auto file = buildXwmaFile(format, dpds, data);
     EXPECT_EQ(file.size() % 2, 0u);
 
     std::string error;
-    const auto layout = parseXwma(file, error);
+    const auto layout = parseXwmaBytes(file, error);
     ASSERT_TRUE(layout) << error;
     EXPECT_EQ(layout->format.blockAlign, 929);
     EXPECT_EQ(layout->dpds, dpds);

@@ -11,6 +11,7 @@ extern "C" {
 #include <optional>
 
 #include "ToolRun.h"
+#include "XwmaBytes.h"
 #include "platform/Utf8Path.h"
 #include "xwmaconv/container/XwmaContainer.h"
 
@@ -181,7 +182,7 @@ std::vector<std::uint8_t> silentWmaPro(int packets) {
 }
 
 std::string wmaProFile(int packets, bool extensible) {
-    container::XwmaFormat format;
+    container::WaveFormat format;
     format.formatTag = container::kFormatWmaPro;
     format.channels = kProChannels;
     format.sampleRate = 48000;
@@ -189,7 +190,7 @@ std::string wmaProFile(int packets, bool extensible) {
     format.blockAlign = kProPacketSize;
     std::vector<std::uint32_t> dpds;
     for (int p = 1; p <= packets; ++p) dpds.push_back(p * kProFrameLength * kProChannels * 2);
-    const auto bytes = container::buildXwmaFile(format, dpds, silentWmaPro(packets));
+    const auto bytes = xwmaconv::testing::buildXwmaFile(format, dpds, silentWmaPro(packets));
     std::string file(bytes.begin(), bytes.end());
     if (extensible) makeFormatExtensible(file, container::kFormatWmaPro, kProChannels);
     return file;
@@ -235,14 +236,14 @@ TEST_P(XwmaToWavLength, FollowsTheDpdsTable) {
     const std::string original = readFile(sampleXwma());
     const std::vector<std::uint8_t> file(original.begin(), original.end());
     std::string error;
-    const auto layout = container::parseXwma(file, error);
+    const auto layout = xwmaconv::testing::parseXwmaBytes(file, error);
     ASSERT_TRUE(layout) << error;
     std::vector<std::uint32_t> dpds;
     if (GetParam().announcedFrames) {
         for (std::uint32_t entry = 4; entry < 60; entry += 4) dpds.push_back(entry);
         dpds.push_back(*GetParam().announcedFrames * 4);
     }
-    const auto changed = container::buildXwmaFile(
+    const auto changed = xwmaconv::testing::buildXwmaFile(
         layout->format, dpds, std::span(file).subspan(layout->dataOffset, layout->dataSize));
 
     const TempFolder folder;

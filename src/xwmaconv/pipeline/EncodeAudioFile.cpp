@@ -1,0 +1,140 @@
+#include "xwmaconv/pipeline/EncodeAudioFile.h"
+
+#include <cstdio>
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/ScratchFile.h"
+#include "xwmaconv/ConversionError.h"
+#include "xwmaconv/codec/FormatChoice.h"
+#include "xwmaconv/codec/StreamParameters.h"
+#include "xwmaconv/codec/WmaEncoder.h"
+#include "xwmaconv/container/XwmaContainer.h"
+#include "xwmaconv/pipeline/AudioFileReader.h"
+#include "xwmaconv/pipeline/LoudnessGain.h"
+#include "xwmaconv/pipeline/LoudnessMeter.h"
+
+namespace tembrix::xwmaconv::pipeline {
+namespace {
+
+// Rates outside real recordings: resampling a tiny file at 1 Hz up to a carrier rate would
+// turn a few bytes into gigabytes of samples.
+constexpr int kMinInputRate = 4000;
+constexpr int kMaxInputRate = 384000;
+// The RIFF size field counts the data and at most this much of headers besides it.
+constexpr uint64_t kMaxDataSize = 0xFFFFFFFFu - (1u << 20);
+// The most channels FFmpeg's sample converter takes in.
+constexpr int kMaxInputChannels = 64;
+
+// Opens the input and chooses what the xWMA file will carry.
+codec::StreamFormat openInput(AudioFileReader& reader, const EncodeOptions& options,
+                              const NoticeSink& notice) {
+    if (reader.sampleRate() < kMinInputRate || reader.sampleRate() > kMaxInputRate)
+        throw std::runtime_error("unsupported sample rate " + std::to_string(reader.sampleRate()) +
+                                 " Hz (" + std::to_string(kMinInputRate) + " to " +
+                                 std::to_string(kMaxInputRate) + " Hz are accepted)");
+    if (reader.channels() > kMaxInputChannels)
+        throw std::runtime_error("unsupported channel count " + std::to_string(reader.channels()) +
+                                 " (up to " + std::to_string(kMaxInputChannels) +
+                                 " are mixed down)");
+    const int channels = options.mono ? 1 : reader.channels();
+    if (channels != reader.channels())
+        notice("mixing " + std::to_string(reader.channels()) + " channels down to mono");
+    const codec::FormatChoice choice =
+        codec::chooseOutputFormat(reader.sampleRate(), channels, options.bitRate);
+    for (const std::string& line : choice.notices) notice(line);
+    reader.convertTo(choice.format.sampleRate, choice.format.channels);
+    return choice.format;
+}
+
+std::string formatted(const char* format, double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+// A first pass over the converted signal: the gain that brings it to the target loudness.
+double measureGain(const std::filesystem::path& input, const EncodeOptions& options,
+                   const codec::StreamFormat& format, const NoticeSink& notice) {
+    AudioFileReader reader(input);
+    reader.convertTo(format.sampleRate, format.channels);
+    LoudnessMeter meter(format.sampleRate, format.channels);
+    constexpr size_t kPiece = 16384;
+    codec::PcmAudio window;
+    window.channels.resize(static_cast<size_t>(format.channels));
+    while (reader.read(window, kPiece) > 0) {
+        meter.add(window, 0);
+        window.discardBefore(window.end());
+    }
+    const auto loudness = meter.integratedLoudness();
+    const double gain = loudnessGainDb(loudness, meter.samplePeak(), *options.loudnessTarget);
+    if (!loudness)
+        notice("too short or too quiet to measure its loudness; left as it is");
+    else
+        notice(formatted("loudness %.2f LUFS; ", *loudness) + formatted("gain %+.2f dB", gain));
+    return gain;
+}
+
+// Reads and encodes the input a piece at a time.
+codec::EncodedStream encodeInput(const std::filesystem::path& input, const EncodeOptions& options,
+                                 const NoticeSink& notice, codec::StreamFormat& format,
+                                 const codec::PacketSink& packets) {
+    try {
+        AudioFileReader reader(input);
+        format = openInput(reader, options, notice);
+        const double gain =
+            options.loudnessTarget ? measureGain(input, options, format, notice) : 0.0;
+        GainedSource source(reader, gain);
+        const codec::StreamParameters params = codec::deriveStreamParameters(format);
+        codec::EncodedStream stream = codec::encodeAudio(source, params, packets);
+        if (stream.inputFrames == 0) throw std::runtime_error("the file holds no audio samples");
+        return stream;
+    } catch (const ConversionError&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        throw ConversionError(input, error.what());
+    }
+}
+
+void checkWrite(const std::filesystem::path& output, std::error_code error) {
+    if (error) throw ConversionError(output, "cannot write the file: " + error.message());
+}
+
+// The packets are written as they are cut, to a scratch file, since the header that lists
+// them has to come first.
+void writeFile(const std::filesystem::path& output, const std::vector<uint8_t>& lead,
+               const codec::StreamFormat& format, const std::vector<uint32_t>& dpds,
+               const platform::ScratchFile& packets) {
+    if (packets.size() > kMaxDataSize) throw ConversionError(output, "too long for an xWMA file");
+    container::WaveFormat header;
+    header.channels = static_cast<uint16_t>(format.channels);
+    header.sampleRate = static_cast<uint32_t>(format.sampleRate);
+    header.avgBytesPerSec = static_cast<uint32_t>(format.bitRate / 8);
+    header.blockAlign = static_cast<uint16_t>(format.blockAlign);
+    const auto dataSize = static_cast<uint32_t>(packets.size());
+    const auto bytes = container::buildXwmaHeader(header, dpds, dataSize);
+    static constexpr uint8_t kPad = 0;
+    platform::AtomicFileWriter writer(output);
+    std::error_code error = writer.open();
+    if (!error) error = writer.write(lead.data(), lead.size());
+    if (!error) error = writer.write(bytes.data(), bytes.size());
+    if (!error) error = packets.copyTo(writer);
+    if (!error && (dataSize & 1) != 0) error = writer.write(&kPad, 1);
+    if (!error) error = writer.commit();
+    checkWrite(output, error);
+}
+
+}  // namespace
+
+void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::path& output,
+                     const EncodeOptions& options, const NoticeSink& notice) {
+    platform::ScratchFile packets(output.parent_path());
+    checkWrite(output, packets.open());
+    codec::StreamFormat format;
+    const codec::EncodedStream stream =
+        encodeInput(input, options, notice, format, [&](std::span<const uint8_t> packet) {
+            checkWrite(output, packets.write(packet.data(), packet.size()));
+        });
+    writeFile(output, options.lead, format, stream.dpds, packets);
+}
+
+}  // namespace tembrix::xwmaconv::pipeline
