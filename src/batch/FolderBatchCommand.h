@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/ControlIds.h"
 #include "batch/TextLookup.h"
 
 namespace tembrix::batch {
@@ -26,20 +27,6 @@ enum class PerFileAction {
 // bytes.
 inline constexpr std::array<const char*, 10> kAudioExtensions{
     ".wav", ".xwm", ".mp3", ".ogg", ".oga", ".opus", ".flac", ".m4a", ".mp4", ".aac"};
-
-// The command buttons' ids. A new command takes the next free id, a row in the table of
-// FolderBatchCommand.cpp and a place in the main dialog template.
-inline constexpr std::uint16_t IDC_UNPACK_FUZ = 1000;
-inline constexpr std::uint16_t IDC_XWM_TO_WAV = 1001;
-inline constexpr std::uint16_t IDC_PACK_FUZ = 1002;
-inline constexpr std::uint16_t IDC_WAV_TO_XWM = 1003;
-inline constexpr std::uint16_t IDC_DELETE_FUZ = 1004;
-inline constexpr std::uint16_t IDC_DELETE_WAV = 1005;
-inline constexpr std::uint16_t IDC_DELETE_XWM = 1006;
-inline constexpr std::uint16_t IDC_DELETE_LIP = 1007;
-inline constexpr std::uint16_t IDC_AUDIO_TO_FUZ = 1010;
-inline constexpr std::uint16_t IDC_AUDIO_TO_XWM = 1011;
-inline constexpr std::uint16_t IDC_CHECK = 1015;
 
 // A console tool the main executable carries and writes beside itself for one run.
 struct ToolPayload {

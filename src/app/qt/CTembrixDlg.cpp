@@ -105,12 +105,12 @@ void CTembrixDlg::bindButtons() {
 }
 
 void CTembrixDlg::bindChoices() {
-    auto* subfolders = controlWithId<QCheckBox>(*this, IDC_INCLUDE_SUBFOLDERS);
+    auto* subfolders = controlWithId<QCheckBox>(*this, batch::IDC_INCLUDE_SUBFOLDERS);
     subfolders->setChecked(choices_.includeSubfolders());
     connect(subfolders, &QCheckBox::toggled, this,
             [this](bool checked) { choices_.setIncludeSubfolders(checked); });
 
-    auto* bitRate = controlWithId<QComboBox>(*this, IDC_BIT_RATE);
+    auto* bitRate = controlWithId<QComboBox>(*this, batch::IDC_BIT_RATE);
     for (const int rate : batch::UserChoices::kBitRates) bitRate->addItem(bitRateText(rate), rate);
     bitRate->setCurrentIndex(bitRate->findData(choices_.bitRate()));
     connect(bitRate, &QComboBox::currentIndexChanged, this,
@@ -119,16 +119,16 @@ void CTembrixDlg::bindChoices() {
 }
 
 void CTembrixDlg::bindVoiceOptions() {
-    auto* mono = controlWithId<QCheckBox>(*this, IDC_MONO);
+    auto* mono = controlWithId<QCheckBox>(*this, batch::IDC_MONO);
     mono->setChecked(choices_.mono());
     connect(mono, &QCheckBox::toggled, this, [this](bool checked) { choices_.setMono(checked); });
 
-    auto* even = controlWithId<QCheckBox>(*this, IDC_EVEN_LOUDNESS);
+    auto* even = controlWithId<QCheckBox>(*this, batch::IDC_EVEN_LOUDNESS);
     even->setChecked(choices_.evenLoudness());
     connect(even, &QCheckBox::toggled, this,
             [this](bool checked) { choices_.setEvenLoudness(checked); });
 
-    auto* target = controlWithId<QComboBox>(*this, IDC_LOUDNESS_TARGET);
+    auto* target = controlWithId<QComboBox>(*this, batch::IDC_LOUDNESS_TARGET);
     for (const int lufs : batch::UserChoices::kLoudnessTargets)
         target->addItem(loudnessText(lufs), lufs);
     target->setCurrentIndex(target->findData(choices_.loudnessTarget()));
@@ -137,7 +137,7 @@ void CTembrixDlg::bindVoiceOptions() {
 }
 
 void CTembrixDlg::OnSysCommand(unsigned commandId) {
-    if ((commandId & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((commandId & 0xFFF0) == batch::IDM_ABOUTBOX) {
         CAboutDlg about(this);
         about.exec();
     } else if (commandId == kCloseCommand) {
@@ -151,7 +151,7 @@ void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
                    [this] { OnSysCommand(kCloseCommand); });
     menu.addSeparator();
     menu.addAction(QCoreApplication::translate("app", "关于 Tembrix(&A)..."), this,
-                   [this] { OnSysCommand(IDM_ABOUTBOX); });
+                   [this] { OnSysCommand(batch::IDM_ABOUTBOX); });
     menu.exec(event->globalPos());
 }
 

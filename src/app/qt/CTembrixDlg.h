@@ -52,8 +52,6 @@ class CTembrixDlg : public QDialog {
     batch::UserChoices choices_{settings_};
 };
 
-// Command id of the About item.
-inline constexpr unsigned IDM_ABOUTBOX = 0x0010;
 // Command id of the Close item.
 inline constexpr unsigned kCloseCommand = 0xF060;
 

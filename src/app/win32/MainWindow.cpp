@@ -26,8 +26,6 @@
 namespace tembrix::app {
 namespace {
 
-constexpr UINT IDM_ABOUTBOX = 0x0010;
-
 struct MainWindowState {
     explicit MainWindowState(HINSTANCE application) : instance(application) {}
 
@@ -43,7 +41,7 @@ void appendAboutItem(HWND window) {
         ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         const std::wstring item =
             platform::widen(platform::translate("app", "关于 Tembrix(&A)..."));
-        ::AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, item.c_str());
+        ::AppendMenuW(menu, MF_STRING, batch::IDM_ABOUTBOX, item.c_str());
     }
 }
 
@@ -100,19 +98,19 @@ std::optional<int> listChoice(HWND window, int listId) {
 }
 
 void showVoiceOptions(HWND window, const batch::UserChoices& choices) {
-    ::CheckDlgButton(window, IDC_MONO, choices.mono() ? BST_CHECKED : BST_UNCHECKED);
-    ::CheckDlgButton(window, IDC_EVEN_LOUDNESS,
+    ::CheckDlgButton(window, batch::IDC_MONO, choices.mono() ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(window, batch::IDC_EVEN_LOUDNESS,
                      choices.evenLoudness() ? BST_CHECKED : BST_UNCHECKED);
-    fillList(::GetDlgItem(window, IDC_LOUDNESS_TARGET), batch::UserChoices::kLoudnessTargets,
+    fillList(::GetDlgItem(window, batch::IDC_LOUDNESS_TARGET), batch::UserChoices::kLoudnessTargets,
              choices.loudnessTarget(), [](int lufs) { return std::to_wstring(lufs) + L" LUFS"; });
 }
 
 // The check boxes and the lists show the remembered choices.
 void showChoices(HWND window, const batch::UserChoices& choices) {
-    ::CheckDlgButton(window, IDC_INCLUDE_SUBFOLDERS,
+    ::CheckDlgButton(window, batch::IDC_INCLUDE_SUBFOLDERS,
                      choices.includeSubfolders() ? BST_CHECKED : BST_UNCHECKED);
-    fillList(::GetDlgItem(window, IDC_BIT_RATE), batch::UserChoices::kBitRates, choices.bitRate(),
-             [](int rate) {
+    fillList(::GetDlgItem(window, batch::IDC_BIT_RATE), batch::UserChoices::kBitRates,
+             choices.bitRate(), [](int rate) {
                  return platform::widen(text::fillIn(platform::translate("MainDialog", "%1 kbps"),
                                                      {std::to_string(rate / 1000)}));
              });
@@ -125,12 +123,12 @@ bool isChecked(HWND window, int id) {
 
 // Remembers what the user changed in a check box or a list.
 void keepChoice(HWND window, batch::UserChoices& choices, int id) {
-    if (id == IDC_INCLUDE_SUBFOLDERS) choices.setIncludeSubfolders(isChecked(window, id));
-    if (id == IDC_MONO) choices.setMono(isChecked(window, id));
-    if (id == IDC_EVEN_LOUDNESS) choices.setEvenLoudness(isChecked(window, id));
-    if (id == IDC_BIT_RATE)
+    if (id == batch::IDC_INCLUDE_SUBFOLDERS) choices.setIncludeSubfolders(isChecked(window, id));
+    if (id == batch::IDC_MONO) choices.setMono(isChecked(window, id));
+    if (id == batch::IDC_EVEN_LOUDNESS) choices.setEvenLoudness(isChecked(window, id));
+    if (id == batch::IDC_BIT_RATE)
         if (const auto rate = listChoice(window, id)) choices.setBitRate(*rate);
-    if (id == IDC_LOUDNESS_TARGET)
+    if (id == batch::IDC_LOUDNESS_TARGET)
         if (const auto lufs = listChoice(window, id)) choices.setLoudnessTarget(*lufs);
 }
 
@@ -204,7 +202,7 @@ INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             onDrop(window, *state, reinterpret_cast<HDROP>(wParam));
             return TRUE;
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) != IDM_ABOUTBOX) return FALSE;
+            if ((wParam & 0xFFF0) != batch::IDM_ABOUTBOX) return FALSE;
             runAboutBox(state->instance, window);
             return TRUE;
         case WM_DRAWITEM:
