@@ -6,8 +6,6 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPushButton>
-#include <algorithm>
-#include <array>
 
 #include "app/MainDialogTemplate.h"
 #include "app/qt/ApplicationIcon.h"
@@ -21,29 +19,6 @@
 
 namespace tembrix::app {
 namespace {
-
-struct ButtonBinding {
-    std::uint16_t buttonId;
-    void (CTembrixDlg::*handler)();
-};
-
-// Which handler each button's click runs. A command without a handler of its own runs
-// straight from its row of the command table.
-constexpr std::array<ButtonBinding, 8> kMessageMap{{
-    {batch::IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
-    {batch::IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
-    {batch::IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
-    {batch::IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
-    {batch::IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
-    {batch::IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
-    {batch::IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
-    {batch::IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
-}};
-
-const ButtonBinding* bindingFor(std::uint16_t buttonId) {
-    const auto binding = std::ranges::find(kMessageMap, buttonId, &ButtonBinding::buttonId);
-    return binding == kMessageMap.end() ? nullptr : &*binding;
-}
 
 template <typename Control>
 Control* controlWithId(const QWidget& dialog, std::uint16_t controlId) {
@@ -95,12 +70,9 @@ void CTembrixDlg::bindButtons() {
     for (const auto& command : batch::folderBatchCommands()) {
         const std::uint16_t id = command.buttonId;
         auto* button = controlWithId<QPushButton>(*this, id);
-        if (const auto* binding = bindingFor(id))
-            connect(button, &QPushButton::clicked, this,
-                    [this, handler = binding->handler] { (this->*handler)(); });
-        else
-            connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        new FolderDropTarget(*button, [this, id](const auto& folder) { runCommand(id, folder); });
+        connect(button, &QPushButton::clicked, this, [this, id] { OnCommandButton(id); });
+        new FolderDropTarget(*button,
+                             [this, id](const auto& folder) { OnCommandButton(id, folder); });
     }
 }
 
@@ -155,36 +127,11 @@ void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.exec(event->globalPos());
 }
 
-void CTembrixDlg::runCommand(std::uint16_t buttonId, const std::filesystem::path& folder) {
+void CTembrixDlg::OnCommandButton(std::uint16_t buttonId, const std::filesystem::path& folder) {
     batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
     environment.settings = &settings_;
     environment.trash = &trash_;
     batch::RunFolderBatch(batch::commandForButton(buttonId), *ui_, environment, folder);
-}
-
-void CTembrixDlg::OnUnpackFuz() {
-    runCommand(batch::IDC_UNPACK_FUZ);
-}
-void CTembrixDlg::OnXwmToWav() {
-    runCommand(batch::IDC_XWM_TO_WAV);
-}
-void CTembrixDlg::OnPackFuz() {
-    runCommand(batch::IDC_PACK_FUZ);
-}
-void CTembrixDlg::OnWavToXwm() {
-    runCommand(batch::IDC_WAV_TO_XWM);
-}
-void CTembrixDlg::OnDeleteFuz() {
-    runCommand(batch::IDC_DELETE_FUZ);
-}
-void CTembrixDlg::OnDeleteWav() {
-    runCommand(batch::IDC_DELETE_WAV);
-}
-void CTembrixDlg::OnDeleteXwm() {
-    runCommand(batch::IDC_DELETE_XWM);
-}
-void CTembrixDlg::OnDeleteLip() {
-    runCommand(batch::IDC_DELETE_LIP);
 }
 
 }  // namespace tembrix::app

@@ -12,10 +12,10 @@
 
 namespace tembrix::app {
 
-// The main dialog: eight buttons, each running one folder batch command on the folder the
-// user picks or drops onto it, the choices that apply to every run (sub-folders, bit rate),
-// kept in the user's settings, and a credit line. Its context menu stands in for the
-// window's system menu and carries the About item.
+// The main dialog: a button for each command of the command table, each running its command
+// on the folder the user picks or drops onto it; the choices that apply to every run
+// (sub-folders, bit rate, voice options), kept in the user's settings; and a credit line. Its
+// context menu stands in for the window's system menu and carries the About item.
 class CTembrixDlg : public QDialog {
   public:
     // Runs the commands with the dialog's own folder prompt, message boxes and progress.
@@ -24,16 +24,9 @@ class CTembrixDlg : public QDialog {
     explicit CTembrixDlg(platform::UserInterface& ui, QWidget* parent = nullptr);
     ~CTembrixDlg() override;
 
+    // A command of the system menu, for which the context menu stands in: the About item
+    // opens the About box, the Close item ends the dialog.
     void OnSysCommand(unsigned commandId);
-
-    void OnUnpackFuz();
-    void OnXwmToWav();
-    void OnPackFuz();
-    void OnWavToXwm();
-    void OnDeleteFuz();
-    void OnDeleteWav();
-    void OnDeleteXwm();
-    void OnDeleteLip();
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -43,7 +36,9 @@ class CTembrixDlg : public QDialog {
     void bindButtons();
     void bindChoices();
     void bindVoiceOptions();
-    void runCommand(std::uint16_t buttonId, const std::filesystem::path& folder = {});
+    // Every command button's click and drop: runs the button's row of the command table on
+    // `folder`, or on the folder the user picks when it is empty.
+    void OnCommandButton(std::uint16_t buttonId, const std::filesystem::path& folder = {});
 
     std::unique_ptr<platform::UserInterface> ownUi_;
     platform::UserInterface* ui_;
@@ -52,7 +47,7 @@ class CTembrixDlg : public QDialog {
     batch::UserChoices choices_{settings_};
 };
 
-// Command id of the Close item.
+// Command id of the Close item, the one Windows gives its own (SC_CLOSE).
 inline constexpr unsigned kCloseCommand = 0xF060;
 
 }  // namespace tembrix::app

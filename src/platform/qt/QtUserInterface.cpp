@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-#include "platform/qt/WorkWithProgressDialog.h"
+#include "platform/qt/ProgressWindow.h"
 
 namespace tembrix::platform {
 namespace {
@@ -90,7 +90,7 @@ bool QtUserInterface::confirm(const std::string& text) {
 
 void QtUserInterface::runWithProgress(const std::string& title,
                                       const std::function<void(BatchProgress&)>& work) {
-    runWithProgressDialog(owner_, QString::fromUtf8(title), work);
+    runWithProgressWindow(owner_, QString::fromUtf8(title), work);
 }
 
 }  // namespace tembrix::platform

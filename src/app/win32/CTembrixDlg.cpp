@@ -1,4 +1,4 @@
-#include "app/win32/MainWindow.h"
+#include "app/win32/CTembrixDlg.h"
 
 #include <commctrl.h>
 #include <shellapi.h>
@@ -9,32 +9,19 @@
 #include <tuple>
 
 #include "app/MainDialogTemplate.h"
-#include "app/win32/AboutBox.h"
-#include "app/win32/ElidingButtonPainter.h"
-#include "app/win32/TemplateItems.h"
+#include "app/win32/CAboutDlg.h"
+#include "app/win32/ElidingButton.h"
+#include "app/win32/TemplateControls.h"
 #include "batch/FolderBatchCommand.h"
 #include "batch/RunFolderBatch.h"
-#include "batch/UserChoices.h"
 #include "platform/DroppedPath.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
-#include "platform/win32ui/RecycleBinTrash.h"
-#include "platform/win32ui/RegistrySettingsStore.h"
 #include "platform/win32ui/Win32UserInterface.h"
 #include "text/FillIn.h"
 
 namespace tembrix::app {
 namespace {
-
-struct MainWindowState {
-    explicit MainWindowState(HINSTANCE application) : instance(application) {}
-
-    HINSTANCE instance;
-    HWND tooltip = nullptr;
-    platform::RegistrySettingsStore settings;
-    platform::RecycleBinTrash trash;
-    batch::UserChoices choices{settings};
-};
 
 void appendAboutItem(HWND window) {
     if (HMENU menu = ::GetSystemMenu(window, FALSE)) {
@@ -57,8 +44,9 @@ void setIcons(HWND window, HINSTANCE instance) {
     }
 }
 
-// A button whose caption shows cut gets the whole caption as its tooltip.
-HWND addCaptionTooltips(HWND window, HINSTANCE instance) {
+// A button whose caption shows cut gets the whole caption as its tooltip. The tooltip window
+// belongs to the dialog, which destroys it.
+void addCaptionTooltips(HWND window, HINSTANCE instance) {
     HWND tooltip = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                      window, nullptr, instance, nullptr);
@@ -74,7 +62,6 @@ HWND addCaptionTooltips(HWND window, HINSTANCE instance) {
         tool.lpszText = LPSTR_TEXTCALLBACKW;
         ::SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
-    return tooltip;
 }
 
 // Fills a list with `values`, each shown as `text(value)`, and selects `chosen`.
@@ -132,35 +119,6 @@ void keepChoice(HWND window, batch::UserChoices& choices, int id) {
         if (const auto lufs = listChoice(window, id)) choices.setLoudnessTarget(*lufs);
 }
 
-void runCommand(HWND window, MainWindowState& state, int buttonId,
-                const std::filesystem::path& folder = {}) {
-    platform::Win32UserInterface ui(window);
-    batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
-    environment.settings = &state.settings;
-    environment.trash = &state.trash;
-    // Nothing may unwind through the window procedure: a failure becomes a message.
-    try {
-        batch::RunFolderBatch(batch::commandForButton(static_cast<std::uint16_t>(buttonId)), ui,
-                              environment, folder);
-    } catch (const std::exception& error) {
-        ui.showMessage(platform::Message(error.what(), {}, true));
-    }
-}
-
-// A folder, or a file standing for its folder, dropped onto a command button runs that
-// command there without the folder prompt.
-void onDrop(HWND window, MainWindowState& state, HDROP drop) {
-    POINT point{};
-    ::DragQueryPoint(drop, &point);
-    const int id = ::GetDlgCtrlID(::ChildWindowFromPoint(window, point));
-    std::wstring name(static_cast<std::size_t>(::DragQueryFileW(drop, 0, nullptr, 0)) + 1, L'\0');
-    name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
-    ::DragFinish(drop);
-    if (!batch::isCommandButton(id) || name.empty()) return;
-    const auto folder = platform::folderOfDroppedPath(name);
-    if (!folder.empty()) runCommand(window, state, id, folder);
-}
-
 void showTooltipText(NMTTDISPINFOW& info) {
     static std::wstring text;
     HWND button = reinterpret_cast<HWND>(info.hdr.idFrom);
@@ -170,41 +128,39 @@ void showTooltipText(NMTTDISPINFOW& info) {
     info.lpszText = text.data();
 }
 
-// Enter reaches an owner-drawn button as the dialog's OK command, not as its click; it
-// clicks the focused command button, as it would a standard one.
-void onCommand(HWND window, MainWindowState& state, int id, int notification) {
-    if (id == IDOK) {
-        const int focused = ::GetDlgCtrlID(::GetFocus());
-        if (batch::isCommandButton(focused)) return runCommand(window, state, focused);
-    }
-    if (id == IDOK || id == IDCANCEL) {
-        ::EndDialog(window, id);
-    } else if (notification == BN_CLICKED && batch::isCommandButton(id)) {
-        runCommand(window, state, id);
-    } else if (notification == BN_CLICKED || notification == CBN_SELCHANGE) {
-        keepChoice(window, state.choices, id);
-    }
+}  // namespace
+
+CTembrixDlg::CTembrixDlg(HINSTANCE instance) : instance_(instance) {}
+
+void CTembrixDlg::exec() {
+    const platform::DialogTemplate dialog(
+        platform::widen(kMainDialogCaption),
+        DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
+        WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight,
+        templateControlItems(mainDialogControls()));
+    ::DialogBoxIndirectParamW(instance_, dialog.get(), nullptr, dialogProc,
+                              reinterpret_cast<LPARAM>(this));
 }
 
-INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* state = reinterpret_cast<MainWindowState*>(::GetWindowLongPtrW(window, DWLP_USER));
+INT_PTR CALLBACK CTembrixDlg::dialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        ::SetWindowLongPtrW(window, DWLP_USER, lParam);
+        reinterpret_cast<CTembrixDlg*>(lParam)->window_ = window;
+    }
+    auto* dialog = reinterpret_cast<CTembrixDlg*>(::GetWindowLongPtrW(window, DWLP_USER));
+    return dialog != nullptr ? dialog->onMessage(message, wParam, lParam) : FALSE;
+}
+
+INT_PTR CTembrixDlg::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_INITDIALOG:
-            ::SetWindowLongPtrW(window, DWLP_USER, lParam);
-            state = reinterpret_cast<MainWindowState*>(lParam);
-            appendAboutItem(window);
-            setIcons(window, state->instance);
-            state->tooltip = addCaptionTooltips(window, state->instance);
-            showChoices(window, state->choices);
-            ::DragAcceptFiles(window, TRUE);
+            OnInitDialog();
             return TRUE;
         case WM_DROPFILES:
-            onDrop(window, *state, reinterpret_cast<HDROP>(wParam));
+            OnDropFiles(reinterpret_cast<HDROP>(wParam));
             return TRUE;
         case WM_SYSCOMMAND:
-            if ((wParam & 0xFFF0) != batch::IDM_ABOUTBOX) return FALSE;
-            runAboutBox(state->instance, window);
-            return TRUE;
+            return OnSysCommand(static_cast<unsigned>(wParam)) ? TRUE : FALSE;
         case WM_DRAWITEM:
             paintElidingButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
@@ -213,23 +169,70 @@ INT_PTR CALLBACK mainProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             showTooltipText(*reinterpret_cast<NMTTDISPINFOW*>(lParam));
             return TRUE;
         case WM_COMMAND:
-            onCommand(window, *state, LOWORD(wParam), HIWORD(wParam));
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
             return TRUE;
         default:
             return FALSE;
     }
 }
 
-}  // namespace
+void CTembrixDlg::OnInitDialog() {
+    appendAboutItem(window_);
+    setIcons(window_, instance_);
+    addCaptionTooltips(window_, instance_);
+    showChoices(window_, choices_);
+    ::DragAcceptFiles(window_, TRUE);
+}
 
-void runMainDialog(HINSTANCE instance) {
-    const platform::DialogTemplate dialog(
-        platform::widen(kMainDialogCaption),
-        DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-        WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight, templateItems(mainDialogControls()));
-    MainWindowState state(instance);
-    ::DialogBoxIndirectParamW(instance, dialog.get(), nullptr, mainProc,
-                              reinterpret_cast<LPARAM>(&state));
+bool CTembrixDlg::OnSysCommand(unsigned commandId) {
+    if ((commandId & 0xFFF0) != batch::IDM_ABOUTBOX) return false;
+    CAboutDlg about(instance_, window_);
+    about.exec();
+    return true;
+}
+
+// Enter reaches an owner-drawn button as the dialog's OK command, not as its click; it
+// clicks the focused command button, as it would a standard one.
+void CTembrixDlg::OnCommand(int id, int notification) {
+    if (id == IDOK) {
+        const int focused = ::GetDlgCtrlID(::GetFocus());
+        if (batch::isCommandButton(focused))
+            return OnCommandButton(static_cast<std::uint16_t>(focused));
+    }
+    if (id == IDOK || id == IDCANCEL) {
+        ::EndDialog(window_, id);
+    } else if (notification == BN_CLICKED && batch::isCommandButton(id)) {
+        OnCommandButton(static_cast<std::uint16_t>(id));
+    } else if (notification == BN_CLICKED || notification == CBN_SELCHANGE) {
+        keepChoice(window_, choices_, id);
+    }
+}
+
+// A folder, or a file standing for its folder, dropped onto a command button runs that
+// command there without the folder prompt.
+void CTembrixDlg::OnDropFiles(HDROP drop) {
+    POINT point{};
+    ::DragQueryPoint(drop, &point);
+    const int id = ::GetDlgCtrlID(::ChildWindowFromPoint(window_, point));
+    std::wstring name(static_cast<std::size_t>(::DragQueryFileW(drop, 0, nullptr, 0)) + 1, L'\0');
+    name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
+    ::DragFinish(drop);
+    if (!batch::isCommandButton(id) || name.empty()) return;
+    const auto folder = platform::folderOfDroppedPath(name);
+    if (!folder.empty()) OnCommandButton(static_cast<std::uint16_t>(id), folder);
+}
+
+void CTembrixDlg::OnCommandButton(std::uint16_t buttonId, const std::filesystem::path& folder) {
+    platform::Win32UserInterface ui(window_);
+    batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
+    environment.settings = &settings_;
+    environment.trash = &trash_;
+    // Nothing may unwind through the window procedure: a failure becomes a message.
+    try {
+        batch::RunFolderBatch(batch::commandForButton(buttonId), ui, environment, folder);
+    } catch (const std::exception& error) {
+        ui.showMessage(platform::Message(error.what(), {}, true));
+    }
 }
 
 }  // namespace tembrix::app
