@@ -177,7 +177,7 @@ class MainDialogTest : public QObject {
 
     // Every button runs its own row of the command table: the prompt has the row's title and
     // the run its caption. Tool commands get an empty folder; delete commands one file of each
-    // extension and must move only theirs to the trash.
+    // extension, their own among them, and must move only theirs to the trash.
     void eachButtonRunsItsOwnCommand_data() {
         QTest::addColumn<int>("id");
         for (const auto& command : tembrix::batch::folderBatchCommands())
@@ -188,7 +188,8 @@ class MainDialogTest : public QObject {
         QFETCH(int, id);
         const auto& command = tembrix::batch::commandForButton(static_cast<std::uint16_t>(id));
         QTemporaryDir folder;
-        const QStringList extensions{".fuz", ".wav", ".xwm", ".lip"};
+        QStringList extensions{".fuz", ".wav", ".xwm", ".lip"};
+        if (!extensions.contains(command.extension())) extensions << command.extension();
         if (command.deletes()) {
             for (const auto& extension : extensions) createFile(folder.filePath("a" + extension));
         }
