@@ -185,7 +185,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>xWMA 的 dpds 表与数据不符，游戏会截断或拉长这段音频。请从源文件重新转换。</source>
-        <translation>The xWMA 'dpds' table does not fit the data: the game would cut or stretch the audio. Convert it again from its source.</translation>
+        <translation>The xWMA &apos;dpds&apos; table does not fit the data: the game would cut or stretch the audio. Convert it again from its source.</translation>
     </message>
     <message>
         <source>xWMA 数据不是整数个数据包，最后一个包被截断了。请从源文件重新转换。</source>
@@ -205,7 +205,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>WAV 不是 16 位 PCM，游戏的口型工具遇到这种文件会卡死。请重新导出为 16 位 PCM。</source>
-        <translation>The WAV is not 16-bit PCM, and the games' lip tools freeze on such files. Export it again as 16-bit PCM.</translation>
+        <translation>The WAV is not 16-bit PCM, and the games&apos; lip tools freeze on such files. Export it again as 16-bit PCM.</translation>
     </message>
     <message>
         <source>WAV 头部声明的大小与文件不符，文件被截断或已损坏。请重新导出这个 WAV。</source>
@@ -265,7 +265,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>工具的检查结果无法识别：%1</source>
-        <translation>The tool's check result cannot be read: %1</translation>
+        <translation>The tool&apos;s check result cannot be read: %1</translation>
     </message>
     <message>
         <source>音频</source>
@@ -371,7 +371,7 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     </message>
     <message>
         <source>%1 条语音受 -1 dBFS 峰值上限所限，没有达到目标，最多差 %2 LU；详情列出每条语音的响度和增益。</source>
-        <translation>%1 line(s) were held back by the -1 dBFS peak limit and did not reach the target, by at most %2 LU; the details give every line's loudness and gain.</translation>
+        <translation>%1 line(s) were held back by the -1 dBFS peak limit and did not reach the target, by at most %2 LU; the details give every line&apos;s loudness and gain.</translation>
     </message>
     <message>
         <source>响度 %1 LUFS，增益 %2 dB</source>

@@ -5,16 +5,11 @@
 #include <vector>
 
 #include "app/ControlTemplate.h"
+#include "batch/ControlIds.h"
 #include "batch/FolderBatchCommand.h"
 #include "batch/TextLookup.h"
 
 namespace tembrix::app {
-
-inline constexpr std::uint16_t IDC_INCLUDE_SUBFOLDERS = 1008;
-inline constexpr std::uint16_t IDC_BIT_RATE = 1009;
-inline constexpr std::uint16_t IDC_MONO = 1012;
-inline constexpr std::uint16_t IDC_EVEN_LOUDNESS = 1013;
-inline constexpr std::uint16_t IDC_LOUDNESS_TARGET = 1014;
 
 inline constexpr const char* kMainDialogCaption = "Tembrixv1.0";
 inline constexpr int kMainDialogWidth = 297;
@@ -44,21 +39,21 @@ inline constexpr std::array kCommandButtonPlaces{
 // The controls after the command buttons, in tab order.
 inline constexpr std::array<ControlTemplate, 7> kMainDialogChoices{{
     {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "Tembrix 项目出品"), {199, 181, 91, 8}},
-    {IDC_INCLUDE_SUBFOLDERS,
+    {batch::IDC_INCLUDE_SUBFOLDERS,
      ControlKind::CheckBox,
      TEMBRIX_TRANSLATE_NOOP("app", "包括子文件夹"),
      {15, 140, 83, 12}},
     {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "wav转xwm比特率："), {105, 142, 80, 8}},
-    {IDC_BIT_RATE, ControlKind::ComboBox, "", {187, 139, 58, 14}},
-    {IDC_MONO,
+    {batch::IDC_BIT_RATE, ControlKind::ComboBox, "", {187, 139, 58, 14}},
+    {batch::IDC_MONO,
      ControlKind::CheckBox,
      TEMBRIX_TRANSLATE_NOOP("app", "音频转成单声道"),
      {15, 158, 83, 12}},
-    {IDC_EVEN_LOUDNESS,
+    {batch::IDC_EVEN_LOUDNESS,
      ControlKind::CheckBox,
      TEMBRIX_TRANSLATE_NOOP("app", "均衡响度："),
      {105, 158, 80, 12}},
-    {IDC_LOUDNESS_TARGET, ControlKind::ComboBox, "", {187, 157, 58, 14}},
+    {batch::IDC_LOUDNESS_TARGET, ControlKind::ComboBox, "", {187, 157, 58, 14}},
 }};
 
 // The main dialog's controls in tab order: a button for each command of the command table,

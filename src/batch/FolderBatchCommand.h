@@ -1,31 +1,17 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "batch/ControlIds.h"
 #include "batch/KindOfWork.h"
 #include "batch/TextLookup.h"
 #include "batch/ToolPayload.h"
 
 namespace tembrix::batch {
-
-// The command buttons' ids. A new command takes the next free id, a row in the table of
-// FolderBatchCommand.cpp and a place in the main dialog template.
-inline constexpr std::uint16_t IDC_UNPACK_FUZ = 1000;
-inline constexpr std::uint16_t IDC_XWM_TO_WAV = 1001;
-inline constexpr std::uint16_t IDC_PACK_FUZ = 1002;
-inline constexpr std::uint16_t IDC_WAV_TO_XWM = 1003;
-inline constexpr std::uint16_t IDC_DELETE_FUZ = 1004;
-inline constexpr std::uint16_t IDC_DELETE_WAV = 1005;
-inline constexpr std::uint16_t IDC_DELETE_XWM = 1006;
-inline constexpr std::uint16_t IDC_DELETE_LIP = 1007;
-inline constexpr std::uint16_t IDC_AUDIO_TO_FUZ = 1010;
-inline constexpr std::uint16_t IDC_AUDIO_TO_XWM = 1011;
-inline constexpr std::uint16_t IDC_CHECK = 1015;
 
 // The constant description of one command. Texts are UTF-8 source texts of the context
 // kCommandTextContext, shown through `translate`; the script name and help are tembrix-cli's,

@@ -7,7 +7,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
-#include <array>
 
 #include "app/MainDialogTemplate.h"
 #include "app/qt/ApplicationIcon.h"
@@ -21,29 +20,6 @@
 
 namespace tembrix::app {
 namespace {
-
-struct ButtonBinding {
-    std::uint16_t buttonId;
-    void (CTembrixDlg::*handler)();
-};
-
-// Which handler each button's click runs. A command without a handler of its own runs
-// straight from its row of the command table.
-constexpr std::array<ButtonBinding, 8> kMessageMap{{
-    {batch::IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
-    {batch::IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
-    {batch::IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
-    {batch::IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
-    {batch::IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
-    {batch::IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
-    {batch::IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
-    {batch::IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
-}};
-
-const ButtonBinding* bindingFor(std::uint16_t buttonId) {
-    const auto binding = std::ranges::find(kMessageMap, buttonId, &ButtonBinding::buttonId);
-    return binding == kMessageMap.end() ? nullptr : &*binding;
-}
 
 template <typename Control>
 Control* controlWithId(const QWidget& dialog, std::uint16_t controlId) {
@@ -92,25 +68,21 @@ void CTembrixDlg::setUp() {
 }
 
 void CTembrixDlg::bindButtons() {
-    for (const auto& command : batch::folderBatchCommands()) {
-        const std::uint16_t id = command.buttonId;
+    for (const auto& [id, handler] : messageMap()) {
         auto* button = controlWithId<QPushButton>(*this, id);
-        if (const auto* binding = bindingFor(id))
-            connect(button, &QPushButton::clicked, this,
-                    [this, handler = binding->handler] { (this->*handler)(); });
-        else
-            connect(button, &QPushButton::clicked, this, [this, id] { runCommand(id); });
-        new FolderDropTarget(*button, [this, id](const auto& folder) { runCommand(id, folder); });
+        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)({}); });
+        new FolderDropTarget(*button,
+                             [this, handler](const auto& folder) { (this->*handler)(folder); });
     }
 }
 
 void CTembrixDlg::bindChoices() {
-    auto* subfolders = controlWithId<QCheckBox>(*this, IDC_INCLUDE_SUBFOLDERS);
+    auto* subfolders = controlWithId<QCheckBox>(*this, batch::IDC_INCLUDE_SUBFOLDERS);
     subfolders->setChecked(choices_.includeSubfolders());
     connect(subfolders, &QCheckBox::toggled, this,
             [this](bool checked) { choices_.setIncludeSubfolders(checked); });
 
-    auto* bitRate = controlWithId<QComboBox>(*this, IDC_BIT_RATE);
+    auto* bitRate = controlWithId<QComboBox>(*this, batch::IDC_BIT_RATE);
     for (const int rate : batch::UserChoices::kBitRates) bitRate->addItem(bitRateText(rate), rate);
     bitRate->setCurrentIndex(bitRate->findData(choices_.bitRate()));
     connect(bitRate, &QComboBox::currentIndexChanged, this,
@@ -119,16 +91,16 @@ void CTembrixDlg::bindChoices() {
 }
 
 void CTembrixDlg::bindVoiceOptions() {
-    auto* mono = controlWithId<QCheckBox>(*this, IDC_MONO);
+    auto* mono = controlWithId<QCheckBox>(*this, batch::IDC_MONO);
     mono->setChecked(choices_.mono());
     connect(mono, &QCheckBox::toggled, this, [this](bool checked) { choices_.setMono(checked); });
 
-    auto* even = controlWithId<QCheckBox>(*this, IDC_EVEN_LOUDNESS);
+    auto* even = controlWithId<QCheckBox>(*this, batch::IDC_EVEN_LOUDNESS);
     even->setChecked(choices_.evenLoudness());
     connect(even, &QCheckBox::toggled, this,
             [this](bool checked) { choices_.setEvenLoudness(checked); });
 
-    auto* target = controlWithId<QComboBox>(*this, IDC_LOUDNESS_TARGET);
+    auto* target = controlWithId<QComboBox>(*this, batch::IDC_LOUDNESS_TARGET);
     for (const int lufs : batch::UserChoices::kLoudnessTargets)
         target->addItem(loudnessText(lufs), lufs);
     target->setCurrentIndex(target->findData(choices_.loudnessTarget()));
@@ -137,7 +109,7 @@ void CTembrixDlg::bindVoiceOptions() {
 }
 
 void CTembrixDlg::OnSysCommand(unsigned commandId) {
-    if ((commandId & 0xFFF0) == IDM_ABOUTBOX) {
+    if ((commandId & 0xFFF0) == batch::IDM_ABOUTBOX) {
         CAboutDlg about(this);
         about.exec();
     } else if (commandId == kCloseCommand) {
@@ -151,40 +123,82 @@ void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
                    [this] { OnSysCommand(kCloseCommand); });
     menu.addSeparator();
     menu.addAction(QCoreApplication::translate("app", "关于 Tembrix(&A)..."), this,
-                   [this] { OnSysCommand(IDM_ABOUTBOX); });
+                   [this] { OnSysCommand(batch::IDM_ABOUTBOX); });
     menu.exec(event->globalPos());
 }
 
-void CTembrixDlg::runCommand(std::uint16_t buttonId, const std::filesystem::path& folder) {
+std::span<const CTembrixDlg::CommandHandler> CTembrixDlg::messageMap() {
+    static const CommandHandler kMessageMap[] = {
+        {batch::IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
+        {batch::IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
+        {batch::IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
+        {batch::IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
+        {batch::IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
+        {batch::IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
+        {batch::IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
+        {batch::IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
+        {batch::IDC_AUDIO_TO_FUZ, &CTembrixDlg::OnAudioToFuz},
+        {batch::IDC_AUDIO_TO_XWM, &CTembrixDlg::OnAudioToXwm},
+        {batch::IDC_CHECK, &CTembrixDlg::OnCheck},
+    };
+    return kMessageMap;
+}
+
+const CTembrixDlg::CommandHandler* CTembrixDlg::handlerFor(int buttonId) {
+    const auto map = messageMap();
+    const auto entry = std::ranges::find(map, buttonId, &CommandHandler::buttonId);
+    return entry == map.end() ? nullptr : &*entry;
+}
+
+void CTembrixDlg::OnUnpackFuz(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_UNPACK_FUZ, folder);
+}
+
+void CTembrixDlg::OnXwmToWav(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_XWM_TO_WAV, folder);
+}
+
+void CTembrixDlg::OnPackFuz(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_PACK_FUZ, folder);
+}
+
+void CTembrixDlg::OnWavToXwm(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_WAV_TO_XWM, folder);
+}
+
+void CTembrixDlg::OnDeleteFuz(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_DELETE_FUZ, folder);
+}
+
+void CTembrixDlg::OnDeleteWav(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_DELETE_WAV, folder);
+}
+
+void CTembrixDlg::OnDeleteXwm(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_DELETE_XWM, folder);
+}
+
+void CTembrixDlg::OnDeleteLip(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_DELETE_LIP, folder);
+}
+
+void CTembrixDlg::OnAudioToFuz(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_AUDIO_TO_FUZ, folder);
+}
+
+void CTembrixDlg::OnAudioToXwm(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_AUDIO_TO_XWM, folder);
+}
+
+void CTembrixDlg::OnCheck(const std::filesystem::path& folder) {
+    OnCommandButton(batch::IDC_CHECK, folder);
+}
+
+void CTembrixDlg::OnCommandButton(std::uint16_t buttonId, const std::filesystem::path& folder) {
     batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
     environment.settings = &settings_;
     environment.trash = &trash_;
     batch::RunFolderBatch(batch::commandForButton(buttonId), *ui_, environment, folder);
-}
-
-void CTembrixDlg::OnUnpackFuz() {
-    runCommand(batch::IDC_UNPACK_FUZ);
-}
-void CTembrixDlg::OnXwmToWav() {
-    runCommand(batch::IDC_XWM_TO_WAV);
-}
-void CTembrixDlg::OnPackFuz() {
-    runCommand(batch::IDC_PACK_FUZ);
-}
-void CTembrixDlg::OnWavToXwm() {
-    runCommand(batch::IDC_WAV_TO_XWM);
-}
-void CTembrixDlg::OnDeleteFuz() {
-    runCommand(batch::IDC_DELETE_FUZ);
-}
-void CTembrixDlg::OnDeleteWav() {
-    runCommand(batch::IDC_DELETE_WAV);
-}
-void CTembrixDlg::OnDeleteXwm() {
-    runCommand(batch::IDC_DELETE_XWM);
-}
-void CTembrixDlg::OnDeleteLip() {
-    runCommand(batch::IDC_DELETE_LIP);
 }
 
 }  // namespace tembrix::app

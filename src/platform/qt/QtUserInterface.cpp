@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
-#include "platform/qt/WorkWithProgressDialog.h"
+#include "platform/qt/ProgressWindow.h"
 
 namespace tembrix::platform {
 namespace {
@@ -22,15 +22,17 @@ struct SavedText {
     QString filter;
 };
 
+// The texts are translated where they stand, so that the translation tools find them.
 SavedText savedTextOf(const Message& message, const QString& details) {
-    const auto text = [](const char* source) {
-        return QCoreApplication::translate("SummaryWindow", source);
-    };
     if (!message.csvReport.empty())
-        return {QByteArray::fromStdString(message.csvReport), text("保存报告…"),
-                text("检查报告.csv"), text("CSV 文件") + QStringLiteral(" (*.csv)")};
-    return {details.toUtf8(), text("保存列表…"), text("运行详情.txt"),
-            text("文本文件") + QStringLiteral(" (*.txt)")};
+        return {
+            QByteArray::fromStdString(message.csvReport),
+            QCoreApplication::translate("SummaryWindow", "保存报告…"),
+            QCoreApplication::translate("SummaryWindow", "检查报告.csv"),
+            QCoreApplication::translate("SummaryWindow", "CSV 文件") + QStringLiteral(" (*.csv)")};
+    return {details.toUtf8(), QCoreApplication::translate("SummaryWindow", "保存列表…"),
+            QCoreApplication::translate("SummaryWindow", "运行详情.txt"),
+            QCoreApplication::translate("SummaryWindow", "文本文件") + QStringLiteral(" (*.txt)")};
 }
 
 // Writes the whole text as a UTF-8 file, replacing an earlier file only by a complete one.
@@ -90,7 +92,7 @@ bool QtUserInterface::confirm(const std::string& text) {
 
 void QtUserInterface::runWithProgress(const std::string& title,
                                       const std::function<void(BatchProgress&)>& work) {
-    runWithProgressDialog(owner_, QString::fromUtf8(title), work);
+    runWithProgressWindow(owner_, QString::fromUtf8(title), work);
 }
 
 }  // namespace tembrix::platform

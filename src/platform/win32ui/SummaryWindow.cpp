@@ -29,19 +29,24 @@ struct SummaryState {
 };
 
 // What the save button writes, and how the save prompt offers it: the check's report as CSV,
-// else the details as a text list.
+// else the details as a text list. The texts are translated where they stand, so that the
+// translation tools find them.
 struct SavedText {
     const std::string& content;
-    const char* buttonText;
-    const char* defaultName;
-    const char* kind;
+    std::string buttonText;
+    std::string defaultName;
+    std::string kind;
     const wchar_t* extension;
 };
 
 SavedText savedTextOf(const Message& message) {
     if (!message.csvReport.empty())
-        return {message.csvReport, "保存报告…", "检查报告.csv", "CSV 文件", L"csv"};
-    return {message.details, "保存列表…", "运行详情.txt", "文本文件", L"txt"};
+        return {message.csvReport, translate("SummaryWindow", "保存报告…"),
+                translate("SummaryWindow", "检查报告.csv"), translate("SummaryWindow", "CSV 文件"),
+                L"csv"};
+    return {message.details, translate("SummaryWindow", "保存列表…"),
+            translate("SummaryWindow", "运行详情.txt"), translate("SummaryWindow", "文本文件"),
+            L"txt"};
 }
 
 std::string withWindowsLineEnds(const std::string& text) {
@@ -68,8 +73,7 @@ DialogTemplate summaryTemplate(const SummaryState& state) {
             {kListId, L"EDIT", L"", listStyle, 7, 55, 306, 117},
             {kCopyId, L"BUTTON", widen(translate("SummaryWindow", "复制")),
              BS_PUSHBUTTON | WS_TABSTOP, 7, 179, 60, 14},
-            {kSaveId, L"BUTTON",
-             widen(translate("SummaryWindow", savedTextOf(state.message).buttonText)),
+            {kSaveId, L"BUTTON", widen(savedTextOf(state.message).buttonText),
              BS_PUSHBUTTON | WS_TABSTOP, 71, 179, 60, 14},
             {IDOK, L"BUTTON", widen(translate("SummaryWindow", "确定")),
              BS_DEFPUSHBUTTON | WS_TABSTOP, 253, 179, 60, 14},
@@ -93,14 +97,14 @@ std::filesystem::path chooseFile(HWND owner, const SavedText& saved) {
     if (FAILED(::CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
                                   IID_IFileSaveDialog, reinterpret_cast<void**>(&dialog.pointer))))
         return {};
-    const std::wstring kind = widen(translate("SummaryWindow", saved.kind));
+    const std::wstring kind = widen(saved.kind);
     const std::wstring pattern = std::wstring(L"*.") + saved.extension;
     const COMDLG_FILTERSPEC filter{kind.c_str(), pattern.c_str()};
     dialog.pointer->SetFileTypes(1, &filter);
     dialog.pointer->SetDefaultExtension(saved.extension);
-    dialog.pointer->SetFileName(widen(translate("SummaryWindow", saved.defaultName)).c_str());
+    dialog.pointer->SetFileName(widen(saved.defaultName).c_str());
     // Titled as the button that opened it, without the ellipsis, as on Linux.
-    std::wstring title = widen(translate("SummaryWindow", saved.buttonText));
+    std::wstring title = widen(saved.buttonText);
     if (!title.empty() && title.back() == L'\u2026') title.pop_back();
     dialog.pointer->SetTitle(title.c_str());
     return chosenPath(*dialog.pointer, owner);

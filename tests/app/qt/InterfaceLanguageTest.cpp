@@ -21,7 +21,7 @@
 #include "app/qt/InterfaceLanguage.h"
 #include "batch/FolderBatchCommand.h"
 #include "batch/RunFolderBatch.h"
-#include "platform/qt/WorkWithProgressDialog.h"
+#include "platform/qt/ProgressWindow.h"
 
 using tembrix::app::CAboutDlg;
 using tembrix::app::CTembrixDlg;
@@ -64,7 +64,7 @@ void addProgressTexts(QStringList& texts) {
         cancel->click();
         texts << progress->labelText();
     });
-    tembrix::platform::runWithProgressDialog(
+    tembrix::platform::runWithProgressWindow(
         owner, QStringLiteral("title"), [](tembrix::platform::BatchProgress& work) {
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
             while (!work.cancelRequested() && std::chrono::steady_clock::now() < deadline)

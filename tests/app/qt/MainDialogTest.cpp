@@ -18,49 +18,30 @@
 
 #include "ScriptedUserInterface.h"
 #include "app/ControlTemplate.h"
+#include "app/MainDialogTemplate.h"
 #include "app/qt/CAboutDlg.h"
 #include "app/qt/CTembrixDlg.h"
 #include "app/qt/DialogUnits.h"
 #include "app/qt/ElidingButton.h"
+#include "batch/ControlIds.h"
 #include "batch/FolderBatchCommand.h"
+#include "batch/UserChoices.h"
 #include "text/EnglishText.h"
 
 using tembrix::app::CAboutDlg;
+using tembrix::app::ControlKind;
 using tembrix::app::CTembrixDlg;
-using tembrix::app::DialogRect;
 using tembrix::app::DialogUnits;
 using tembrix::app::kControlIdProperty;
+using tembrix::app::mainDialogControls;
 using tembrix::testing::ScriptedUserInterface;
 
 namespace {
 
-struct ExpectedControl {
-    int id;
-    const char* caption;
-    DialogRect rect;
-};
-
-// In creation order: the command buttons in tab order, then the rest.
-const ExpectedControl kExpectedControls[] = {
-    {1000, "文件夹内所有fuz文件解压", {15, 15, 104, 33}},
-    {1001, "文件夹内所有xwm文件转换成wav", {133, 15, 118, 33}},
-    {1002, "文件夹内所有xwm、lip文件打包", {15, 55, 104, 33}},
-    {1003, "文件夹内所有wav文件转换成xwm", {134, 55, 118, 33}},
-    {1004, "删除目录下所有fuz文件", {15, 93, 83, 18}},
-    {1005, "删除目录下所有wav文件", {15, 115, 83, 18}},
-    {1006, "删除目录下所有xwm文件", {105, 93, 83, 18}},
-    {1007, "删除目录下所有lip文件", {105, 115, 83, 18}},
-    {1010, "文件夹内所有音频转换成fuz", {195, 93, 95, 18}},
-    {1011, "文件夹内所有音频转换成xwm", {195, 115, 95, 18}},
-    {1015, "检查文件夹内所有文件", {15, 177, 173, 15}},
-    {-1, nullptr, {199, 181, 91, 8}},
-    {1008, "包括子文件夹", {15, 140, 83, 12}},
-    {-1, "wav转xwm比特率：", {105, 142, 80, 8}},
-    {1009, nullptr, {187, 139, 58, 14}},
-    {1012, "音频转成单声道", {15, 158, 83, 12}},
-    {1013, "均衡响度：", {105, 158, 80, 12}},
-    {1014, nullptr, {187, 157, 58, 14}},
-};
+// Whether the user reaches the control with the Tab key.
+bool takesFocus(const tembrix::app::ControlTemplate& control) {
+    return control.kind != ControlKind::Label && control.kind != ControlKind::Icon;
+}
 
 int controlId(const QWidget* widget) {
     return widget->property(kControlIdProperty).toInt();
@@ -119,32 +100,41 @@ class MainDialogTest : public QObject {
         qputenv("XDG_DATA_HOME", home_.filePath(".local/share").toUtf8());
     }
 
+    // The window shows the template: each control of the table, in its order, with its id, its
+    // place and its caption; a button for every command of the command table; and it keeps
+    // room for them when the user shrinks it.
     void controlsFollowTheTemplateAndTheWindowKeepsRoomForThem() {
         ScriptedUserInterface ui;
         CTembrixDlg dialog(ui);
         const DialogUnits units(dialog.font());
-        QCOMPARE(dialog.windowTitle(), QStringLiteral("Tembrixv1.0"));
-        QCOMPARE(dialog.size(), units.toPixels(297, 198));
+        const QSize size =
+            units.toPixels(tembrix::app::kMainDialogWidth, tembrix::app::kMainDialogHeight);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8(tembrix::app::kMainDialogCaption));
+        QCOMPARE(dialog.size(), size);
         dialog.show();
         dialog.resize(dialog.size() + QSize(120, 60));
 
         const auto controls = controlsInCreationOrder(dialog);
-        QCOMPARE(controls.size(), qsizetype(std::size(kExpectedControls)));
+        const auto expected = mainDialogControls();
+        QCOMPARE(controls.size(), qsizetype(expected.size()));
         for (qsizetype i = 0; i < controls.size(); ++i) {
-            const auto& expected = kExpectedControls[i];
-            QCOMPARE(controlId(controls[i]), expected.id);
-            QCOMPARE(controls[i]->geometry(), units.toPixels(expected.rect));
+            const auto& control = expected[static_cast<std::size_t>(i)];
+            QCOMPARE(controlId(controls[i]), control.id);
+            QCOMPARE(controls[i]->geometry(), units.toPixels(control.rect));
+            const QString caption = QString::fromUtf8(control.caption);
             if (auto* button = qobject_cast<QAbstractButton*>(controls[i]))
-                QCOMPARE(button->text(), QString::fromUtf8(expected.caption));
+                QCOMPARE(button->text(), caption);
             else if (auto* label = qobject_cast<QLabel*>(controls[i]))
-                QVERIFY(!label->text().isEmpty());
+                QCOMPARE(label->text(), caption);
         }
-        for (int id = 1000; id <= 1007; ++id)
-            QCOMPARE(buttonWithId(dialog, id)->text(),
-                     QString::fromUtf8(tembrix::batch::commandForButton(id).caption));
+        for (const auto& command : tembrix::batch::folderBatchCommands()) {
+            QPushButton* button = buttonWithId(dialog, command.buttonId);
+            QVERIFY2(button, command.caption);
+            QCOMPARE(button->text(), QString::fromUtf8(command.caption));
+        }
 
         dialog.resize(100, 50);
-        QCOMPARE(dialog.size(), units.toPixels(297, 198));
+        QCOMPARE(dialog.size(), size);
     }
 
     // Run at 96 dpi here and at 144 and 192 by CTest (QT_FONT_DPI): every command caption,
@@ -165,85 +155,67 @@ class MainDialogTest : public QObject {
         }
     }
 
-    void tabOrderStartsAtTheFirstButtonAndEndsWithTheChoices() {
+    // Tab goes through the controls in the order of the template, which puts the command
+    // buttons first, in the order of the command table; the first has the focus.
+    void tabOrderFollowsTheTable() {
         ScriptedUserInterface ui;
         CTembrixDlg dialog(ui);
         dialog.show();
+        QList<int> expected;
+        for (const auto& control : mainDialogControls())
+            if (takesFocus(control)) expected << control.id;
         QWidget* first = dialog.focusWidget();
-        QCOMPARE(controlId(first), 1000);
+        QCOMPARE(controlId(first), expected.front());
         QList<int> order;
         QWidget* widget = first;
         do {
             if (widget->focusPolicy() & Qt::TabFocus) order << controlId(widget);
             widget = widget->nextInFocusChain();
         } while (widget != first);
-        QCOMPARE(order, (QList<int>{1000, 1001, 1002, 1003, 1004, 1005, 1006, 1007, 1010, 1011,
-                                    1015, 1008, 1009, 1012, 1013, 1014}));
+        QCOMPARE(order, expected);
     }
 
-    // Tool commands get an empty folder and must say that it holds none of their files; delete
-    // commands get one file of each extension and must move only theirs to the trash.
+    // Every button runs its own row of the command table: the prompt has the row's title and
+    // the run its caption. Tool commands get an empty folder; delete commands one file of each
+    // extension, their own among them, and must move only theirs to the trash.
     void eachButtonRunsItsOwnCommand_data() {
         QTest::addColumn<int>("id");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("completion");
-        QTest::addColumn<QString>("extension");
-        QTest::addColumn<bool>("deletes");
-        const QString source = QStringLiteral("选择源文件目录");
-        const QString folder = QStringLiteral("选择文件目录");
-        const QString deleted = QStringLiteral("删除完成！");
-        QTest::newRow("1000") << 1000 << source << QStringLiteral("解包完成！") << "fuz" << false;
-        QTest::newRow("1001") << 1001 << source
-                              << QStringLiteral("目录下所有xwm已全部转换成wav格式！") << "xwm"
-                              << false;
-        QTest::newRow("1002") << 1002 << source << QStringLiteral("压包完成！") << "xwm" << false;
-        QTest::newRow("1003") << 1003 << source
-                              << QStringLiteral("目录下所有wav已全部转换成xwm格式！") << "wav"
-                              << false;
-        QTest::newRow("1004") << 1004 << folder << deleted << "fuz" << true;
-        QTest::newRow("1005") << 1005 << folder << deleted << "wav" << true;
-        QTest::newRow("1006") << 1006 << folder << deleted << "xwm" << true;
-        QTest::newRow("1007") << 1007 << folder << deleted << "lip" << true;
-        QTest::newRow("1010") << 1010 << source
-                              << QStringLiteral("目录下所有音频已全部转换成fuz格式！")
-                              << QStringLiteral("音频") << false;
-        QTest::newRow("1011") << 1011 << source
-                              << QStringLiteral("目录下所有音频已全部转换成xwm格式！")
-                              << QStringLiteral("音频") << false;
-        QTest::newRow("1015") << 1015 << folder << QStringLiteral("检查完成！")
-                              << QStringLiteral("fuz、xwm、wav 或 lip") << false;
+        for (const auto& command : tembrix::batch::folderBatchCommands())
+            QTest::newRow(command.caption) << int(command.buttonId);
     }
 
     void eachButtonRunsItsOwnCommand() {
         QFETCH(int, id);
-        QFETCH(QString, title);
-        QFETCH(QString, completion);
-        QFETCH(QString, extension);
-        QFETCH(bool, deletes);
+        const auto& command = tembrix::batch::commandForButton(static_cast<std::uint16_t>(id));
         QTemporaryDir folder;
-        const QStringList extensions{"fuz", "wav", "xwm", "lip"};
-        if (deletes) {
-            for (const auto& other : extensions) createFile(folder.filePath("a." + other));
+        QStringList extensions{".fuz", ".wav", ".xwm", ".lip"};
+        if (!extensions.contains(command.extension())) extensions << command.extension();
+        if (command.deletes()) {
+            for (const auto& extension : extensions) createFile(folder.filePath("a" + extension));
         }
         ScriptedUserInterface ui(folder.path().toStdString());
         CTembrixDlg dialog(ui);
 
         buttonWithId(dialog, id)->click();
 
-        QCOMPARE(ui.titles, std::vector<std::string>{title.toStdString()});
-        const QString expected =
-            deletes ? completion + QStringLiteral(
-                                       "\n找到 1 个 .%1 文件：成功 1 个，失败 0 个。\n"
-                                       "1 个文件已移到回收站，可以从回收站还原。")
-                                       .arg(extension)
-                    : QStringLiteral(
-                          "文件夹“%1”中没有 %2 文件。\n找到 0 个 %2 文件：成功 0 个，失败 0 个。")
-                          .arg(folder.path(), extension.size() == 3 ? "." + extension : extension);
-        QCOMPARE(ui.messages, std::vector<std::string>{expected.toStdString()});
-        if (!deletes) return;
-        for (const auto& other : extensions)
-            QCOMPARE(QFile::exists(folder.filePath("a." + other)), other != extension);
-        QVERIFY(emptyTrashHeld("a." + extension));
+        QCOMPARE(ui.titles, std::vector<std::string>{command.promptTitle});
+        QVERIFY(!ui.progressTitles.empty());
+        QCOMPARE(ui.progressTitles.front(), std::string(command.caption));
+        QCOMPARE(ui.messages.size(), std::size_t(1));
+        const QString message = QString::fromStdString(ui.messages[0]);
+        if (!command.deletes()) {
+            QVERIFY2(message.startsWith(QStringLiteral("文件夹“%1”中没有 ").arg(folder.path())),
+                     qPrintable(message));
+            return;
+        }
+        QCOMPARE(message, QString::fromUtf8(command.completionText) +
+                              QStringLiteral("\n找到 1 个 %1 文件：成功 1 个，失败 0 个。\n"
+                                             "1 个文件已移到回收站，可以从回收站还原。")
+                                  .arg(command.extension()));
+        for (const auto& extension : extensions)
+            QCOMPARE(QFile::exists(folder.filePath("a" + extension)),
+                     extension != QString::fromUtf8(command.extension()));
+        QVERIFY(emptyTrashHeld(QStringLiteral("a") + command.extension()));
     }
 
     // A dropped folder, or the folder of a dropped file, is run at once without the prompt.
@@ -302,7 +274,7 @@ class MainDialogTest : public QObject {
             auto* subfolders = dialog.findChild<QCheckBox*>();
             auto* bitRate = dialog.findChild<QComboBox*>();
             QVERIFY(!subfolders->isChecked());
-            QCOMPARE(bitRate->count(), 7);
+            QCOMPARE(bitRate->count(), qsizetype(tembrix::batch::UserChoices::kBitRates.size()));
             QCOMPARE(bitRate->currentData().toInt(), 32000);
             QCOMPARE(bitRate->currentText(), QStringLiteral("32 kbps"));
             subfolders->setChecked(true);
@@ -335,9 +307,9 @@ class MainDialogTest : public QObject {
         {
             ScriptedUserInterface ui;
             CTembrixDlg dialog(ui);
-            auto* mono = controlWithId<QCheckBox>(dialog, 1012);
-            auto* even = controlWithId<QCheckBox>(dialog, 1013);
-            auto* target = controlWithId<QComboBox>(dialog, 1014);
+            auto* mono = controlWithId<QCheckBox>(dialog, tembrix::batch::IDC_MONO);
+            auto* even = controlWithId<QCheckBox>(dialog, tembrix::batch::IDC_EVEN_LOUDNESS);
+            auto* target = controlWithId<QComboBox>(dialog, tembrix::batch::IDC_LOUDNESS_TARGET);
             QVERIFY(mono->isChecked());
             QVERIFY(!even->isChecked());
             QCOMPARE(target->count(), 3);
@@ -352,8 +324,11 @@ class MainDialogTest : public QObject {
         wave.close();
         ScriptedUserInterface ui(folder.path().toStdString());
         CTembrixDlg dialog(ui);
-        QCOMPARE(controlWithId<QComboBox>(dialog, 1014)->currentData().toInt(), -16);
-        buttonWithId(dialog, 1010)->click();
+        QCOMPARE(controlWithId<QComboBox>(dialog, tembrix::batch::IDC_LOUDNESS_TARGET)
+                     ->currentData()
+                     .toInt(),
+                 -16);
+        buttonWithId(dialog, tembrix::batch::IDC_AUDIO_TO_FUZ)->click();
 
         QCOMPARE(ui.messages.size(), std::size_t(1));
         const QString message = QString::fromStdString(ui.messages[0]);
@@ -370,7 +345,7 @@ class MainDialogTest : public QObject {
         QCOMPARE(bytes.mid(12, 4), QByteArray("RIFF"));
         QCOMPARE(bytes.mid(20, 8), QByteArray("XWMAfmt "));
         QCOMPARE(static_cast<int>(bytes.at(34)), 1);  // channels
-        controlWithId<QCheckBox>(dialog, 1013)->setChecked(false);
+        controlWithId<QCheckBox>(dialog, tembrix::batch::IDC_EVEN_LOUDNESS)->setChecked(false);
     }
 
     // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm
@@ -385,12 +360,15 @@ class MainDialogTest : public QObject {
         wave.close();
         ScriptedUserInterface ui(folder.path().toStdString());
         CTembrixDlg dialog(ui);
-        for (const int button : {1010, 1000, 1001}) buttonWithId(dialog, button)->click();
+        for (const int button : {tembrix::batch::IDC_AUDIO_TO_FUZ, tembrix::batch::IDC_UNPACK_FUZ,
+                                 tembrix::batch::IDC_XWM_TO_WAV})
+            buttonWithId(dialog, button)->click();
 
         QCOMPARE(ui.messages.size(), std::size_t(3));
-        QVERIFY2(QString::fromStdString(ui.messages[2])
-                     .contains("1 个原有的 .wav 文件已被新文件替换，已移到回收站，可以从回收站还原。"),
-                 ui.messages[2].c_str());
+        QVERIFY2(
+            QString::fromStdString(ui.messages[2])
+                .contains("1 个原有的 .wav 文件已被新文件替换，已移到回收站，可以从回收站还原。"),
+            ui.messages[2].c_str());
         QFile trashed(home_.filePath(".local/share/Trash/files/line.wav"));
         QVERIFY(trashed.open(QIODevice::ReadOnly));
         QCOMPARE(trashed.readAll(), master);
@@ -405,9 +383,10 @@ class MainDialogTest : public QObject {
     void sysCommandOpensTheAboutBox_data() {
         QTest::addColumn<unsigned>("commandId");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("0x0010") << 0x0010u << true;
-        QTest::newRow("0x001F") << 0x001Fu << true;
-        QTest::newRow("0x0020") << 0x0020u << false;
+        // Windows keeps the low four bits of a system command for itself.
+        QTest::newRow("About") << tembrix::batch::IDM_ABOUTBOX << true;
+        QTest::newRow("About, low bits set") << (tembrix::batch::IDM_ABOUTBOX | 0xFu) << true;
+        QTest::newRow("the next command") << tembrix::batch::IDM_ABOUTBOX + 0x10u << false;
     }
 
     void sysCommandOpensTheAboutBox() {

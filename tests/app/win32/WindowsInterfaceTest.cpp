@@ -4,7 +4,6 @@
 #include <windows.h>
 // After windows.h, which they build on.
 #include <commctrl.h>
-#include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 
@@ -12,16 +11,17 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "TestFiles.h"
 #include "app/MainDialogTemplate.h"
-#include "app/win32/ElidingButtonPainter.h"
-#include "app/win32/MainWindow.h"
+#include "app/win32/CTembrixApp.h"
+#include "app/win32/ElidingButton.h"
+#include "batch/ControlIds.h"
 #include "batch/FolderBatchCommand.h"
-#include "batch/TextLookup.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
 
@@ -36,7 +36,6 @@ constexpr int kSummaryTextId = 101;
 constexpr int kSummaryListId = 102;
 constexpr int kSummaryCopyId = 103;
 constexpr int kSummarySaveId = 104;
-constexpr UINT kAboutCommand = 0x0010;
 
 // Polls `condition` until it holds; a loaded machine gets a generous limit, never a fixed wait.
 bool waitFor(const std::function<bool()>& condition, std::chrono::seconds limit = 180s) {
@@ -159,6 +158,9 @@ void closeEverything(HWND main, DWORD thread) {
     }
 }
 
+// The program's own application object, set up once for every test as wWinMain sets it up.
+std::unique_ptr<CTembrixApp> application;
+
 // Shows the main dialog on this thread while `drive` works it from another, then closes it.
 void withMainDialog(const std::function<void(HWND main, DWORD thread)>& drive) {
     const DWORD thread = ::GetCurrentThreadId();
@@ -176,7 +178,7 @@ void withMainDialog(const std::function<void(HWND main, DWORD thread)>& drive) {
         drive(main, thread);
         closeEverything(main, thread);
     });
-    runMainDialog(::GetModuleHandleW(nullptr));
+    application->InitInstance();
 }
 
 // Follows a run from its start to its closing message: every question is answered yes,
@@ -207,15 +209,12 @@ RunScreens followRun(HWND main, DWORD thread,
     return screens;
 }
 
-// Set up as the program's wWinMain sets itself up.
 class WindowsInterfaceTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES};
-        ::InitCommonControlsEx(&controls);
-        ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
-        batch::setTextLookup(&platform::translate);
+        application = std::make_unique<CTembrixApp>(::GetModuleHandleW(nullptr));
     }
+    static void TearDownTestSuite() { application.reset(); }
 };
 
 // Under an English interface language nothing shows Chinese: the main dialog, its menu item,
@@ -234,10 +233,11 @@ TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
     withMainDialog([&](HWND main, DWORD thread) {
         texts = textsOf(main);
         wchar_t item[128] = {};
-        ::GetMenuStringW(::GetSystemMenu(main, FALSE), kAboutCommand, item, 128, MF_BYCOMMAND);
+        ::GetMenuStringW(::GetSystemMenu(main, FALSE), batch::IDM_ABOUTBOX, item, 128,
+                         MF_BYCOMMAND);
         texts.push_back(item);
 
-        ::PostMessageW(main, WM_SYSCOMMAND, kAboutCommand, 0);
+        ::PostMessageW(main, WM_SYSCOMMAND, batch::IDM_ABOUTBOX, 0);
         const auto about = followRun(main, thread);
         EXPECT_TRUE(about.finished) << "the About box did not open";
         texts.insert(texts.end(), about.texts.begin(), about.texts.end());

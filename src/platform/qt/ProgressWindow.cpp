@@ -1,4 +1,4 @@
-#include "platform/qt/WorkWithProgressDialog.h"
+#include "platform/qt/ProgressWindow.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -70,7 +70,7 @@ void showProgress(QProgressDialog& dialog, const AtomicBatchProgress& progress) 
 
 }  // namespace
 
-void runWithProgressDialog(QWidget& owner, const QString& title,
+void runWithProgressWindow(QWidget& owner, const QString& title,
                            const std::function<void(BatchProgress&)>& work) {
     AtomicBatchProgress progress;
     std::atomic<bool> finished{false};

@@ -1,4 +1,4 @@
-#include "app/win32/TemplateItems.h"
+#include "app/win32/TemplateControls.h"
 
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
@@ -51,7 +51,7 @@ platform::DialogItem itemFor(const ControlTemplate& control) {
 
 }  // namespace
 
-std::vector<platform::DialogItem> templateItems(std::span<const ControlTemplate> controls) {
+std::vector<platform::DialogItem> templateControlItems(std::span<const ControlTemplate> controls) {
     std::vector<platform::DialogItem> items;
     for (const auto& control : controls) items.push_back(itemFor(control));
     return items;

@@ -1,4 +1,4 @@
-#include "app/win32/ElidingButtonPainter.h"
+#include "app/win32/ElidingButton.h"
 
 #include <uxtheme.h>
 #include <vsstyle.h>

@@ -1,9 +1,10 @@
-#include "app/win32/AboutBox.h"
+#include "app/win32/CAboutDlg.h"
 
 #include "app/AboutDialogTemplate.h"
-#include "app/win32/TemplateItems.h"
-#include "platform/win32ui/InterfaceText.h"
+#include "app/win32/TemplateControls.h"
 #include "platform/win32/WideText.h"
+#include "platform/win32ui/DialogTemplate.h"
+#include "platform/win32ui/InterfaceText.h"
 
 namespace tembrix::app {
 namespace {
@@ -19,12 +20,12 @@ INT_PTR CALLBACK aboutProc(HWND window, UINT message, WPARAM wParam, LPARAM) {
 
 }  // namespace
 
-void runAboutBox(HINSTANCE instance, HWND owner) {
+void CAboutDlg::exec() const {
     const platform::DialogTemplate dialog(
         platform::widen(platform::translate("app", kAboutDialogCaption)),
         DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU, 0, kAboutDialogWidth,
-        kAboutDialogHeight, templateItems(kAboutDialogControls));
-    ::DialogBoxIndirectParamW(instance, dialog.get(), owner, aboutProc, 0);
+        kAboutDialogHeight, templateControlItems(kAboutDialogControls));
+    ::DialogBoxIndirectParamW(instance_, dialog.get(), owner_, aboutProc, 0);
 }
 
 }  // namespace tembrix::app

@@ -13,7 +13,7 @@ namespace tembrix::platform {
 // `title`, that names the current file and the time left; returns once the worker has
 // returned and rethrows what the worker threw. Only a click on Cancel, Escape or the close
 // box cancel: Enter never does.
-void runWithProgressDialog(QWidget& owner, const QString& title,
+void runWithProgressWindow(QWidget& owner, const QString& title,
                            const std::function<void(BatchProgress&)>& work);
 
 }  // namespace tembrix::platform
