@@ -16,10 +16,10 @@ std::string reasonFor(const platform::ProcessResult& result, const ToolReport& r
 }  // namespace
 
 FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
-                       const std::filesystem::path& programDirectory,
+                       const std::filesystem::path& workingDirectory,
                        const std::function<bool()>& stopRequested, std::string* output) {
     const auto result =
-        platform::runProcess(tool, arguments.argumentList(), programDirectory, stopRequested);
+        platform::runProcess(tool, arguments.argumentList(), workingDirectory, stopRequested);
     if (!result.started)
         return {fillIn(translate("BatchRun", "工具无法启动：%1"), {result.startError})};
     if (result.stopped) return {.error = {}, .stopped = true};

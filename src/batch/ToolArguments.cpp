@@ -8,11 +8,4 @@ std::vector<std::string> ToolArguments::argumentList() const {
     return list;
 }
 
-std::string ToolArguments::windowsArgumentLine() const {
-    std::string line;
-    for (const auto& option : options) line += (line.empty() ? "" : " ") + option;
-    for (const auto& path : paths) line += (line.empty() ? "\"" : " \"") + path + "\"";
-    return line;
-}
-
 }  // namespace tembrix::batch

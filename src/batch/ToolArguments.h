@@ -12,8 +12,6 @@ struct ToolArguments {
 
     // As separate arguments, for a start without any shell.
     std::vector<std::string> argumentList() const;
-    // As one Windows argument line: options bare, each path in double quotes, single blanks.
-    std::string windowsArgumentLine() const;
 };
 
 }  // namespace tembrix::batch

@@ -27,8 +27,8 @@ class UserChoices {
     bool includeSubfolders() const;
     void setIncludeSubfolders(bool include);
 
-    // The encoding bit rate of WAV to XWM; a stored value that is not one of `kBitRates`
-    // gives the default.
+    // The bit rate every command that encodes writes at; a stored value that is not one of
+    // `kBitRates` gives the default.
     int bitRate() const;
     void setBitRate(int bitRate);
 

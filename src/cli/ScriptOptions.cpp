@@ -24,6 +24,17 @@ std::optional<ScriptOptions> failWith(std::string& error, std::string reason) {
     return std::nullopt;
 }
 
+// The bit rates the program takes, as the help and the usage errors list them, the default
+// marked where `markDefault` asks for it.
+std::string bitRateList(bool markDefault) {
+    std::string list;
+    for (const int rate : batch::UserChoices::kBitRates) {
+        list += (list.empty() ? "" : ", ") + std::to_string(rate);
+        if (markDefault && rate == batch::UserChoices::kDefaultBitRate) list += " (default)";
+    }
+    return list;
+}
+
 bool validBitRate(unsigned rate) {
     const auto& rates = batch::UserChoices::kBitRates;
     return std::find(rates.begin(), rates.end(), static_cast<int>(rate)) != rates.end();
@@ -50,8 +61,7 @@ std::string readValue(std::span<const std::string> arguments, std::size_t& i,
     const auto value = number(text);
     if (option == "-b" || option == "--bitrate") {
         if (!value || !validBitRate(*value))
-            return std::string("bit rate '") + text +
-                   "' is not one of 20000, 32000, 48000, 64000, 96000, 160000, 192000";
+            return std::string("bit rate '") + text + "' is not one of " + bitRateList(false);
         options.bitRate = static_cast<int>(*value);
     } else {
         if (!value || *value == 0)
@@ -126,8 +136,10 @@ std::string usageText() {
         "\n"
         "Options:\n"
         "  -r, --recursive   search the sub-folders too\n"
-        "  -b, --bitrate N   bit rate of wav-to-xwm: 20000, 32000 (default), 48000, 64000,\n"
-        "                    96000, 160000 or 192000\n"
+        "  -b, --bitrate N   bit rate of wav-to-xwm and the audio commands:\n"
+        "                    " +
+        bitRateList(true) +
+        "\n"
         "  -j, --jobs N      tool processes at once (default: one per processor core)\n"
         "  --json            standard output becomes JSON Lines: one object per file, then a\n"
         "                    summary object\n"

@@ -255,10 +255,6 @@ void Program::fileMissing(const std::string& filetype, const std::string& filena
              "Quitting.");
 }
 
-void Program::putALL(const FileReference& file, const ByteArray& bytes) {
-    writeWholeFile(file, {bytes.bytes()});
-}
-
 ByteArray Program::getLIP(const FileReference& fuzFile) {
     const InputFile file(fuzFile);
     const auto layout = readLayout(file, fuzFile);

@@ -26,7 +26,6 @@ class Program {
     static void insertLIP(const FileReference& fuzFile, const FileReference& lipFile);
     static void fileMissing(const std::string& filetype, const std::string& filename);
 
-    static void putALL(const FileReference& file, const ByteArray& bytes);
     static ByteArray getLIP(const FileReference& fuzFile);
     static ByteArray getXWM(const FileReference& fuzFile);
     // Refuses blocks whose container would reach the format's size limit.

@@ -14,7 +14,6 @@ struct ArgumentCase {
     const ToolConversion& kind;
     std::string entry;
     std::vector<std::string> arguments;
-    std::string windowsLine;
     std::vector<std::string> outputs;
 };
 
@@ -25,37 +24,25 @@ TEST(KindsOfWork, ArgumentsDeriveLowerCaseNamesFromTheEntryPath) {
     UserChoices choices(settings);
     choices.setBitRate(48000);
     const ArgumentCase cases[] = {
-        {fuzUnpacking(),
-         "/v/a b.FUZ",
-         {"-e", "/v/a b.FUZ"},
-         R"(-e "/v/a b.FUZ")",
-         {"/v/a b.lip", "/v/a b.xwm"}},
-        {fuzPacking(),
-         "/v/X.XWM",
-         {"-c", "/v/X.fuz", "/v/X.XWM", "/v/X.lip"},
-         R"(-c "/v/X.fuz" "/v/X.XWM" "/v/X.lip")",
-         {"/v/X.fuz"}},
+        {fuzUnpacking(), "/v/a b.FUZ", {"-e", "/v/a b.FUZ"}, {"/v/a b.lip", "/v/a b.xwm"}},
+        {fuzPacking(), "/v/X.XWM", {"-c", "/v/X.fuz", "/v/X.XWM", "/v/X.lip"}, {"/v/X.fuz"}},
         {xwmDecoding(),
          "/voice/line1.xwm",
          {"/voice/line1.xwm", "/voice/line1.wav"},
-         R"("/voice/line1.xwm" "/voice/line1.wav")",
          {"/voice/line1.wav"}},
         {wavEncoding(),
          "/v/$(x).Wav",
          {"-b", "48000", "/v/$(x).Wav", "/v/$(x).xwm"},
-         R"(-b 48000 "/v/$(x).Wav" "/v/$(x).xwm")",
          {"/v/$(x).xwm"}},
         {audioToXwm(),
          "/v.d/no extension",
          {"-b", "48000", "-m", "/v.d/no extension", "/v.d/no extension.xwm"},
-         R"(-b 48000 -m "/v.d/no extension" "/v.d/no extension.xwm")",
          {"/v.d/no extension.xwm"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         const auto arguments = c.kind.arguments(c.entry, choices);
         EXPECT_EQ(arguments.argumentList(), c.arguments);
-        EXPECT_EQ(arguments.windowsArgumentLine(), c.windowsLine);
         EXPECT_EQ(c.kind.outputs(c.entry), c.outputs);
         EXPECT_EQ(c.kind.outputsFollowInput(), &c.kind == &fuzUnpacking());
     }
@@ -63,8 +50,9 @@ TEST(KindsOfWork, ArgumentsDeriveLowerCaseNamesFromTheEntryPath) {
 
 TEST(KindsOfWork, AudioArgumentsCarryTheVoiceOptionsAndTheLipBeforeThePaths) {
     const AudioOptions options{48000, true, -18, "/v/LINE.lip"};
-    EXPECT_EQ(audioToFuz().arguments("/v/line.FLAC", options).windowsArgumentLine(),
-              R"(-b 48000 -m -n -18 -l "/v/LINE.lip" "/v/line.FLAC" "/v/line.fuz")");
+    EXPECT_EQ(audioToFuz().arguments("/v/line.FLAC", options).argumentList(),
+              (std::vector<std::string>{"-b", "48000", "-m", "-n", "-18", "-l", "/v/LINE.lip",
+                                        "/v/line.FLAC", "/v/line.fuz"}));
     // Only a .fuz takes a LIP file.
     EXPECT_EQ(audioToXwm().arguments("/v/line.FLAC", options).argumentList(),
               (std::vector<std::string>{"-b", "48000", "-m", "-n", "-18", "/v/line.FLAC",

@@ -78,7 +78,9 @@ TEST(CommandLineText, GivesTheToolsTheLineTheBatchDescribes) {
     const batch::ToolArguments pack{{"-c"},
                                     {"D:\\声音 一.fuz", "D:\\声音 一.xwm", "D:\\声音 一.lip"}};
     const std::wstring line = commandLineText(L"C:\\p\\fuztool.exe", pack.argumentList());
-    EXPECT_EQ(narrow(line), "\"C:\\p\\fuztool.exe\" " + pack.windowsArgumentLine());
+    EXPECT_EQ(narrow(line),
+              "\"C:\\p\\fuztool.exe\" -c \"D:\\声音 一.fuz\" \"D:\\声音 一.xwm\" "
+              "\"D:\\声音 一.lip\"");
 }
 
 TEST(ProcessRunner, PassesCjkBlanksAndQuotesIntactInTheWorkingDirectory) {
