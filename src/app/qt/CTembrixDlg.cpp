@@ -68,11 +68,11 @@ void CTembrixDlg::setUp() {
 }
 
 void CTembrixDlg::bindButtons() {
-    for (const auto& [id, handler] : messageMap()) {
-        auto* button = controlWithId<QPushButton>(*this, id);
-        connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)({}); });
+    for (const auto& binding : messageMap()) {
+        auto* button = controlWithId<QPushButton>(*this, binding.buttonId);
+        connect(button, &QPushButton::clicked, this, [this, &binding] { handle(binding); });
         new FolderDropTarget(*button,
-                             [this, handler](const auto& folder) { (this->*handler)(folder); });
+                             [this, &binding](const auto& folder) { handle(binding, folder); });
     }
 }
 
@@ -125,73 +125,6 @@ void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
     menu.addAction(QCoreApplication::translate("app", "关于 Tembrix(&A)..."), this,
                    [this] { OnSysCommand(batch::IDM_ABOUTBOX); });
     menu.exec(event->globalPos());
-}
-
-std::span<const CTembrixDlg::CommandHandler> CTembrixDlg::messageMap() {
-    static const CommandHandler kMessageMap[] = {
-        {batch::IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
-        {batch::IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
-        {batch::IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
-        {batch::IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
-        {batch::IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
-        {batch::IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
-        {batch::IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
-        {batch::IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
-        {batch::IDC_AUDIO_TO_FUZ, &CTembrixDlg::OnAudioToFuz},
-        {batch::IDC_AUDIO_TO_XWM, &CTembrixDlg::OnAudioToXwm},
-        {batch::IDC_CHECK, &CTembrixDlg::OnCheck},
-    };
-    return kMessageMap;
-}
-
-const CTembrixDlg::CommandHandler* CTembrixDlg::handlerFor(int buttonId) {
-    const auto map = messageMap();
-    const auto entry = std::ranges::find(map, buttonId, &CommandHandler::buttonId);
-    return entry == map.end() ? nullptr : &*entry;
-}
-
-void CTembrixDlg::OnUnpackFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_UNPACK_FUZ, folder);
-}
-
-void CTembrixDlg::OnXwmToWav(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_XWM_TO_WAV, folder);
-}
-
-void CTembrixDlg::OnPackFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_PACK_FUZ, folder);
-}
-
-void CTembrixDlg::OnWavToXwm(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_WAV_TO_XWM, folder);
-}
-
-void CTembrixDlg::OnDeleteFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_FUZ, folder);
-}
-
-void CTembrixDlg::OnDeleteWav(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_WAV, folder);
-}
-
-void CTembrixDlg::OnDeleteXwm(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_XWM, folder);
-}
-
-void CTembrixDlg::OnDeleteLip(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_LIP, folder);
-}
-
-void CTembrixDlg::OnAudioToFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_AUDIO_TO_FUZ, folder);
-}
-
-void CTembrixDlg::OnAudioToXwm(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_AUDIO_TO_XWM, folder);
-}
-
-void CTembrixDlg::OnCheck(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_CHECK, folder);
 }
 
 void CTembrixDlg::OnCommandButton(std::uint16_t buttonId, const std::filesystem::path& folder) {

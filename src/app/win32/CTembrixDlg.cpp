@@ -196,13 +196,12 @@ bool CTembrixDlg::OnSysCommand(unsigned commandId) {
 // clicks the focused command button, as it would a standard one.
 void CTembrixDlg::OnCommand(int id, int notification) {
     if (id == IDOK) {
-        if (const auto* focused = handlerFor(::GetDlgCtrlID(::GetFocus())))
-            return (this->*focused->handler)({});
+        if (const auto* focused = bindingFor(::GetDlgCtrlID(::GetFocus()))) return handle(*focused);
     }
     if (id == IDOK || id == IDCANCEL) {
         ::EndDialog(window_, id);
-    } else if (const auto* button = handlerFor(id); button && notification == BN_CLICKED) {
-        (this->*button->handler)({});
+    } else if (const auto* button = bindingFor(id); button && notification == BN_CLICKED) {
+        handle(*button);
     } else if (notification == BN_CLICKED || notification == CBN_SELCHANGE) {
         keepChoice(window_, choices_, id);
     }
@@ -217,77 +216,10 @@ void CTembrixDlg::OnDropFiles(HDROP drop) {
     std::wstring name(static_cast<std::size_t>(::DragQueryFileW(drop, 0, nullptr, 0)) + 1, L'\0');
     name.resize(::DragQueryFileW(drop, 0, name.data(), static_cast<UINT>(name.size())));
     ::DragFinish(drop);
-    const auto* button = handlerFor(id);
+    const auto* button = bindingFor(id);
     if (!button || name.empty()) return;
     const auto folder = platform::folderOfDroppedPath(name);
-    if (!folder.empty()) (this->*button->handler)(folder);
-}
-
-std::span<const CTembrixDlg::CommandHandler> CTembrixDlg::messageMap() {
-    static const CommandHandler kMessageMap[] = {
-        {batch::IDC_UNPACK_FUZ, &CTembrixDlg::OnUnpackFuz},
-        {batch::IDC_XWM_TO_WAV, &CTembrixDlg::OnXwmToWav},
-        {batch::IDC_PACK_FUZ, &CTembrixDlg::OnPackFuz},
-        {batch::IDC_WAV_TO_XWM, &CTembrixDlg::OnWavToXwm},
-        {batch::IDC_DELETE_FUZ, &CTembrixDlg::OnDeleteFuz},
-        {batch::IDC_DELETE_WAV, &CTembrixDlg::OnDeleteWav},
-        {batch::IDC_DELETE_XWM, &CTembrixDlg::OnDeleteXwm},
-        {batch::IDC_DELETE_LIP, &CTembrixDlg::OnDeleteLip},
-        {batch::IDC_AUDIO_TO_FUZ, &CTembrixDlg::OnAudioToFuz},
-        {batch::IDC_AUDIO_TO_XWM, &CTembrixDlg::OnAudioToXwm},
-        {batch::IDC_CHECK, &CTembrixDlg::OnCheck},
-    };
-    return kMessageMap;
-}
-
-const CTembrixDlg::CommandHandler* CTembrixDlg::handlerFor(int buttonId) {
-    const auto map = messageMap();
-    const auto entry = std::ranges::find(map, buttonId, &CommandHandler::buttonId);
-    return entry == map.end() ? nullptr : &*entry;
-}
-
-void CTembrixDlg::OnUnpackFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_UNPACK_FUZ, folder);
-}
-
-void CTembrixDlg::OnXwmToWav(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_XWM_TO_WAV, folder);
-}
-
-void CTembrixDlg::OnPackFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_PACK_FUZ, folder);
-}
-
-void CTembrixDlg::OnWavToXwm(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_WAV_TO_XWM, folder);
-}
-
-void CTembrixDlg::OnDeleteFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_FUZ, folder);
-}
-
-void CTembrixDlg::OnDeleteWav(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_WAV, folder);
-}
-
-void CTembrixDlg::OnDeleteXwm(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_XWM, folder);
-}
-
-void CTembrixDlg::OnDeleteLip(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_DELETE_LIP, folder);
-}
-
-void CTembrixDlg::OnAudioToFuz(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_AUDIO_TO_FUZ, folder);
-}
-
-void CTembrixDlg::OnAudioToXwm(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_AUDIO_TO_XWM, folder);
-}
-
-void CTembrixDlg::OnCheck(const std::filesystem::path& folder) {
-    OnCommandButton(batch::IDC_CHECK, folder);
+    if (!folder.empty()) handle(*button, folder);
 }
 
 void CTembrixDlg::OnCommandButton(std::uint16_t buttonId, const std::filesystem::path& folder) {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <span>
 
+#include "app/CommandButtonHandlers.h"
 #include "batch/UserChoices.h"
 #include "platform/win32ui/RecycleBinTrash.h"
 #include "platform/win32ui/RegistrySettingsStore.h"
@@ -16,7 +16,7 @@ namespace tembrix::app {
 // the command table, each running its command on the folder the user picks or drops onto it;
 // the choices that apply to every run (sub-folders, bit rate, voice options), kept in the
 // registry; a credit label; and the About item in the system menu.
-class CTembrixDlg {
+class CTembrixDlg : public CommandButtonHandlers<CTembrixDlg> {
   public:
     explicit CTembrixDlg(HINSTANCE instance);
     CTembrixDlg(const CTembrixDlg&) = delete;
@@ -33,30 +33,9 @@ class CTembrixDlg {
     bool OnSysCommand(unsigned commandId);
     void OnCommand(int id, int notification);
     void OnDropFiles(HDROP drop);
-    // The command buttons' handlers, which the message map binds to their clicks and drops:
-    // each runs its button's command on `folder`, or on the folder the user picks when it is
-    // empty.
-    void OnUnpackFuz(const std::filesystem::path& folder = {});
-    void OnXwmToWav(const std::filesystem::path& folder = {});
-    void OnPackFuz(const std::filesystem::path& folder = {});
-    void OnWavToXwm(const std::filesystem::path& folder = {});
-    void OnDeleteFuz(const std::filesystem::path& folder = {});
-    void OnDeleteWav(const std::filesystem::path& folder = {});
-    void OnDeleteXwm(const std::filesystem::path& folder = {});
-    void OnDeleteLip(const std::filesystem::path& folder = {});
-    void OnAudioToFuz(const std::filesystem::path& folder = {});
-    void OnAudioToXwm(const std::filesystem::path& folder = {});
-    void OnCheck(const std::filesystem::path& folder = {});
-    // What each handler runs: its button's row of the command table.
+    friend class CommandButtonHandlers<CTembrixDlg>;
+    // What every command button's handler runs: its button's row of the command table.
     void OnCommandButton(std::uint16_t buttonId, const std::filesystem::path& folder);
-    // The message map: which handler each command button's click and drop go to.
-    struct CommandHandler {
-        std::uint16_t buttonId;
-        void (CTembrixDlg::*handler)(const std::filesystem::path& folder);
-    };
-    static std::span<const CommandHandler> messageMap();
-    // The handler of a command button, or none for another control.
-    static const CommandHandler* handlerFor(int buttonId);
 
     HINSTANCE instance_;
     HWND window_ = nullptr;
