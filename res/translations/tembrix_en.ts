@@ -381,6 +381,14 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <source>，受峰值上限所限，比目标低 %1 LU</source>
         <translation>, held back by the peak limit, %1 LU under the target</translation>
     </message>
+    <message>
+        <source>%1 个输入有同名的更好来源，未转换，都列在详情中。</source>
+        <translation>%1 input(s) were not converted, as a better source has the same name; the details list each.</translation>
+    </message>
+    <message>
+        <source>未转换：同名的 %1 是更好的来源</source>
+        <translation>not converted: %1, of the same name, is the better source</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRun</name>

@@ -77,7 +77,12 @@ SummaryPart audioPart(const RunFacts& facts) {
         part.lines.append("\n").append(
             fillIn(translate("BatchRun", "%1 条语音没有 .lip，以空的 LIP 块打包。"),
                    {std::to_string(result.packedWithoutLip.size())}));
+    if (!result.left.empty())
+        part.lines.append("\n").append(
+            fillIn(translate("BatchRun", "%1 个输入有同名的更好来源，未转换，都列在详情中。"),
+                   {std::to_string(result.left.size())}));
     part.lines.append(loudnessLines(facts));
+    for (const auto& aside : result.left) part.details.push_back({aside.index, aside.error});
     for (const auto index : result.packedWithoutLip)
         part.details.push_back({index, translate("BatchRun", "没有 .lip，以空的 LIP 块打包")});
     if (facts.loudnessTarget)
@@ -86,8 +91,8 @@ SummaryPart audioPart(const RunFacts& facts) {
     return part;
 }
 
-// One run of an audio command: every line is paired with its LIP file, and namesakes are
-// found, before any is converted.
+// One run of an audio command: every line is paired with its LIP file, and made from the best
+// of the inputs that share its name, before any is converted.
 class AudioRun : public ConversionRun {
   public:
     AudioRun(const AudioConversion& kind, const WorkSetting& setting)
@@ -96,12 +101,17 @@ class AudioRun : public ConversionRun {
     void prepare(RunFacts& facts, const platform::BatchProgress& progress) override {
         ConversionRun::prepare(facts, progress);
         facts.loudnessTarget = options_.loudnessTarget;
-        lines_.emplace(facts.entries, lipFiles(facts, progress));
+        lines_.emplace(facts.entries, lipFiles(facts, progress),
+                       [&](std::size_t index) { return sourceRank(facts.entries.path(index)); });
     }
 
     FileOutcome workOn(const RunFacts& facts, std::size_t index, const std::filesystem::path& entry,
                        const platform::BatchProgress& progress) const override {
-        if (const auto namesake = lines_->namesake(index))
+        if (const auto better = lines_->leftAsideFor(index))
+            return {.error = fillIn(translate("BatchRun", "未转换：同名的 %1 是更好的来源"),
+                                    {shownPath(facts.entries.path(*better), facts.folder)}),
+                    .left = true};
+        if (const auto namesake = lines_->clashesWith(index))
             return {fillIn(translate("BatchRun", "与 %1 同名，两个都未转换"),
                            {shownPath(facts.entries.path(*namesake), facts.folder)})};
         if (auto refusal = refusalOfNonRegular(entry)) return *refusal;

@@ -1,5 +1,6 @@
 #include "AudioLines.h"
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <string>
@@ -47,16 +48,19 @@ std::vector<std::size_t> inputFolders(const FoundFiles& inputs, const FoundFiles
 
 }  // namespace
 
-AudioLines::AudioLines(const FoundFiles& inputs, FoundFiles lipFiles)
-    : lipFiles_(std::move(lipFiles)), namesakes_(inputs.size()), lips_(inputs.size()) {
+AudioLines::AudioLines(const FoundFiles& inputs, FoundFiles lipFiles,
+                       const std::function<SourceRank(std::size_t index)>& rankOf)
+    : lipFiles_(std::move(lipFiles)),
+      clashes_(inputs.size()),
+      betters_(inputs.size()),
+      lips_(inputs.size()) {
     const auto inputKey = [&](std::size_t i, bool folded) {
         return lineKey(inputs.folderOf(i), inputs.name(i), folded);
     };
     std::map<LineKey, std::vector<std::size_t>> byName;
     for (std::size_t i = 0; i < inputs.size(); ++i) byName[inputKey(i, true)].push_back(i);
     for (const auto& [key, indices] : byName)
-        for (std::size_t i = 0; i < indices.size() && indices.size() > 1; ++i)
-            namesakes_[indices[i]] = indices[(i + 1) % indices.size()];
+        if (indices.size() > 1) chooseSource(indices, rankOf);
 
     const auto folders = inputFolders(inputs, lipFiles_);
     std::map<LineKey, std::size_t> exact, folded;
@@ -72,6 +76,21 @@ AudioLines::AudioLines(const FoundFiles& inputs, FoundFiles lipFiles)
         else if (const auto same = folded.find(inputKey(i, true)); same != folded.end())
             lips_[i] = same->second;
     }
+}
+
+// Among the inputs of one line, the best source makes it; two of the best rank clash.
+void AudioLines::chooseSource(const std::vector<std::size_t>& indices,
+                              const std::function<SourceRank(std::size_t index)>& rankOf) {
+    std::vector<SourceRank> ranks;
+    for (const std::size_t i : indices) ranks.push_back(rankOf(i));
+    const SourceRank best = *std::ranges::min_element(ranks);
+    std::vector<std::size_t> bests;
+    for (std::size_t n = 0; n < indices.size(); ++n)
+        if (ranks[n] == best) bests.push_back(indices[n]);
+    for (std::size_t n = 0; n < indices.size(); ++n)
+        if (ranks[n] != best) betters_[indices[n]] = bests.front();
+    for (std::size_t n = 0; n < bests.size() && bests.size() > 1; ++n)
+        clashes_[bests[n]] = bests[(n + 1) % bests.size()];
 }
 
 std::optional<std::filesystem::path> AudioLines::lipFor(std::size_t index) const {

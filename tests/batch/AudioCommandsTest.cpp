@@ -65,15 +65,18 @@ class AudioCommandsTest : public ::testing::Test {
 };
 
 // Every line becomes X.fuz and nothing else appears: with its .lip (any letter case), or with
-// an empty LIP block, counted and named; xWMA is packed as it is; name clashes and files that
-// are no audio fail and leave earlier outputs alone.
+// an empty LIP block, counted and named; xWMA is packed as it is; of two inputs of one name the
+// better source makes the line, and the other is left aside, named; two of one rank clash, and
+// they and files that are no audio fail and leave earlier outputs alone.
 TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
     const std::string xwma = xwmaLine();
     makeLine(folder / "greeting.mp3", 2, "-c:a libmp3lame");
     writeFile(folder / "greeting.LIP", "lip of greeting");
     makeLine(folder / "farewell.ogg", 2, "-c:a libvorbis");
-    makeLine(folder / "clash.wav", 1, "-c:a pcm_s16le");
+    makeLine(folder / "clash.mp3", 1, "-c:a libmp3lame");
     makeLine(folder / "Clash.m4a", 1, "-c:a aac");
+    makeLine(folder / "best.flac", 1, "-c:a flac");
+    makeLine(folder / "best.ogg", 1, "-c:a libvorbis");
     writeFile(folder / "packed.xwm", xwma);
     writeFile(folder / "notes.mp3", "not a recording\n");
     writeFile(folder / "notes.fuz", "earlier notes");
@@ -82,14 +85,18 @@ TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
     run(kAudioToFuz, ui);
 
     ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0],
-              "找到 6 个 音频 文件：成功 3 个，失败 3 个。\n运行已结束，但有文件失败。\n"
-              "2 条语音没有 .lip，以空的 LIP 块打包。\n工具对 3 个文件有提示，都列在详情中。\n"
-              "每个失败的文件及其原因都列在详情中。");
+    EXPECT_EQ(ui.messages[0].rfind(
+                  "找到 8 个 音频 文件：成功 4 个，失败 3 个。\n运行已结束，但有文件失败。\n"
+                  "3 条语音没有 .lip，以空的 LIP 块打包。\n"
+                  "1 个输入有同名的更好来源，未转换，都列在详情中。\n",
+                  0),
+              0u)
+        << ui.messages[0];
     const std::string& details = ui.details[0];
-    EXPECT_NE(details.find("clash.wav：与 Clash.m4a 同名，两个都未转换"), std::string::npos)
+    EXPECT_NE(details.find("clash.mp3：与 Clash.m4a 同名，两个都未转换"), std::string::npos)
         << details;
-    EXPECT_NE(details.find("Clash.m4a：与 clash.wav 同名，两个都未转换"), std::string::npos);
+    EXPECT_NE(details.find("Clash.m4a：与 clash.mp3 同名，两个都未转换"), std::string::npos);
+    EXPECT_NE(details.find("best.ogg：未转换：同名的 best.flac 是更好的来源"), std::string::npos);
     EXPECT_NE(details.find("notes.mp3：Error: "), std::string::npos);
     EXPECT_NE(details.find("not audio that can be read"), std::string::npos);
     EXPECT_NE(details.find("farewell.ogg：没有 .lip，以空的 LIP 块打包"), std::string::npos);
@@ -103,9 +110,10 @@ TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
     EXPECT_EQ(readFile(folder / "packed.fuz"), fuzOf("", xwma));
     EXPECT_EQ(readFile(folder / "notes.fuz"), "earlier notes");
     EXPECT_EQ(folder.entries(),
-              (std::vector<std::string>{"Clash.m4a", "clash.wav", "farewell.fuz", "farewell.ogg",
-                                        "greeting.LIP", "greeting.fuz", "greeting.mp3", "notes.fuz",
-                                        "notes.mp3", "packed.fuz", "packed.xwm"}));
+              (std::vector<std::string>{"Clash.m4a", "best.flac", "best.fuz", "best.ogg",
+                                        "clash.mp3", "farewell.fuz", "farewell.ogg", "greeting.LIP",
+                                        "greeting.fuz", "greeting.mp3", "notes.fuz", "notes.mp3",
+                                        "packed.fuz", "packed.xwm"}));
 }
 
 // The same inputs become X.xwm; an .xwm already holding xWMA stays as it is.
@@ -123,6 +131,41 @@ TEST_F(AudioCommandsTest, AudioToXwmEncodesOrKeepsXwma) {
         << ui.details[0];
     EXPECT_EQ(readFile(folder / "ready.xwm"), xwma);
     EXPECT_EQ(readFile(folder / "line.xwm").substr(8, 4), "XWMA");
+}
+
+// A folder worked before converts every line again: a second audio -> xwm over its own outputs
+// (at another bit rate), and audio -> fuz over X.wav, X.xwm and X.lip, take the best source of
+// each line, leave the xWMA aside, and fail nothing.
+TEST_F(AudioCommandsTest, AFolderWorkedBeforeConvertsEveryLineAgain) {
+    makeLine(folder / "one.wav", 1, "-c:a pcm_s16le");
+    makeLine(folder / "two.mp3", 1, "-c:a libmp3lame");
+    ScriptedUserInterface first(folder.path());
+    run(kAudioToXwm, first);
+    const std::string earlier = readFile(folder / "one.xwm");
+
+    UserChoices(settings).setBitRate(48000);
+    ScriptedUserInterface again(folder.path());
+    run(kAudioToXwm, again);
+    ASSERT_EQ(again.messages.size(), 1u);
+    EXPECT_EQ(again.messages[0].rfind("目录下所有音频已全部转换成xwm格式！\n"
+                                      "找到 4 个 音频 文件：成功 2 个，失败 0 个。\n"
+                                      "2 个输入有同名的更好来源，未转换，都列在详情中。",
+                                      0),
+              0u)
+        << again.messages[0];
+    EXPECT_NE(readFile(folder / "one.xwm"), earlier);
+
+    writeFile(folder / "one.lip", "lip of one");
+    ScriptedUserInterface packed(folder.path());
+    run(kAudioToFuz, packed);
+    ASSERT_EQ(packed.messages.size(), 1u);
+    EXPECT_NE(packed.messages[0].find("找到 4 个 音频 文件：成功 2 个，失败 0 个。"),
+              std::string::npos)
+        << packed.messages[0];
+    EXPECT_EQ(readFile(folder / "one.fuz").substr(12, 10), "lip of one");
+    EXPECT_NE(packed.details[0].find("one.xwm：未转换：同名的 one.wav 是更好的来源"),
+              std::string::npos)
+        << packed.details[0];
 }
 
 // With even loudness on, the summary says how many lines reached the target and by how much
