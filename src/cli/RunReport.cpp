@@ -145,7 +145,7 @@ std::string jsonLines(const batch::RunFacts& facts) {
              ", \"not_started\": " + std::to_string(facts.entries.size() - result.done - skipped);
     if (facts.command.checks())
         lines += std::string(", \"with_problems\": ") + std::to_string(filesWithProblems(facts));
-    if (facts.command.deletes()) lines += ", \"left\": " + std::to_string(result.left.size());
+    if (!facts.command.checks()) lines += ", \"left\": " + std::to_string(result.left.size());
     if (!facts.command.checks() && !facts.command.deletes())
         lines += ", \"replaced\": " + std::to_string(result.replaced.size());
     lines += ", \"unreadable_folders\": " + std::to_string(facts.unreadableFolders.size());

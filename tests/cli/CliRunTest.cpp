@@ -165,7 +165,7 @@ TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     EXPECT_EQ(objects[2],
               QJsonDocument::fromJson(
                   R"({"found": 2, "done": 1, "failed": 1, "skipped": 0, "not_started": 0,
-                      "replaced": 0, "unreadable_folders": 0})")
+                      "left": 0, "replaced": 0, "unreadable_folders": 0})")
                   .object());
 
     const auto checked = runCli({"check", path(voice.path()), "--json"}, home.path());
