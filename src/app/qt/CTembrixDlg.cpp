@@ -117,6 +117,11 @@ void CTembrixDlg::OnSysCommand(unsigned commandId) {
     }
 }
 
+void CTembrixDlg::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
 void CTembrixDlg::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     menu.addAction(QCoreApplication::translate("app", "关闭(&C)"), this,

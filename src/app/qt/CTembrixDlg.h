@@ -31,6 +31,9 @@ class CTembrixDlg : public QDialog, public CommandButtonHandlers<CTembrixDlg> {
 
   protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Enter that reaches the dialog from a control other than a command button (which runs
+    // its own command) starts nothing: the dialog has no default button to run.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void setUp();

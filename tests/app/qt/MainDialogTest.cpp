@@ -409,6 +409,28 @@ class MainDialogTest : public QObject {
         QVERIFY(dialog.isVisible());
     }
 
+    // Enter on a focused command button runs its command; on any other control (a check box,
+    // the lists) it starts nothing, in both of its keys.
+    void enterStartsACommandOnlyFromItsButton() {
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
+            ScriptedUserInterface ui;
+            CTembrixDlg dialog(ui);
+            dialog.show();
+            for (const int id :
+                 {int(tembrix::batch::IDC_INCLUDE_SUBFOLDERS), int(tembrix::batch::IDC_MONO),
+                  int(tembrix::batch::IDC_EVEN_LOUDNESS)}) {
+                auto* control = controlWithId<QWidget>(dialog, id);
+                control->setFocus();
+                QTest::keyClick(control, key);
+            }
+            QVERIFY(ui.titles.empty());
+            auto* button = buttonWithId(dialog, tembrix::batch::IDC_XWM_TO_WAV);
+            button->setFocus();
+            QTest::keyClick(button, key);
+            QCOMPARE(ui.titles.size(), std::size_t(1));
+        }
+    }
+
     void escapeEndsTheDialog() {
         ScriptedUserInterface ui;
         CTembrixDlg dialog(ui);
