@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/CaseFolding.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
@@ -16,16 +17,13 @@ using platform::FoundFiles;
 constexpr std::size_t kNoFolder = std::numeric_limits<std::size_t>::max();
 
 // A line's folder, by its number among the inputs' folders, and its base name as bytes; the
-// name in ASCII lower case when `folded`. Folders are compared by number, not by their
+// name case-folded when `folded`. Folders are compared by number, not by their
 // paths, which a deep tree would hold once for every file.
 using LineKey = std::pair<std::size_t, std::string>;
 
 LineKey lineKey(std::size_t folder, FoundFiles::Name name, bool folded) {
     std::string stem = platform::utf8FromPath(std::filesystem::path(name).stem());
-    if (folded)
-        for (char& c : stem)
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return {folder, std::move(stem)};
+    return {folder, folded ? platform::foldedCase(stem) : std::move(stem)};
 }
 
 // For every folder of `other`, the number of the same folder among those of `inputs`, or

@@ -7,6 +7,7 @@
 #include "batch/CheckReportCsv.h"
 #include "batch/TextLookup.h"
 #include "checkreport/ProblemCode.h"
+#include "platform/CaseFolding.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
@@ -79,15 +80,9 @@ constexpr Finding kFindings[] = {
                             "LIP 数据为空：这句台词没有口型动画。如果需要口型，请重新生成 lip。")},
 };
 
-std::string lowerAscii(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-    return text;
-}
-
-// The entry's path without its extension, and the extension, both in lower case.
+// The entry's path without its extension, and the extension, both case-folded.
 std::pair<std::string, std::string> stemAndExtension(const std::filesystem::path& entry) {
-    const std::string path = lowerAscii(platform::utf8FromPath(entry));
+    const std::string path = platform::foldedCase(platform::utf8FromPath(entry));
     const auto dot = path.rfind('.');
     return {path.substr(0, dot), dot == std::string::npos ? std::string() : path.substr(dot)};
 }

@@ -28,6 +28,13 @@ TEST(AudioLines, LipFilesPairInAnyCaseWithinTheirOwnFolder) {
     EXPECT_EQ(lines.lipFor(4), std::optional<std::filesystem::path>("/v/cc.lip"));
     EXPECT_EQ(lines.lipFor(5), std::nullopt);
     EXPECT_EQ(lines.lipFor(6), std::nullopt);
+
+    // Letter case is every script's, not ASCII's alone.
+    const AudioLines cyrillic(testing::foundIn("/v", {"Äpfel.mp3", "Привет.wav"}),
+                              testing::foundIn("/v", {"äpfel.lip", "привет.LIP"}),
+                              [](std::size_t) { return SourceRank::Lossy; });
+    EXPECT_EQ(cyrillic.lipFor(0), std::optional<std::filesystem::path>("/v/äpfel.lip"));
+    EXPECT_EQ(cyrillic.lipFor(1), std::optional<std::filesystem::path>("/v/привет.LIP"));
 }
 
 // Among inputs that share a name, the best source makes the line (lossless before lossy before
@@ -60,6 +67,11 @@ TEST(AudioLines, TheBestSourceOfANameMakesItsLine) {
          {{2, 0}},
          {{0, 1}, {1, 0}}},
         {"two xWMA alone clash", {"x.xwm", "x.wav"}, {R::Xwma, R::Xwma}, {}, {{0, 1}, {1, 0}}},
+        {"letter case beyond ASCII",
+         {"Ärger.mp3", "ärger.ogg"},
+         {R::Lossy, R::Lossy},
+         {},
+         {{0, 1}, {1, 0}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
