@@ -389,6 +389,14 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <source>未转换：同名的 %1 是更好的来源</source>
         <translation>not converted: %1, of the same name, is the better source</translation>
     </message>
+    <message>
+        <source>%1 和 %2 只有大小写不同，不知该用哪个，未转换</source>
+        <translation>%1 and %2 differ only in letter case, so which one is meant cannot be told; not converted</translation>
+    </message>
+    <message>
+        <source>旁边还有一个只有大小写不同的同名 .lip 文件，打包时不知该用哪个。请删除或改名其中一个。</source>
+        <translation>Another .lip of the same name differs only in letter case, so packing cannot tell which is meant: delete or rename one.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRun</name>

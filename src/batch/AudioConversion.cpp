@@ -101,7 +101,10 @@ class AudioRun : public ConversionRun {
     void prepare(RunFacts& facts, const platform::BatchProgress& progress) override {
         ConversionRun::prepare(facts, progress);
         facts.loudnessTarget = options_.loudnessTarget;
-        lines_.emplace(facts.entries, lipFiles(facts, progress),
+        lines_.emplace(facts.entries,
+                       kind_.intoFuz() ? lipFilesFor(facts.folder, facts.includeSubfolders,
+                                                     [&] { return progress.cancelRequested(); })
+                                       : platform::FoundFiles(facts.folder),
                        [&](std::size_t index) { return sourceRank(facts.entries.path(index)); });
     }
 
@@ -114,6 +117,8 @@ class AudioRun : public ConversionRun {
         if (const auto namesake = lines_->clashesWith(index))
             return {fillIn(translate("BatchRun", "与 %1 同名，两个都未转换"),
                            {shownPath(facts.entries.path(*namesake), facts.folder)})};
+        if (const auto lips = lines_->lipClash(index); lips && kind_.intoFuz())
+            return {lipClashReason(*lips, facts.folder)};
         if (auto refusal = refusalOfNonRegular(entry)) return *refusal;
         AudioOptions options = options_;
         const auto lip = lines_->lipFor(index);
@@ -131,20 +136,6 @@ class AudioRun : public ConversionRun {
     }
 
   private:
-    // The LIP files a .fuz can take are searched where the inputs were; a search that fails
-    // leaves every line without one, to be named in the summary.
-    platform::FoundFiles lipFiles(const RunFacts& facts,
-                                  const platform::BatchProgress& progress) const {
-        platform::FoundFiles found(facts.folder);
-        if (!kind_.intoFuz()) return found;
-        std::error_code error;
-        std::vector<platform::UnreadableFolder> unreadable;
-        return facts.includeSubfolders
-                   ? platform::findEntriesInTree(facts.folder, {".lip"}, error, unreadable,
-                                                 [&] { return progress.cancelRequested(); })
-                   : platform::findEntriesWithExtension(facts.folder, {".lip"}, error);
-    }
-
     const AudioConversion& kind_;
     AudioOptions options_;
     std::optional<AudioLines> lines_;

@@ -6,7 +6,10 @@
 #include <string>
 #include <utility>
 
+#include "batch/BatchSummary.h"
+#include "batch/TextLookup.h"
 #include "platform/CaseFolding.h"
+#include "platform/DirectorySearch.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
@@ -51,7 +54,8 @@ AudioLines::AudioLines(const FoundFiles& inputs, FoundFiles lipFiles,
     : lipFiles_(std::move(lipFiles)),
       clashes_(inputs.size()),
       betters_(inputs.size()),
-      lips_(inputs.size()) {
+      lips_(inputs.size()),
+      lipClashes_(inputs.size()) {
     const auto inputKey = [&](std::size_t i, bool folded) {
         return lineKey(inputs.folderOf(i), inputs.name(i), folded);
     };
@@ -61,18 +65,21 @@ AudioLines::AudioLines(const FoundFiles& inputs, FoundFiles lipFiles,
         if (indices.size() > 1) chooseSource(indices, rankOf);
 
     const auto folders = inputFolders(inputs, lipFiles_);
-    std::map<LineKey, std::size_t> exact, folded;
+    std::map<LineKey, std::vector<std::size_t>> byFoldedName;
     for (std::size_t lip = 0; lip < lipFiles_.size(); ++lip) {
         const std::size_t folder = folders[lipFiles_.folderOf(lip)];
-        if (folder == kNoFolder) continue;
-        exact.emplace(lineKey(folder, lipFiles_.name(lip), false), lip);
-        folded.emplace(lineKey(folder, lipFiles_.name(lip), true), lip);
+        if (folder != kNoFolder)
+            byFoldedName[lineKey(folder, lipFiles_.name(lip), true)].push_back(lip);
     }
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (const auto found = exact.find(inputKey(i, false)); found != exact.end())
-            lips_[i] = found->second;
-        else if (const auto same = folded.find(inputKey(i, true)); same != folded.end())
-            lips_[i] = same->second;
+        const auto found = byFoldedName.find(inputKey(i, true));
+        if (found == byFoldedName.end()) continue;
+        // Two LIP files whose names differ only in letter case: which one is meant, no rule
+        // can say.
+        if (found->second.size() > 1)
+            lipClashes_[i] = {lipFiles_.path(found->second[0]), lipFiles_.path(found->second[1])};
+        else
+            lips_[i] = found->second.front();
     }
 }
 
@@ -89,6 +96,21 @@ void AudioLines::chooseSource(const std::vector<std::size_t>& indices,
         if (ranks[n] != best) betters_[indices[n]] = bests.front();
     for (std::size_t n = 0; n < bests.size() && bests.size() > 1; ++n)
         clashes_[bests[n]] = bests[(n + 1) % bests.size()];
+}
+
+std::string lipClashReason(const std::pair<std::filesystem::path, std::filesystem::path>& lips,
+                           const std::filesystem::path& folder) {
+    return fillIn(translate("BatchRun", "%1 和 %2 只有大小写不同，不知该用哪个，未转换"),
+                  {shownPath(lips.first, folder), shownPath(lips.second, folder)});
+}
+
+platform::FoundFiles lipFilesFor(const std::filesystem::path& folder, bool includeSubfolders,
+                                 const std::function<bool()>& stop) {
+    std::error_code error;
+    std::vector<platform::UnreadableFolder> unreadable;
+    return includeSubfolders
+               ? platform::findEntriesInTree(folder, {".lip"}, error, unreadable, stop)
+               : platform::findEntriesWithExtension(folder, {".lip"}, error);
 }
 
 std::optional<std::filesystem::path> AudioLines::lipFor(std::size_t index) const {

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "batch/SourceRank.h"
@@ -16,8 +18,9 @@ namespace tembrix::batch {
 // (letter case aside) are one line, made from its best source by `rankOf` (see SourceRank):
 // the others are left aside for it, and only two of the same best rank clash, so that neither
 // is converted and nothing silently wins. A command's own outputs, xWMA, thus never block it.
-// A line's LIP file has the same base name with ".lip" in any letter case, the exact base name
-// first. Both lists come from searches of the same folder.
+// A line's LIP file has the same base name with ".lip" in any letter case; two LIP files
+// whose names differ only in letter case clash, and the line takes neither. Both lists come
+// from searches of the same folder.
 class AudioLines {
   public:
     AudioLines(const platform::FoundFiles& inputs, platform::FoundFiles lipFiles,
@@ -28,6 +31,11 @@ class AudioLines {
     // The better source that makes the line instead of this input.
     std::optional<std::size_t> leftAsideFor(std::size_t index) const { return betters_[index]; }
     std::optional<std::filesystem::path> lipFor(std::size_t index) const;
+    // The two LIP files of the line's name that differ only in letter case, if there are.
+    std::optional<std::pair<std::filesystem::path, std::filesystem::path>> lipClash(
+        std::size_t index) const {
+        return lipClashes_[index];
+    }
 
   private:
     void chooseSource(const std::vector<std::size_t>& indices,
@@ -37,6 +45,17 @@ class AudioLines {
     std::vector<std::optional<std::size_t>> clashes_;
     std::vector<std::optional<std::size_t>> betters_;
     std::vector<std::optional<std::size_t>> lips_;  // index in lipFiles_
+    std::vector<std::optional<std::pair<std::filesystem::path, std::filesystem::path>>> lipClashes_;
 };
+
+// Why a line with two LIP files that differ only in letter case is not made, in the user's
+// language, naming both as the summary shows paths under `folder`.
+std::string lipClashReason(const std::pair<std::filesystem::path, std::filesystem::path>& lips,
+                           const std::filesystem::path& folder);
+
+// The LIP files the lines of `folder` (and its sub-folders, where included) can take; a search
+// that fails leaves every line without one, which the summary names.
+platform::FoundFiles lipFilesFor(const std::filesystem::path& folder, bool includeSubfolders,
+                                 const std::function<bool()>& stop);
 
 }  // namespace tembrix::batch

@@ -75,6 +75,10 @@ constexpr Finding kFindings[] = {
          "BatchRun",
          "旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 "
          ".lip。")},
+    {problem::kLipCaseClash,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "旁边还有一个只有大小写不同的同名 .lip 文件，打包时不知该用哪个。"
+                            "请删除或改名其中一个。")},
     {problem::kLipEmpty,
      TEMBRIX_TRANSLATE_NOOP("BatchRun",
                             "LIP 数据为空：这句台词没有口型动画。如果需要口型，请重新生成 lip。")},
@@ -169,11 +173,14 @@ std::string findingText(std::string_view code) {
 }
 
 void addNameProblems(RunFacts& facts) {
-    std::set<std::string> lips;
+    std::map<std::string, std::size_t> lips;  // how many .lip files each name has
     std::set<std::string> audio;
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const auto [stem, extension] = stemAndExtension(facts.entries.path(index));
-        (extension == ".lip" ? lips : audio).insert(stem);
+        if (extension == ".lip")
+            ++lips[stem];
+        else
+            audio.insert(stem);
     }
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         if (facts.result.states[index] != FileState::Done) continue;
@@ -183,6 +190,7 @@ void addNameProblems(RunFacts& facts) {
             problems.emplace_back(problem::kXwmWithoutLip);
         if (extension == ".lip" && !audio.contains(stem))
             problems.emplace_back(problem::kLipWithoutAudio);
+        if (extension == ".lip" && lips[stem] > 1) problems.emplace_back(problem::kLipCaseClash);
     }
 }
 

@@ -20,6 +20,7 @@ inline constexpr const char* kXwmHoldsPcm = "xwm-holds-pcm";
 // Worked out from the names of a folder's files, not from one file's content.
 inline constexpr const char* kXwmWithoutLip = "xwm-without-lip";
 inline constexpr const char* kLipWithoutAudio = "lip-without-audio";
+inline constexpr const char* kLipCaseClash = "lip-case-clash";
 
 // Notes: worth knowing, nothing to fix.
 inline constexpr const char* kLipEmpty = "lip-empty";

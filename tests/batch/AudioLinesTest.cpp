@@ -10,7 +10,8 @@ namespace tembrix::batch {
 namespace {
 
 // Every input here is its own line but for "a.wav" and "A.mp3", which share a folder and a base
-// name in any letter case; a LIP file pairs by base name, the exact one first.
+// name in any letter case; a LIP file pairs by base name in any letter case, and two that
+// differ only in case clash.
 TEST(AudioLines, LipFilesPairInAnyCaseWithinTheirOwnFolder) {
     const auto inputs = testing::foundIn(
         "/v", {"a.wav", "A.mp3", "b.ogg", "sub/a.flac", "Cc.m4a", "x/sub/d.wav", "sub/x/e.wav"});
@@ -22,8 +23,12 @@ TEST(AudioLines, LipFilesPairInAnyCaseWithinTheirOwnFolder) {
     EXPECT_EQ(lines.clashesWith(0), std::optional<std::size_t>(1));
     EXPECT_EQ(lines.clashesWith(1), std::optional<std::size_t>(0));
     for (const std::size_t alone : {2u, 3u, 4u}) EXPECT_EQ(lines.clashesWith(alone), std::nullopt);
+    EXPECT_EQ(lines.lipClash(3), std::nullopt);
     EXPECT_EQ(lines.lipFor(0), std::nullopt);
-    EXPECT_EQ(lines.lipFor(2), std::optional<std::filesystem::path>("/v/b.lip"));
+    // Two LIP files of one name in two cases: the line takes neither, and names both.
+    EXPECT_EQ(lines.lipFor(2), std::nullopt);
+    EXPECT_EQ(lines.lipClash(2),
+              (std::pair<std::filesystem::path, std::filesystem::path>("/v/B.LIP", "/v/b.lip")));
     EXPECT_EQ(lines.lipFor(3), std::optional<std::filesystem::path>("/v/sub/A.Lip"));
     EXPECT_EQ(lines.lipFor(4), std::optional<std::filesystem::path>("/v/cc.lip"));
     EXPECT_EQ(lines.lipFor(5), std::nullopt);

@@ -664,6 +664,32 @@ std::string lineAbout(const std::string& message, const std::string& name) {
     return {};
 }
 
+// Pack pairs X.xwm with its X.lip in any letter case; two .lip files of one name that differ only
+// in case are a clash, which the line fails on, naming both, and which the check reports.
+TEST_F(RunFolderBatchTest, PackTakesItsLipInAnyCaseButNotTwoThatDifferOnlyInCase) {
+    writeFile(folder / "Line.xwm", "line xwm");
+    writeFile(folder / "line.LIP", "line lip");
+    writeFile(folder / "Two.xwm", "two xwm");
+    writeFile(folder / "two.lip", "lower");
+    writeFile(folder / "TWO.LIP", "upper");
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_PACK_FUZ, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].find("成功 1 个，失败 1 个"), std::string::npos) << ui.messages[0];
+    EXPECT_EQ(readFile(folder / "Line.fuz"), fuzOf("line lip", "line xwm"));
+    EXPECT_EQ(lineAbout(ui.details[0], "Two.xwm"),
+              "Two.xwm：TWO.LIP 和 two.lip 只有大小写不同，不知该用哪个，未转换");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Two.fuz"));
+
+    ScriptedUserInterface check(folder.path());
+    run(IDC_CHECK, check);
+    ASSERT_EQ(check.details.size(), 1u);
+    for (const char* lip : {"TWO.LIP", "two.lip"})
+        EXPECT_NE(lineAbout(check.details[0], lip).find("lip-case-clash"), std::string::npos)
+            << check.details[0];
+    EXPECT_EQ(lineAbout(check.details[0], "line.LIP").find("lip-case-clash"), std::string::npos);
+}
+
 TEST_F(RunFolderBatchTest, PipesAndFoldersAreReportedWithoutStartingATool) {
     writeFile(folder / "a.xwm", "audio");
     std::filesystem::create_symlink("a.xwm", folder / "link.xwm");
