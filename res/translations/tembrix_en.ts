@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>文件夹“%1”及其子文件夹中都没有 %2 文件。</source>
-        <translation>Neither the folder “%1” nor its sub-folders hold a %2 file.</translation>
+        <translation>Neither the folder “%1” nor its sub-folders hold any %2 file.</translation>
     </message>
     <message>
         <source>文件夹“%1”中没有 %2 文件。</source>
