@@ -404,6 +404,10 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <source>无法写出报告：%1</source>
         <translation>cannot write the report: %1</translation>
     </message>
+    <message>
+        <source>它的子文件夹中有 %1 个 %2 文件，加上 -r 即可包括它们。</source>
+        <translation>Its sub-folders hold %1 %2 file(s); add -r to include them.</translation>
+    </message>
 </context>
 <context>
     <name>MainDialog</name>

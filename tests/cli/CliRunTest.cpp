@@ -140,6 +140,21 @@ TEST_F(CliRunTest, TheSummarySpeaksTheUsersLanguage) {
     }
 }
 
+// A folder whose matches are all in sub-folders: the hint names the console's option, never a
+// control of the window, in either language.
+TEST_F(CliRunTest, TheHintForSubfoldersNamesTheConsolesOption) {
+    std::filesystem::create_directory(voice / "sub");
+    writeFile(voice / "sub" / "line.wav", toneWave(0.1));
+    for (const char* locale : {"C", "zh_CN.UTF-8"}) {
+        const auto run =
+            runCli({"wav-to-xwm", path(voice.path())}, home.path(), {.locale = locale});
+        EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+        EXPECT_NE(run.standardOutput.find("-r"), std::string::npos) << run.standardOutput;
+        for (const char* window : {"Include sub-folders", "包括子文件夹", "tick", "勾选"})
+            EXPECT_EQ(run.standardOutput.find(window), std::string::npos) << run.standardOutput;
+    }
+}
+
 TEST_F(CliRunTest, JsonLinesHoldOneObjectPerFileAndTheSummary) {
     writeFile(voice / "line.wav", toneWave(0.3));
     ASSERT_EQ(runCli({"wav-to-xwm", path(voice.path())}, home.path()).exitStatus, 0);
