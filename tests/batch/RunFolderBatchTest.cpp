@@ -178,6 +178,48 @@ TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
     EXPECT_EQ(cancellingDelete.messages, std::vector<std::string>{"操作取消！"});
 }
 
+// The tool is written once there are entries to work on: not at the prompt, not for an
+// empty folder, not before a question that is then declined, and once for a whole run.
+TEST_F(RunFolderBatchTest, TheToolIsWrittenOnlyOnceAFileNeedsIt) {
+    std::atomic<int> toolsWritten{0};
+    const PayloadSource counting = [&](int resourceId) {
+        ++toolsWritten;
+        return platform::findToolPayload(resourceId);
+    };
+    const auto runCounting = [&](std::uint16_t button, ScriptedUserInterface& ui) {
+        toolsWritten = 0;
+        RunFolderBatch(commandForButton(button), ui,
+                       {programDirectory.path(), 2, counting, &settings});
+        return toolsWritten.load();
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        bool confirm;
+        int written;
+    };
+    const Case cases[] = {
+        {"empty folder", {}, true, 0},
+        {"outputs to replace, declined", {"a.fuz", "a.lip", "a.xwm"}, false, 0},
+        {"outputs to replace, confirmed", {"a.fuz", "a.lip", "a.xwm"}, true, 1},
+        {"three containers", {"a.fuz", "b.fuz", "c.fuz"}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder voice;
+        for (const auto& name : c.files)
+            writeFile(voice / name, name.ends_with(".fuz") ? fuzOf("l", "x") : "old");
+        ScriptedUserInterface ui(voice.path());
+        ui.confirmAnswer = c.confirm;
+        bool writtenAtPrompt = true;
+        ui.onPrompt = [&] { writtenAtPrompt = toolsWritten != 0 || !programDirectoryIsEmpty(); };
+        EXPECT_EQ(runCounting(IDC_UNPACK_FUZ, ui), c.written);
+        EXPECT_FALSE(writtenAtPrompt);
+        EXPECT_EQ(ui.questions.size(), c.files.size() == 3 && c.files[1] == "a.lip" ? 1u : 0u);
+        EXPECT_TRUE(programDirectoryIsEmpty());
+    }
+}
+
 TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
     for (const char* name : {"a.wav", "B.WAV", ".hidden.wav", "a.xwm", "keep.lip"})
         writeFile(folder / name, "x");
@@ -343,7 +385,7 @@ TEST_F(RunFolderBatchTest, AProgramDirectoryOthersCanWriteToIsNotUsedForTheTool)
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     ScriptedUserInterface ui(folder.path());
     bool toolInProgramDirectory = true, toolInPrivateFolder = false;
-    ui.onPrompt = [&] {
+    ui.onWorkBegins = [&] {
         toolInProgramDirectory = !programDirectoryIsEmpty();
         toolInPrivateFolder = !std::filesystem::is_empty(runtime.path());
     };
@@ -815,7 +857,7 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
 }
 
 // A second copy of the program (another process) and a second run within one process both
-// start and end while the first run is at its prompt with its tool already written.
+// start and end while the first run begins its work with its tool already written.
 TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
     for (const bool otherProcess : {true, false}) {
         TempFolder first, second;
@@ -825,7 +867,7 @@ TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
         }
         ScriptedUserInterface ui(first.path());
         int secondOutcome = -1;
-        ui.onPrompt = [&] {
+        ui.onWorkBegins = [&] {
             ScriptedUserInterface secondUi(second.path());
             if (!otherProcess) {
                 run(IDC_UNPACK_FUZ, secondUi);
@@ -864,11 +906,11 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
     writeFile(programDirectory / (".fuztool-" + ended + "-1"), "stale");
     writeFile(programDirectory / (".fuztool-" + ended + "-17"), "stale");
 
+    // Stale files go when a run writes its tool, which takes a file to work on.
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
     ScriptedUserInterface ui(folder.path());
     run(IDC_UNPACK_FUZ, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"文件夹“" + folder.path().string() +
-                                                    "”中没有 .fuz 文件。\n"
-                                                    "找到 0 个 .fuz 文件：成功 0 个，失败 0 个。"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 1, ".fuz")});
     auto expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(programDirectory.entries(), expected);
@@ -876,16 +918,17 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
 
 using RunFolderBatchDeathTest = RunFolderBatchTest;
 
-// The program is ended while the prompt is open, the tool written beside it or in the
-// private folder: either way the tool goes with it.
+// The program is ended as the work begins, the tool written beside it or in the private
+// folder: either way the tool goes with it.
 TEST_F(RunFolderBatchDeathTest, ATerminatedProgramLeavesNoToolBehind) {
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
     TempFolder runtime;
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     for (const mode_t programDirectoryMode : {0700, 0777}) {
         ::chmod(programDirectory.path().c_str(), programDirectoryMode);
         ScriptedUserInterface ui(folder.path());
         bool toolWritten = false;
-        ui.onPrompt = [&] {
+        ui.onWorkBegins = [&] {
             toolWritten = !programDirectoryIsEmpty() || !std::filesystem::is_empty(runtime.path());
             if (toolWritten) ::raise(SIGTERM);
         };
