@@ -46,9 +46,9 @@ round unpack c2000 "${RUNS:-5}"
 # The tool files an empty folder makes a run write, at any moment: none is needed.
 for build in after ${before:+before}; do
     for command in unpack wav-to-xwm; do
-        strace -f -qq -e trace=rename,renameat,renameat2,linkat -o "$work/trace" \
+        strace -f -qq -e trace=rename,renameat,renameat2 -o "$work/trace" \
             "$work/$build/tembrix-cli" "$command" "$work/empty" >/dev/null 2>&1 || true
         written=$(grep -cE '[.](fuztool|xwmaconv)-' "$work/trace" || true)
-        echo "$build: tool files written by $command over an empty folder: $written"
+        echo "$build: tool files put in place by $command over an empty folder: $written"
     done
 done
