@@ -220,6 +220,31 @@ TEST_F(RunFolderBatchTest, TheToolIsWrittenOnlyOnceAFileNeedsIt) {
     }
 }
 
+// A tool that cannot be written, now only once the search has found entries: the run says
+// why and ends there, before or after the question, with every entry as it was.
+TEST_F(RunFolderBatchTest, AToolThatCannotBeWrittenEndsTheRunWithItsReason) {
+    const PayloadSource missing = [](int) { return std::optional<std::vector<unsigned char>>{}; };
+    for (const bool withQuestion : {false, true}) {
+        SCOPED_TRACE(withQuestion);
+        TempFolder voice;
+        writeFile(voice / "a.fuz", fuzOf("l", "x"));
+        if (withQuestion) writeFile(voice / "a.lip", "old");
+        ScriptedUserInterface ui(voice.path());
+        const RunFacts facts = RunFolderBatch(commandForButton(IDC_UNPACK_FUZ), ui,
+                                              {programDirectory.path(), 2, missing, &settings});
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"程序中缺少工具 fuztool。"});
+        EXPECT_EQ(ui.questions.size(), withQuestion ? 1u : 0u);
+        EXPECT_TRUE(facts.ended);
+        EXPECT_EQ(facts.result.total, 0u);
+        EXPECT_EQ(readFile(voice / "a.fuz"), fuzOf("l", "x"));
+        EXPECT_FALSE(std::filesystem::exists(voice / "a.xwm"));
+        if (withQuestion) {
+            EXPECT_EQ(readFile(voice / "a.lip"), "old");
+        }
+        EXPECT_TRUE(programDirectoryIsEmpty());
+    }
+}
+
 TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
     for (const char* name : {"a.wav", "B.WAV", ".hidden.wav", "a.xwm", "keep.lip"})
         writeFile(folder / name, "x");
