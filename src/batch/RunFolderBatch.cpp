@@ -91,32 +91,46 @@ bool searchLetsRunGoOn(const SearchEnd& end, const RunFacts& facts, platform::Us
 
 // The run searches and works under one progress window; where its work asks the user
 // something first, the question comes between the search and the work, each with a window of
-// its own. False when the run ended early (the message is shown).
-bool searchAndWork(RunFacts& facts, RunOfWork& work, const BatchEnvironment& environment,
-                   platform::UserInterface& ui) {
+// its own. The tool is written only once there are entries to work on, so that a run that
+// ends before (nothing found, a question declined) writes none. False when the run ended
+// early (the message is shown).
+bool searchAndWork(RunFacts& facts, RunOfWork& work, ExtractedTool* tool,
+                   const BatchEnvironment& environment, platform::UserInterface& ui) {
     const std::string title = translate("BatchRun", facts.command.caption);
     SearchEnd end;
     std::optional<std::string> question;
+    std::string toolError;
     bool worked = false;
+    const auto workOnEntries = [&](platform::BatchProgress& progress) {
+        if (tool && !tool->write(toolError)) return false;
+        facts.result = processEntries(work, facts, environment, progress);
+        return true;
+    };
+    const auto toolWasWritten = [&] {
+        if (toolError.empty()) return true;
+        ui.showMessage(toolError);
+        facts.ended = true;
+        return false;
+    };
     ui.runWithProgress(title, [&](platform::BatchProgress& progress) {
         end = search(facts, progress);
         if (end.cancelled || end.error || facts.entries.empty()) return;
         work.prepare(facts, progress);
         if (work.settled() || (question = work.question(facts))) return;
-        facts.result = processEntries(work, facts, environment, progress);
-        worked = true;
+        worked = workOnEntries(progress);
     });
     facts.ended = !searchLetsRunGoOn(end, facts, ui);
-    if (facts.ended) return false;
+    if (facts.ended || !toolWasWritten()) return false;
     if (question && !ui.confirm(*question)) {
         facts.declined = true;
         ui.showMessage(translate("BatchRun", kCancelText));
         return false;
     }
-    if (question)
-        ui.runWithProgress(title, [&](platform::BatchProgress& progress) {
-            facts.result = processEntries(work, facts, environment, progress);
-        });
+    if (question) {
+        ui.runWithProgress(title,
+                           [&](platform::BatchProgress& progress) { workOnEntries(progress); });
+        if (!toolWasWritten()) return false;
+    }
     if (worked || question) work.finish(facts);
     return true;
 }
@@ -130,15 +144,9 @@ BatchEnvironment defaultBatchEnvironment() {
 RunFacts RunFolderBatch(const FolderBatchCommand& command, platform::UserInterface& ui,
                         const BatchEnvironment& environment, std::filesystem::path folder) {
     RunFacts facts{.command = command, .folder = folder, .ended = true};
-    std::string toolError;
-    std::optional<ExtractedTool> tool =
-        command.payload ? ExtractedTool::extract(*command.payload, environment.programDirectory,
-                                                 environment.payloads, toolError)
-                        : std::nullopt;
-    if (!toolError.empty()) {
-        ui.showMessage(toolError);
-        return facts;
-    }
+    std::optional<ExtractedTool> tool;
+    if (command.payload)
+        tool.emplace(*command.payload, environment.programDirectory, environment.payloads);
     platform::MemorySettingsStore defaults;
     UserChoices choices(environment.settings ? *environment.settings : defaults);
     if (folder.empty())
@@ -152,7 +160,7 @@ RunFacts RunFolderBatch(const FolderBatchCommand& command, platform::UserInterfa
     facts.folder = folder;
     facts.includeSubfolders = choices.includeSubfolders();
     const auto work = command.work.begin({tool ? &*tool : nullptr, choices, environment.trash});
-    if (!searchAndWork(facts, *work, environment, ui)) return facts;
+    if (!searchAndWork(facts, *work, tool ? &*tool : nullptr, environment, ui)) return facts;
     tool.reset();
     ui.showMessage(work->summary(facts));
     return facts;

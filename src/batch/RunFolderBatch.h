@@ -25,10 +25,10 @@ struct BatchEnvironment {
 BatchEnvironment defaultBatchEnvironment();
 
 // Runs one command over `folder`, or over the folder the user picks when `folder` is empty:
-// writes the command's tool, searches the folder (and its sub-folders when the user chose
-// so) for the command's extension, asks before deleting unless none of the matches
-// may go, applies the per-file action to every entry with a bounded pool, removes the
-// tool, and reports the outcome through `ui`. A tool
+// searches the folder (and its sub-folders when the user chose so) for the command's
+// extension, asks before deleting unless none of the matches may go, writes the command's
+// tool once there are entries for it, applies the per-file action to every entry with a
+// bounded pool, removes the tool, and reports the outcome through `ui`. A tool
 // is started only for regular files; other entries are reported as failed. Cancelling ends
 // the tools still running. Returns what the closing message reported, for a caller that
 // reports it in its own way as well.

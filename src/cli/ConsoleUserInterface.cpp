@@ -1,8 +1,9 @@
 #include "cli/ConsoleUserInterface.h"
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
 #include <thread>
 
 #include "batch/TextLookup.h"
@@ -13,10 +14,56 @@
 namespace tembrix::cli {
 namespace {
 
-// Progress that an interrupt cancels.
+// Progress that an interrupt cancels and that tells the drawing thread when the work on the
+// files begins, when a file starts or ends, and when the work is over.
 class ConsoleProgress : public platform::AtomicBatchProgress {
   public:
     bool cancelRequested() const override { return platform::interruptRequested(); }
+    void setTotal(std::size_t total) override {
+        AtomicBatchProgress::setTotal(total);
+        changed();
+    }
+    void setDone(std::size_t done) override {
+        AtomicBatchProgress::setDone(done);
+        changed();
+    }
+    void setCurrentFile(const std::string& name) override {
+        AtomicBatchProgress::setCurrentFile(name);
+        changed();
+    }
+    void end() {
+        {
+            std::lock_guard lock(mutex_);
+            ended_ = true;
+        }
+        wake_.notify_one();
+    }
+    // Waits for a change or the end; false at the end.
+    bool awaitChange() {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return changed_ || ended_; });
+        changed_ = false;
+        return !ended_;
+    }
+    // Waits out the pause between two redraws, unless the work ends first; false at the end.
+    bool pause(std::chrono::milliseconds pause) {
+        std::unique_lock lock(mutex_);
+        return !wake_.wait_for(lock, pause, [&] { return ended_; });
+    }
+
+  private:
+    void changed() {
+        {
+            std::lock_guard lock(mutex_);
+            changed_ = true;
+        }
+        wake_.notify_one();
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool changed_ = false;
+    bool ended_ = false;
 };
 
 void writeError(const std::string& text) {
@@ -82,18 +129,21 @@ bool ConsoleUserInterface::confirm(const std::string& text) {
 void ConsoleUserInterface::runWithProgress(
     const std::string&, const std::function<void(platform::BatchProgress&)>& work) {
     ConsoleProgress progress;
-    std::atomic<bool> finished{false};
+    // With nothing to draw, nothing waits beside the work: the run ends when its work does.
+    if (!platform::isTerminal(platform::ConsoleStream::Error)) {
+        work(progress);
+        return;
+    }
     std::thread worker([&] {
         work(progress);
-        finished = true;
+        progress.end();
     });
-    const bool drawn = platform::isTerminal(platform::ConsoleStream::Error);
+    // Redrawn when a file starts or ends, at most ten times a second.
     TerminalLine line;
-    while (!finished) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (drawn)
-            line.show(progressLine(progress.done(), progress.total(), progress.currentFile(),
-                                   timeLeftText(progress.timeLeft())));
+    while (progress.awaitChange()) {
+        line.show(progressLine(progress.done(), progress.total(), progress.currentFile(),
+                               timeLeftText(progress.timeLeft())));
+        if (!progress.pause(std::chrono::milliseconds(100))) break;
     }
     worker.join();
     line.clear();

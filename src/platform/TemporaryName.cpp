@@ -1,18 +1,35 @@
 #include "platform/TemporaryName.h"
 
-#include <random>
+#include <atomic>
+#include <cstdint>
 #include <string>
+
+#include "platform/ProcessIdentity.h"
 
 namespace tembrix::platform {
 namespace {
 
 constexpr int kNameAttempts = 16;
 
+// The process id and a count of the names it drew, spread over the letters: unique within a
+// process and between processes running at once, for one system call (the id, asked each
+// time so that a forked child draws names of its own). A name that an ended process left
+// behind is stepped over by the next count. A random source per name (RDSEED) cost most of a
+// short tool run once several ran at once.
 std::string randomSuffix() {
+    static std::atomic<std::uint32_t> drawn{0};
+    std::uint64_t value =
+        std::uint64_t{currentProcessId()} << 32 | drawn.fetch_add(1, std::memory_order_relaxed);
+    // splitmix64's finaliser: neighbouring counts and process ids look nothing alike.
+    value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9U;
+    value = (value ^ (value >> 27)) * 0x94d049bb133111ebU;
+    value ^= value >> 31;
     static constexpr char kAlphabet[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::random_device device;
     std::string suffix(8, '0');
-    for (char& c : suffix) c = kAlphabet[device() % (sizeof(kAlphabet) - 1)];
+    for (char& c : suffix) {
+        c = kAlphabet[value % (sizeof(kAlphabet) - 1)];
+        value /= sizeof(kAlphabet) - 1;
+    }
     return suffix;
 }
 

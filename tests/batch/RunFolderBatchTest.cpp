@@ -178,6 +178,73 @@ TEST_F(RunFolderBatchTest, CancelledPromptOrEmptyFolderLeavesNoToolBehind) {
     EXPECT_EQ(cancellingDelete.messages, std::vector<std::string>{"操作取消！"});
 }
 
+// The tool is written once there are entries to work on: not at the prompt, not for an
+// empty folder, not before a question that is then declined, and once for a whole run.
+TEST_F(RunFolderBatchTest, TheToolIsWrittenOnlyOnceAFileNeedsIt) {
+    std::atomic<int> toolsWritten{0};
+    const PayloadSource counting = [&](int resourceId) {
+        ++toolsWritten;
+        return platform::findToolPayload(resourceId);
+    };
+    const auto runCounting = [&](std::uint16_t button, ScriptedUserInterface& ui) {
+        toolsWritten = 0;
+        RunFolderBatch(commandForButton(button), ui,
+                       {programDirectory.path(), 2, counting, &settings});
+        return toolsWritten.load();
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;
+        bool confirm;
+        int written;
+    };
+    const Case cases[] = {
+        {"empty folder", {}, true, 0},
+        {"outputs to replace, declined", {"a.fuz", "a.lip", "a.xwm"}, false, 0},
+        {"outputs to replace, confirmed", {"a.fuz", "a.lip", "a.xwm"}, true, 1},
+        {"three containers", {"a.fuz", "b.fuz", "c.fuz"}, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder voice;
+        for (const auto& name : c.files)
+            writeFile(voice / name, name.ends_with(".fuz") ? fuzOf("l", "x") : "old");
+        ScriptedUserInterface ui(voice.path());
+        ui.confirmAnswer = c.confirm;
+        bool writtenAtPrompt = true;
+        ui.onPrompt = [&] { writtenAtPrompt = toolsWritten != 0 || !programDirectoryIsEmpty(); };
+        EXPECT_EQ(runCounting(IDC_UNPACK_FUZ, ui), c.written);
+        EXPECT_FALSE(writtenAtPrompt);
+        EXPECT_EQ(ui.questions.size(), c.files.size() == 3 && c.files[1] == "a.lip" ? 1u : 0u);
+        EXPECT_TRUE(programDirectoryIsEmpty());
+    }
+}
+
+// A tool that cannot be written, now only once the search has found entries: the run says
+// why and ends there, before or after the question, with every entry as it was.
+TEST_F(RunFolderBatchTest, AToolThatCannotBeWrittenEndsTheRunWithItsReason) {
+    const PayloadSource missing = [](int) { return std::optional<std::vector<unsigned char>>{}; };
+    for (const bool withQuestion : {false, true}) {
+        SCOPED_TRACE(withQuestion);
+        TempFolder voice;
+        writeFile(voice / "a.fuz", fuzOf("l", "x"));
+        if (withQuestion) writeFile(voice / "a.lip", "old");
+        ScriptedUserInterface ui(voice.path());
+        const RunFacts facts = RunFolderBatch(commandForButton(IDC_UNPACK_FUZ), ui,
+                                              {programDirectory.path(), 2, missing, &settings});
+        EXPECT_EQ(ui.messages, std::vector<std::string>{"程序中缺少工具 fuztool。"});
+        EXPECT_EQ(ui.questions.size(), withQuestion ? 1u : 0u);
+        EXPECT_TRUE(facts.ended);
+        EXPECT_EQ(facts.result.total, 0u);
+        EXPECT_EQ(readFile(voice / "a.fuz"), fuzOf("l", "x"));
+        EXPECT_FALSE(std::filesystem::exists(voice / "a.xwm"));
+        if (withQuestion) {
+            EXPECT_EQ(readFile(voice / "a.lip"), "old");
+        }
+        EXPECT_TRUE(programDirectoryIsEmpty());
+    }
+}
+
 TEST_F(RunFolderBatchTest, DeleteRemovesOnlyMatchingFilesOfTheFolderItself) {
     for (const char* name : {"a.wav", "B.WAV", ".hidden.wav", "a.xwm", "keep.lip"})
         writeFile(folder / name, "x");
@@ -343,7 +410,7 @@ TEST_F(RunFolderBatchTest, AProgramDirectoryOthersCanWriteToIsNotUsedForTheTool)
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     ScriptedUserInterface ui(folder.path());
     bool toolInProgramDirectory = true, toolInPrivateFolder = false;
-    ui.onPrompt = [&] {
+    ui.onWorkBegins = [&] {
         toolInProgramDirectory = !programDirectoryIsEmpty();
         toolInPrivateFolder = !std::filesystem::is_empty(runtime.path());
     };
@@ -841,7 +908,7 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
 }
 
 // A second copy of the program (another process) and a second run within one process both
-// start and end while the first run is at its prompt with its tool already written.
+// start and end while the first run begins its work with its tool already written.
 TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
     for (const bool otherProcess : {true, false}) {
         TempFolder first, second;
@@ -851,7 +918,7 @@ TEST_F(RunFolderBatchTest, RunsAtTheSameTimeKeepToTheirOwnTools) {
         }
         ScriptedUserInterface ui(first.path());
         int secondOutcome = -1;
-        ui.onPrompt = [&] {
+        ui.onWorkBegins = [&] {
             ScriptedUserInterface secondUi(second.path());
             if (!otherProcess) {
                 run(IDC_UNPACK_FUZ, secondUi);
@@ -890,11 +957,11 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
     writeFile(programDirectory / (".fuztool-" + ended + "-1"), "stale");
     writeFile(programDirectory / (".fuztool-" + ended + "-17"), "stale");
 
+    // Stale files go when a run writes its tool, which takes a file to work on.
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
     ScriptedUserInterface ui(folder.path());
     run(IDC_UNPACK_FUZ, ui);
-    EXPECT_EQ(ui.messages, std::vector<std::string>{"文件夹“" + folder.path().string() +
-                                                    "”中没有 .fuz 文件。\n"
-                                                    "找到 0 个 .fuz 文件：成功 0 个，失败 0 个。"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{allDone("解包完成！", 1, ".fuz")});
     auto expected = kept;
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(programDirectory.entries(), expected);
@@ -902,16 +969,17 @@ TEST_F(RunFolderBatchTest, ToolFilesOfEndedRunsAreRemovedAndNoOthers) {
 
 using RunFolderBatchDeathTest = RunFolderBatchTest;
 
-// The program is ended while the prompt is open, the tool written beside it or in the
-// private folder: either way the tool goes with it.
+// The program is ended as the work begins, the tool written beside it or in the private
+// folder: either way the tool goes with it.
 TEST_F(RunFolderBatchDeathTest, ATerminatedProgramLeavesNoToolBehind) {
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
     TempFolder runtime;
     ::setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
     for (const mode_t programDirectoryMode : {0700, 0777}) {
         ::chmod(programDirectory.path().c_str(), programDirectoryMode);
         ScriptedUserInterface ui(folder.path());
         bool toolWritten = false;
-        ui.onPrompt = [&] {
+        ui.onWorkBegins = [&] {
             toolWritten = !programDirectoryIsEmpty() || !std::filesystem::is_empty(runtime.path());
             if (toolWritten) ::raise(SIGTERM);
         };

@@ -42,7 +42,8 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
         work(*this);
     }
 
-    std::function<void()> onPrompt;  // runs while the prompt is open
+    std::function<void()> onPrompt;      // runs while the prompt is open
+    std::function<void()> onWorkBegins;  // runs as the work on the entries begins
     bool confirmAnswer = true;
     std::vector<std::string> titles;
     std::vector<std::filesystem::path> startFolders;
@@ -59,7 +60,10 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     std::size_t reportedTotal = 0;
 
   private:
-    void setTotal(std::size_t total) override { reportedTotal = total; }
+    void setTotal(std::size_t total) override {
+        reportedTotal = total;
+        if (onWorkBegins) onWorkBegins();
+    }
     void setDone(std::size_t done) override { done_ = done; }
     void setCurrentFile(const std::string& name) override {
         std::lock_guard lock(currentFilesMutex_);

@@ -422,9 +422,10 @@ TEST_F(CliRunTest, DeletesNeedYesOrAnAnswerAtATerminal) {
 }
 
 TEST_F(CliRunTest, ProgressIsOneLineAtATerminalAndNothingElsewhere) {
-    // Lines long enough that the run outlasts a few redraws of the progress line.
+    // Lines long enough that the run outlasts a few redraws of the progress line, which come
+    // at most ten times a second.
     for (int i = 0; i < 12; ++i)
-        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(10.0));
+        writeFile(voice / ("line" + std::to_string(i) + ".wav"), toneWave(40.0));
     const auto folder = path(voice.path());
     const auto atTerminal =
         runCli({"wav-to-xwm", folder, "-j", "1"}, home.path(), {.terminal = true});
