@@ -13,11 +13,11 @@ namespace {
 TEST(XwmaconvCommandLine, HelpPrintsTheUsage) {
     const auto result = runXwmaconv({"-h"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(
-        result.standardOutput.rfind(
-            "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS>] [-l <lip-file>] <input> [<output>]",
-            0),
-        0u);
+    EXPECT_EQ(result.standardOutput.rfind(
+                  "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS> [--limit]] [--trim <seconds>] "
+                  "[--denoise]",
+                  0),
+              0u);
     for (const char* format : {"WAV", "MP3", "Ogg Vorbis", "Ogg Opus", "FLAC", "MP4/M4A (AAC)"})
         EXPECT_NE(result.standardOutput.find(format), std::string::npos) << format;
 }
