@@ -395,6 +395,10 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <source>%1 kbps</source>
         <translation>%1 kbps</translation>
     </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
+    </message>
 </context>
 <context>
     <name>ProgressWindow</name>
@@ -529,6 +533,18 @@ Time left: %2</translation>
     <message>
         <source>均衡响度：</source>
         <translation>Even loudness:</translation>
+    </message>
+    <message>
+        <source>降低背景噪声</source>
+        <translation>Reduce noise</translation>
+    </message>
+    <message>
+        <source>限制峰值以达到目标</source>
+        <translation>Limit peaks to reach it</translation>
+    </message>
+    <message>
+        <source>首尾静音修剪为：</source>
+        <translation>Trim silence to:</translation>
     </message>
 </context>
 </TS>

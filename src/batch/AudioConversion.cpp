@@ -174,6 +174,10 @@ ToolArguments AudioConversion::arguments(const std::string& entryPath,
     if (options.loudnessTarget)
         arguments.options.insert(arguments.options.end(),
                                  {"-n", std::to_string(*options.loudnessTarget)});
+    if (options.loudnessTarget && options.limit) arguments.options.push_back("--limit");
+    if (options.trimPad)
+        arguments.options.insert(arguments.options.end(), {"--trim", padSeconds(*options.trimPad)});
+    if (options.denoise) arguments.options.push_back("--denoise");
     if (intoFuz_ && options.lip) {
         // Its path comes first among the paths, which are quoted on Windows.
         arguments.options.push_back("-l");
@@ -187,6 +191,9 @@ ToolArguments AudioConversion::arguments(const std::string& entryPath,
 AudioOptions audioOptions(const UserChoices& choices) {
     AudioOptions options{choices.bitRate(), choices.mono()};
     if (choices.evenLoudness()) options.loudnessTarget = choices.loudnessTarget();
+    options.limit = choices.evenLoudness() && choices.limitPeaks();
+    if (choices.trimSilence()) options.trimPad = choices.trimPad();
+    options.denoise = choices.reduceNoise();
     return options;
 }
 
