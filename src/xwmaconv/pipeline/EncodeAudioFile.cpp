@@ -216,9 +216,9 @@ void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::
             if (!measured) return;
             notice(formatted("loudness %.2f LUFS; ", *facts->loudness) +
                    formatted("gain %+.2f dB", *decoded.loudness - *facts->loudness));
-            notice(
-                formatted("limiter lowered the peaks by up to %.2f dB; ", plan.limiterReductionDb) +
-                formatted("true peak %.2f dBTP", decoded.truePeakDb));
+            notice("limiter lowered the peaks by up to " +
+                   formatted("%.2f dB; true peak ", plan.limiterReductionDb) +
+                   formatted("%.2f dBTP", decoded.truePeakDb));
             return;
         }
         if (over > 0) attempt.limitCeilingDb -= over + kCeilingMargin;

@@ -15,9 +15,10 @@
 namespace tembrix::xwmaconv::pipeline {
 namespace {
 
-// A moderate reduction that follows the noise floor as it changes: a home recording's hiss
-// drops by about as much as the guides ask, speech keeps its sound.
-constexpr const char* kNoiseReduction = "afftdn=nr=12:nf=-50:tn=1";
+// FFmpeg's own moderate reduction (12 dB), on every band below -40 dBFS: a home recording's
+// hiss at -45 dBFS falls under the -60 dBFS the guides ask for, speech keeps its loudness.
+// Following the floor as it changes (tn) tracks speech as noise and reduces far less.
+constexpr const char* kNoiseReduction = "afftdn=nr=12:nf=-40";
 // Shorter silences are not looked for: a line's ends only matter down to about this.
 constexpr double kShortestSilence = 0.01;  // s
 constexpr size_t kPiece = 16384;
