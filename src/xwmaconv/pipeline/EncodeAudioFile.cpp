@@ -14,6 +14,7 @@
 #include "xwmaconv/container/XwmaContainer.h"
 #include "xwmaconv/pipeline/AudioFileReader.h"
 #include "xwmaconv/pipeline/FilterChain.h"
+#include "xwmaconv/pipeline/HeldSignal.h"
 #include "xwmaconv/pipeline/LoudnessGain.h"
 #include "xwmaconv/pipeline/LoudnessMeter.h"
 #include "xwmaconv/pipeline/VoicePlan.h"
@@ -27,7 +28,7 @@ constexpr int kMinInputRate = 4000;
 constexpr int kMaxInputRate = 384000;
 // What the limited output holds to: a true peak at most kTruePeakCeilingDb, a loudness this
 // near the target, found in this many tries at most.
-constexpr double kLimitedLoudnessTolerance = 0.2;  // LU
+constexpr double kLimitedLoudnessTolerance = 0.3;  // LU
 constexpr int kLimitTries = 4;
 // How far under the overshoot a next try puts the limiter's ceiling.
 constexpr double kCeilingMargin = 0.1;  // dB
@@ -99,11 +100,12 @@ codec::EncodedStream encodeInput(const std::filesystem::path& input, const Encod
         if (needsVoiceFilters(options)) {
             if (!facts) facts = measureVoice(input, options, format);
             plan = planVoice(*facts, options, format, notice);
+            HeldSignal held(facts->signal);
             if (plan.filters.empty()) {
-                stream = codec::encodeAudio(reader, params, packets);
+                stream = codec::encodeAudio(held, params, packets);
             } else {
-                FilterChain chain(reader, format.sampleRate, format.channels, plan.filters,
-                                  plan.frames != 0 ? plan.frames : reader.expectedFrames());
+                FilterChain chain(held, format.sampleRate, format.channels, plan.filters,
+                                  plan.frames != 0 ? plan.frames : held.expectedFrames());
                 stream = codec::encodeAudio(chain, params, packets);
             }
         } else {
@@ -198,8 +200,8 @@ void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::
         encodeOnce(input, output, options, notice, facts);
         return;
     }
-    // The limiter's own loss of loudness and the codec's overshoot show only in the decoded
-    // output: each try corrects the gain and the ceiling by what the one before missed.
+    // The codec's overshoot, and what it changes of the loudness, show only in the decoded
+    // output: a next try corrects the ceiling and the target by what the one before missed.
     EncodeOptions attempt = options;
     for (int tries = 1;; ++tries) {
         std::vector<std::string> notes;

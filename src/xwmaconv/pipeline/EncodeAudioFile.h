@@ -26,7 +26,7 @@ struct EncodeOptions {
     std::optional<double> loudnessTarget{};  // in LUFS: one gain per file to reach it
     bool limit = false;  // with a target: a limiter takes the peaks, not the gain
     double limitCeilingDb = kLimitCeilingDb;  // the limiter's sample peak ceiling, in dBFS
-    double gainCorrectionDb = 0.0;            // added to the gain the limiter allows
+    double gainCorrectionDb = 0.0;            // added to the target the limiter aims at
     std::optional<double> trimPad{};   // in s: leading and trailing silence cut or padded to it
     bool denoise = false;              // background noise reduced first
     std::vector<std::uint8_t> lead{};  // bytes the output holds before the xWMA file

@@ -8,6 +8,7 @@
 
 #include "xwmaconv/pipeline/AudioFileReader.h"
 #include "xwmaconv/pipeline/FilterChain.h"
+#include "xwmaconv/pipeline/HeldSignal.h"
 #include "xwmaconv/pipeline/LoudnessGain.h"
 #include "xwmaconv/pipeline/LoudnessMeter.h"
 #include "xwmaconv/pipeline/SilenceTrim.h"
@@ -22,6 +23,11 @@ constexpr const char* kNoiseReduction = "afftdn=nr=12:nf=-40";
 // Shorter silences are not looked for: a line's ends only matter down to about this.
 constexpr double kShortestSilence = 0.01;  // s
 constexpr size_t kPiece = 16384;
+// The search for the gain the limiter needs: how near the target, in how many steps at most,
+// and how far one step may go (dB).
+constexpr double kGainWithin = 0.1;
+constexpr int kGainSteps = 6;
+constexpr double kLargestGainStep = 6.0;
 
 std::string formatted(const char* format, double value) {
     char text[48];
@@ -45,49 +51,43 @@ std::optional<int64_t> framesAt(std::string_view seconds, int sampleRate) {
     return std::llround(value * sampleRate);
 }
 
-// The converted input, run through `filters` (if any) and handed to `use` piece by piece.
-template <typename Use>
-int64_t runInput(const std::filesystem::path& input, const codec::StreamFormat& format,
-                 const std::string& filters, FilterChain::MetadataSink metadata, Use use) {
+// The longest signal the voice options hold, in frames at 48 kHz: an hour of stereo takes
+// about 1.4 GB, as the float samples it becomes.
+constexpr int64_t kLongestHeld = int64_t{20} * 60 * 48000;
+
+// The converted input, through the noise reduction where asked, held in memory and measured
+// on the way: the later steps read it again without decoding it again.
+void holdInput(const std::filesystem::path& input, const codec::StreamFormat& format,
+               const std::string& filters, VoiceFacts& facts) {
     AudioFileReader reader(input);
     reader.convertTo(format.sampleRate, format.channels);
     std::optional<FilterChain> chain;
     if (!filters.empty())
-        chain.emplace(reader, format.sampleRate, format.channels, filters, 0, std::move(metadata));
+        chain.emplace(reader, format.sampleRate, format.channels, filters, reader.expectedFrames());
     codec::PcmSource& source = chain ? static_cast<codec::PcmSource&>(*chain) : reader;
-    codec::PcmAudio window;
-    window.channels.resize(static_cast<size_t>(format.channels));
-    while (source.read(window, kPiece) > 0) {
-        use(window);
-        window.discardBefore(window.end());
-    }
-    return window.end();
-}
-
-struct Measured {
-    std::optional<double> loudness;
-    double peak = 0;
-};
-
-Measured measureLoudness(const std::filesystem::path& input, const codec::StreamFormat& format,
-                         const std::string& filters) {
     LoudnessMeter meter(format.sampleRate, format.channels);
-    runInput(input, format, filters, {},
-             [&meter](const codec::PcmAudio& window) { meter.add(window, 0); });
-    Measured measured;
-    measured.loudness = meter.integratedLoudness();
-    measured.peak = meter.samplePeak();
-    return measured;
+    codec::PcmAudio& held = facts.signal;
+    held.sampleRate = format.sampleRate;
+    held.channels.resize(static_cast<size_t>(format.channels));
+    const int64_t longest = kLongestHeld * format.sampleRate / 48000;
+    for (size_t before = 0; source.read(held, kPiece) > 0; before = held.frameCount()) {
+        if (held.end() > longest)
+            throw std::runtime_error(
+                "longer than the 20 minutes the voice options (--trim, "
+                "--limit, --denoise) take");
+        meter.add(held, before);
+    }
+    facts.loudness = meter.integratedLoudness();
+    facts.peak = meter.samplePeak();
 }
 
 // Where the first silence from the start ends and where the one that lasts to the end begins.
-SilenceEnds findSilences(const std::filesystem::path& input, const codec::StreamFormat& format,
-                         const std::string& filters, double thresholdDb) {
+SilenceEnds findSilences(const codec::PcmAudio& signal, double thresholdDb) {
     SilenceEnds ends;
     std::optional<int64_t> openSince;
     bool leadOpen = false;
     const auto metadata = [&](std::string_view key, std::string_view value) {
-        const auto at = framesAt(value, format.sampleRate);
+        const auto at = framesAt(value, signal.sampleRate);
         if (!at) return;
         if (key == "lavfi.silence_start") {
             openSince = *at;
@@ -101,15 +101,54 @@ SilenceEnds findSilences(const std::filesystem::path& input, const codec::Stream
     // The filter marks a frame with one start and one end at most: frames shorter than half
     // the shortest silence cannot hold two of either.
     const auto frameLength =
-        std::max<long long>(std::llround(kShortestSilence * format.sampleRate / 2), 1);
+        std::max<long long>(std::llround(kShortestSilence * signal.sampleRate / 2), 1);
     const std::string detect = "asetnsamples=n=" + std::to_string(frameLength) + ":p=0," +
                                formatted("silencedetect=n=%.2fdB", thresholdDb) +
                                formatted(":d=%.3f", kShortestSilence);
-    ends.frames =
-        runInput(input, format, joined(filters, detect), metadata, [](const codec::PcmAudio&) {});
+    HeldSignal held(signal);
+    FilterChain chain(held, signal.sampleRate, static_cast<int>(signal.channels.size()), detect,
+                      held.expectedFrames(), metadata);
+    chain.runToEnd();
+    ends.frames = static_cast<int64_t>(signal.frameCount());
     ends.speechEnd = openSince ? *openSince : ends.frames;
     if (leadOpen) ends.speechStart = ends.frames;
     return ends;
+}
+
+// The loudness of the held signal after `gainDb` and `limiter`, as the meter measures it.
+std::optional<double> loudnessLimited(const VoiceFacts& facts, double gainDb,
+                                      const std::string& limiter) {
+    HeldSignal held(facts.signal);
+    const auto channels = static_cast<int>(facts.signal.channels.size());
+    FilterChain chain(held, facts.signal.sampleRate, channels,
+                      formatted("volume=%.4fdB,", gainDb) + limiter, held.expectedFrames());
+    LoudnessMeter meter(facts.signal.sampleRate, channels);
+    codec::PcmAudio window;
+    window.channels.resize(static_cast<size_t>(channels));
+    while (chain.read(window, kPiece) > 0) {
+        meter.add(window, 0);
+        window.discardBefore(window.end());
+    }
+    return meter.integratedLoudness();
+}
+
+// The gain that brings the held signal to `target` through the limiter, which takes some of
+// any gain it works on: found by the secant method on the signal in memory, before anything
+// is encoded.
+double limitedGain(const VoiceFacts& facts, double target, const std::string& limiter) {
+    double gain = target - *facts.loudness;
+    std::optional<std::pair<double, double>> previous;  // gain, loudness
+    for (int step = 0; step < kGainSteps; ++step) {
+        const auto loudness = loudnessLimited(facts, gain, limiter);
+        if (!loudness || std::fabs(target - *loudness) <= kGainWithin) return gain;
+        double slope = 1.0;
+        if (previous && std::fabs(*loudness - previous->second) > 1e-6)
+            slope = (*loudness - previous->second) / (gain - previous->first);
+        previous = std::pair{gain, *loudness};
+        gain += std::clamp(target - *loudness, -kLargestGainStep, kLargestGainStep) /
+                std::clamp(slope, 0.1, 1.0);
+    }
+    return gain;
 }
 
 }  // namespace
@@ -120,25 +159,17 @@ bool needsVoiceFilters(const EncodeOptions& options) {
 
 VoiceFacts measureVoice(const std::filesystem::path& input, const EncodeOptions& options,
                         const codec::StreamFormat& format) {
-    const std::string denoise = options.denoise ? kNoiseReduction : "";
     VoiceFacts facts;
-    if (options.loudnessTarget || options.trimPad) {
-        const Measured measured = measureLoudness(input, format, denoise);
-        facts.loudness = measured.loudness;
-        facts.peak = measured.peak;
-    }
+    holdInput(input, format, options.denoise ? kNoiseReduction : "", facts);
     if (options.trimPad)
-        facts.silences = findSilences(input, format, denoise, silenceThresholdDb(facts.loudness));
+        facts.silences = findSilences(facts.signal, silenceThresholdDb(facts.loudness));
     return facts;
 }
 
 VoicePlan planVoice(const VoiceFacts& facts, const EncodeOptions& options,
                     const codec::StreamFormat& format, const NoticeSink& notice) {
     VoicePlan plan;
-    if (options.denoise) {
-        plan.filters = kNoiseReduction;
-        notice("background noise reduced");
-    }
+    if (options.denoise) notice("background noise reduced");
     if (facts.silences) {
         const SilenceEnds& ends = *facts.silences;
         const auto pad = std::llround(*options.trimPad * format.sampleRate);
@@ -157,7 +188,10 @@ VoicePlan planVoice(const VoiceFacts& facts, const EncodeOptions& options,
     if (!options.loudnessTarget) return plan;
     const double target = *options.loudnessTarget;
     const bool limited = options.limit && facts.loudness;
-    plan.gain = limited ? target - *facts.loudness + options.gainCorrectionDb
+    const std::string limiter =
+        formatted("alimiter=limit=%.6f", std::pow(10.0, options.limitCeilingDb / 20)) +
+        ":level=0:latency=1";
+    plan.gain = limited ? limitedGain(facts, target + options.gainCorrectionDb, limiter)
                         : loudnessGainDb(facts.loudness, facts.peak, target);
     if (!facts.loudness)
         notice("too short or too quiet to measure its loudness; left as it is");
@@ -167,9 +201,7 @@ VoicePlan planVoice(const VoiceFacts& facts, const EncodeOptions& options,
     if (plan.gain != 0.0)
         plan.filters = joined(plan.filters, formatted("volume=%.4fdB", plan.gain));
     if (limited) {
-        plan.filters = joined(plan.filters, formatted("alimiter=limit=%.6f",
-                                                      std::pow(10.0, options.limitCeilingDb / 20)) +
-                                                ":level=0:latency=1");
+        plan.filters = joined(plan.filters, limiter);
         if (facts.peak > 0)
             plan.limiterReductionDb =
                 std::max(0.0, 20 * std::log10(facts.peak) + plan.gain - options.limitCeilingDb);
