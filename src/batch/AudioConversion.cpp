@@ -83,11 +83,12 @@ std::string trimLines(const RunFacts& facts) {
         padded += line.change > 0 ? 1 : 0;
         removed -= std::min(line.change, 0.0);
     }
-    return "\n" + fillIn(translate("BatchRun",
-                                   "静音修剪（首尾各留 %1 秒）：%2 条语音去掉了多余的静音，"
-                                   "共 %3 秒；%4 条语音补足了静音。"),
-                         {padSeconds(*facts.trimPad), std::to_string(cut),
-                          formattedSeconds(removed), std::to_string(padded)});
+    std::string text = "\n";
+    return text.append(fillIn(translate("BatchRun",
+                                        "静音修剪（首尾各留 %1 秒）：%2 条语音去掉了多余的静音，"
+                                        "共 %3 秒；%4 条语音补足了静音。"),
+                              {padSeconds(*facts.trimPad), std::to_string(cut),
+                               formattedSeconds(removed), std::to_string(padded)}));
 }
 
 // How many lines the limiter lowered, by how much at most, and the highest true peak left.
@@ -102,11 +103,12 @@ std::string limiterLines(const RunFacts& facts) {
         most = std::max(most, line.change.reduction);
         highest = std::max(highest, line.change.truePeak);
     }
-    return "\n" +
-           fillIn(translate("BatchRun",
-                            "限幅器压低了 %1 条语音的峰值，最多 %2 dB；解码后的真峰值"
-                            "最高 %3 dBTP。"),
-                  {std::to_string(worked), formattedDb(most).substr(1), formattedDb(highest)});
+    std::string text = "\n";
+    return text.append(
+        fillIn(translate("BatchRun",
+                         "限幅器压低了 %1 条语音的峰值，最多 %2 dB；解码后的真峰值"
+                         "最高 %3 dBTP。"),
+               {std::to_string(worked), formattedDb(most).substr(1), formattedDb(highest)}));
 }
 
 std::string loudnessDetail(const RunFacts& facts, const LoudnessChange& change) {

@@ -6,7 +6,7 @@
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "ToolRunner.h"
-#include "batch/PerFileAction.h"
+#include "batch/KindsOfWork.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/UserChoices.h"
 #include "platform/MemorySettingsStore.h"
@@ -94,20 +94,20 @@ TEST_F(WindowsBatchRunTest, ToolsGetANameWithAnUnpairedSurrogateWhole) {
     std::filesystem::create_directory(folder);
     const struct {
         const char* tool;
-        PerFileAction action;
+        const ToolConversion& kind;
         const wchar_t* extension;
         const char* reason;
     } cases[] = {
-        {"fuztool", PerFileAction::UnpackFuz, L".fuz", "does not exist"},
-        {"fuztool", PerFileAction::PackFuz, L".xwm", "does not exist"},
-        {"xwmaconv", PerFileAction::XwmToWav, L".xwm", "cannot read the file"},
-        {"xwmaconv", PerFileAction::WavToXwm, L".wav", "cannot read the file"},
+        {"fuztool", fuzUnpacking(), L".fuz", "does not exist"},
+        {"fuztool", fuzPacking(), L".xwm", "does not exist"},
+        {"xwmaconv", xwmDecoding(), L".xwm", "cannot read the file"},
+        {"xwmaconv", wavEncoding(), L".wav", "cannot read the file"},
     };
     for (const auto& c : cases) {
         const auto entry = folder / (kSurrogateStem + L"-missing" + c.extension);
         SCOPED_TRACE(c.tool);
         SCOPED_TRACE(readablePath(entry));
-        const auto arguments = toolArgumentsFor(c.action, utf8FromPath(entry), 48000);
+        const auto arguments = c.kind.arguments(utf8FromPath(entry), UserChoices(settings));
         const auto tool = testing::builtExecutable(c.tool);
         const auto result = platform::runProcess(tool, arguments.argumentList(), folder);
         EXPECT_EQ(result.exitStatus, 1);
