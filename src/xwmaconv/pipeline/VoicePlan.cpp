@@ -25,7 +25,8 @@ constexpr double kShortestSilence = 0.01;  // s
 constexpr size_t kPiece = 16384;
 // The search for the gain the limiter needs: how near the target, in how many steps at most,
 // and how far one step may go (dB).
-constexpr double kGainWithin = 0.1;
+constexpr double kGainWithin = 0.2;
+constexpr double kFirstLimitedSlope = 0.5;
 constexpr int kGainSteps = 6;
 constexpr double kLargestGainStep = 6.0;
 
@@ -134,14 +135,15 @@ std::optional<double> loudnessLimited(const VoiceFacts& facts, double gainDb,
 
 // The gain that brings the held signal to `target` through the limiter, which takes some of
 // any gain it works on: found by the secant method on the signal in memory, before anything
-// is encoded.
+// is encoded. A line the limiter has no work on reaches it at the first step.
 double limitedGain(const VoiceFacts& facts, double target, const std::string& limiter) {
     double gain = target - *facts.loudness;
     std::optional<std::pair<double, double>> previous;  // gain, loudness
     for (int step = 0; step < kGainSteps; ++step) {
         const auto loudness = loudnessLimited(facts, gain, limiter);
         if (!loudness || std::fabs(target - *loudness) <= kGainWithin) return gain;
-        double slope = 1.0;
+        // A limiter at work passes about half of any more gain on to the loudness.
+        double slope = kFirstLimitedSlope;
         if (previous && std::fabs(*loudness - previous->second) > 1e-6)
             slope = (*loudness - previous->second) / (gain - previous->first);
         previous = std::pair{gain, *loudness};
