@@ -17,8 +17,11 @@ endif()
 # Everything off but what the tools read: xWMA with WMA v2 or WMA Pro inside, WAV or Wave64
 # holding PCM (either byte order), A-law, mu-law or ADPCM, and the usual recording formats
 # (MP3, Ogg Vorbis and Opus, FLAC, MP4/M4A and ADTS AAC) with FFmpeg's own decoders; plus the
-# loudness meter filter. LGPL parts only. The decoders' tables are made at build time: every
-# tool process would otherwise compute them again (the MP3 decoder's take 3 M instructions).
+# filters of the voice options: the loudness meter, silence detection (on short frames, so
+# that no frame carries two of its marks) and the cuts and pads around it, noise reduction,
+# gain and the look-ahead limiter (aresample converts the sample formats between them). LGPL
+# parts only. The decoders' tables are made at build time: every tool process would otherwise
+# compute them again (the MP3 decoder's take 3 M instructions).
 set(TEMBRIX_FFMPEG_CONFIGURE_OPTIONS
     --disable-everything --disable-autodetect --disable-programs --disable-doc
     --disable-network --disable-avdevice --disable-swscale
@@ -28,7 +31,8 @@ set(TEMBRIX_FFMPEG_CONFIGURE_OPTIONS
     --enable-protocol=file --enable-demuxer=xwma,wav,w64,mp3,ogg,flac,mov,aac
     --enable-decoder=wmav2,wmapro,mp3float,vorbis,opus,flac,aac
     --enable-parser=mpegaudio,flac,vorbis,opus,aac
-    --enable-filter=abuffer,abuffersink,ebur128
+    --enable-filter=abuffer,abuffersink,ebur128,silencedetect,atrim,adelay,apad
+    --enable-filter=afftdn,volume,alimiter,aformat,aresample,asetnsamples
     --enable-decoder=pcm_u8,pcm_s8,pcm_s16le,pcm_s16be,pcm_s24le,pcm_s24be,pcm_s32le,pcm_s32be
     --enable-decoder=pcm_s64le,pcm_s64be,pcm_f32le,pcm_f32be,pcm_f64le,pcm_f64be
     --enable-decoder=pcm_alaw,pcm_mulaw

@@ -13,8 +13,9 @@ run_packages="g++ cmake ninja-build pkg-config make qt6-base-dev qt6-tools-dev q
 libavformat-dev libavcodec-dev libavutil-dev libswresample-dev libavfilter-dev dpkg-dev nasm \
 libicu-dev \
 fonts-noto-cjk qt6-translations-l10n"
-# ffmpeg makes the audio test inputs of every format and measures the outputs' loudness.
-test_packages="$run_packages libgtest-dev libbenchmark-dev xvfb xauth ffmpeg"
+# ffmpeg makes the audio test inputs of every format and measures the outputs' loudness,
+# silences and true peaks; espeak-ng speaks the voice options' test lines.
+test_packages="$run_packages libgtest-dev libbenchmark-dev xvfb xauth ffmpeg espeak-ng"
 case "${1:-}" in
     --run) packages="$run_packages" ;;
     --bench) packages="$test_packages ffmpeg hyperfine espeak-ng sox time imagemagick alsa-utils \

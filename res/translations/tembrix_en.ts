@@ -397,6 +397,26 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <source>旁边还有一个只有大小写不同的同名 .lip 文件，打包时不知该用哪个。请删除或改名其中一个。</source>
         <translation>Another .lip of the same name differs only in letter case, so packing cannot tell which is meant: delete or rename one.</translation>
     </message>
+    <message>
+        <source>%1 条语音经过限幅后仍没有达到目标，最多差 %2 LU；详情列出每条语音的响度和增益。</source>
+        <translation>%1 lines still fell short of the target after the limiter, by up to %2 LU; the details list each line&apos;s loudness and gain.</translation>
+    </message>
+    <message>
+        <source>静音修剪（首尾各留 %1 秒）：%2 条语音去掉了多余的静音，共 %3 秒；%4 条语音补足了静音。</source>
+        <translation>Silence trimmed (%1 s kept at each end): %2 lines lost extra silence, %3 s in all; %4 lines were padded with silence.</translation>
+    </message>
+    <message>
+        <source>限幅器压低了 %1 条语音的峰值，最多 %2 dB；解码后的真峰值最高 %3 dBTP。</source>
+        <translation>The limiter lowered the peaks of %1 lines, by up to %2 dB; the highest decoded true peak is %3 dBTP.</translation>
+    </message>
+    <message>
+        <source>首尾静音修剪为 %1 秒，长度变化 %2 秒</source>
+        <translation>silence trimmed to %1 s at each end, length changed by %2 s</translation>
+    </message>
+    <message>
+        <source>限幅器压低峰值最多 %1 dB，真峰值 %2 dBTP</source>
+        <translation>limiter lowered the peaks by up to %1 dB, true peak %2 dBTP</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRun</name>
@@ -414,6 +434,10 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     <message>
         <source>%1 kbps</source>
         <translation>%1 kbps</translation>
+    </message>
+    <message>
+        <source>%1 秒</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -549,6 +573,18 @@ Time left: %2</translation>
     <message>
         <source>均衡响度：</source>
         <translation>Even loudness:</translation>
+    </message>
+    <message>
+        <source>降低背景噪声</source>
+        <translation>Reduce noise</translation>
+    </message>
+    <message>
+        <source>限制峰值以达到目标</source>
+        <translation>Limit peaks to reach it</translation>
+    </message>
+    <message>
+        <source>首尾静音修剪为：</source>
+        <translation>Trim silence to:</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@ namespace tembrix::app {
 
 inline constexpr const char* kMainDialogCaption = "Tembrixv1.0";
 inline constexpr int kMainDialogWidth = 297;
-inline constexpr int kMainDialogHeight = 198;
+inline constexpr int kMainDialogHeight = 230;
 
 // Where a command's button sits. Its caption and its place in the tab order come from the
 // command table.
@@ -33,12 +33,12 @@ inline constexpr std::array kCommandButtonPlaces{
     CommandButtonPlace{batch::IDC_DELETE_LIP, {105, 115, 83, 18}},
     CommandButtonPlace{batch::IDC_AUDIO_TO_FUZ, {195, 93, 95, 18}},
     CommandButtonPlace{batch::IDC_AUDIO_TO_XWM, {195, 115, 95, 18}},
-    CommandButtonPlace{batch::IDC_CHECK, {15, 177, 173, 15}},
+    CommandButtonPlace{batch::IDC_CHECK, {15, 209, 173, 15}},
 };
 
 // The controls after the command buttons, in tab order.
-inline constexpr std::array<ControlTemplate, 7> kMainDialogChoices{{
-    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "Tembrix 项目出品"), {199, 181, 91, 8}},
+inline constexpr std::array<ControlTemplate, 11> kMainDialogChoices{{
+    {-1, ControlKind::Label, TEMBRIX_TRANSLATE_NOOP("app", "Tembrix 项目出品"), {199, 213, 91, 8}},
     {batch::IDC_INCLUDE_SUBFOLDERS,
      ControlKind::CheckBox,
      TEMBRIX_TRANSLATE_NOOP("app", "包括子文件夹"),
@@ -54,6 +54,19 @@ inline constexpr std::array<ControlTemplate, 7> kMainDialogChoices{{
      TEMBRIX_TRANSLATE_NOOP("app", "均衡响度："),
      {105, 158, 80, 12}},
     {batch::IDC_LOUDNESS_TARGET, ControlKind::ComboBox, "", {187, 157, 58, 14}},
+    {batch::IDC_REDUCE_NOISE,
+     ControlKind::CheckBox,
+     TEMBRIX_TRANSLATE_NOOP("app", "降低背景噪声"),
+     {15, 176, 83, 12}},
+    {batch::IDC_LIMIT_PEAKS,
+     ControlKind::CheckBox,
+     TEMBRIX_TRANSLATE_NOOP("app", "限制峰值以达到目标"),
+     {105, 176, 140, 12}},
+    {batch::IDC_TRIM_SILENCE,
+     ControlKind::CheckBox,
+     TEMBRIX_TRANSLATE_NOOP("app", "首尾静音修剪为："),
+     {15, 194, 83, 12}},
+    {batch::IDC_TRIM_PAD, ControlKind::ComboBox, "", {105, 193, 58, 14}},
 }};
 
 // The main dialog's controls in tab order: a button for each command of the command table,

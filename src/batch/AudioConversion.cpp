@@ -1,6 +1,7 @@
 #include "AudioConversion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "batch/AudioLines.h"
@@ -49,13 +50,65 @@ std::string loudnessLines(const RunFacts& facts) {
                                  "不超过 0.5 LU），增益从 %3 dB 到 %4 dB。"),
                        {std::to_string(*facts.loudnessTarget), std::to_string(reached),
                         formattedDb(least.change.gain), formattedDb(most.change.gain)}));
-    if (reached < lines.size())
+    if (reached < lines.size() && !facts.limit)
         text.append("\n").append(
             fillIn(translate("BatchRun",
                              "%1 条语音受 -1 dBFS 峰值上限所限，没有达到目标，最多差 "
                              "%2 LU；详情列出每条语音的响度和增益。"),
                    {std::to_string(lines.size() - reached), formattedDb(mostShort).substr(1)}));
+    if (reached < lines.size() && facts.limit)
+        text.append("\n").append(
+            fillIn(translate("BatchRun",
+                             "%1 条语音经过限幅后仍没有达到目标，最多差 %2 LU；详情列出每条"
+                             "语音的响度和增益。"),
+                   {std::to_string(lines.size() - reached), formattedDb(mostShort).substr(1)}));
     return text;
+}
+
+std::string formattedSeconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+// How many lines had silence cut and how much in all, and how many were padded.
+std::string trimLines(const RunFacts& facts) {
+    const auto& lines = facts.result.trimmed;
+    if (!facts.trimPad || lines.empty()) return {};
+    std::size_t cut = 0;
+    std::size_t padded = 0;
+    double removed = 0;
+    for (const auto& line : lines) {
+        cut += line.change < 0 ? 1 : 0;
+        padded += line.change > 0 ? 1 : 0;
+        removed -= std::min(line.change, 0.0);
+    }
+    std::string text = "\n";
+    return text.append(fillIn(translate("BatchRun",
+                                        "静音修剪（首尾各留 %1 秒）：%2 条语音去掉了多余的静音，"
+                                        "共 %3 秒；%4 条语音补足了静音。"),
+                              {padSeconds(*facts.trimPad), std::to_string(cut),
+                               formattedSeconds(removed), std::to_string(padded)}));
+}
+
+// How many lines the limiter lowered, by how much at most, and the highest true peak left.
+std::string limiterLines(const RunFacts& facts) {
+    const auto& lines = facts.result.limited;
+    if (!facts.limit || lines.empty()) return {};
+    std::size_t worked = 0;
+    double most = 0;
+    double highest = -HUGE_VAL;
+    for (const auto& line : lines) {
+        worked += line.change.reduction > 0 ? 1 : 0;
+        most = std::max(most, line.change.reduction);
+        highest = std::max(highest, line.change.truePeak);
+    }
+    std::string text = "\n";
+    return text.append(
+        fillIn(translate("BatchRun",
+                         "限幅器压低了 %1 条语音的峰值，最多 %2 dB；解码后的真峰值"
+                         "最高 %3 dBTP。"),
+               {std::to_string(worked), formattedDb(most).substr(1), formattedDb(highest)}));
 }
 
 std::string loudnessDetail(const RunFacts& facts, const LoudnessChange& change) {
@@ -82,12 +135,23 @@ SummaryPart audioPart(const RunFacts& facts) {
             fillIn(translate("BatchRun", "%1 个输入有同名的更好来源，未转换，都列在详情中。"),
                    {std::to_string(result.left.size())}));
     part.lines.append(loudnessLines(facts));
+    part.lines.append(trimLines(facts));
+    part.lines.append(limiterLines(facts));
     for (const auto& aside : result.left) part.details.push_back({aside.index, aside.error});
     for (const auto index : result.packedWithoutLip)
         part.details.push_back({index, translate("BatchRun", "没有 .lip，以空的 LIP 块打包")});
     if (facts.loudnessTarget)
         for (const auto& line : result.loudness)
             part.details.push_back({line.index, loudnessDetail(facts, line.change)});
+    for (const auto& line : result.trimmed)
+        part.details.push_back(
+            {line.index, fillIn(translate("BatchRun", "首尾静音修剪为 %1 秒，长度变化 %2 秒"),
+                                {padSeconds(*facts.trimPad), formattedDb(line.change)})});
+    for (const auto& line : result.limited)
+        part.details.push_back(
+            {line.index, fillIn(translate("BatchRun", "限幅器压低峰值最多 %1 dB，真峰值 %2 dBTP"),
+                                {formattedDb(line.change.reduction).substr(1),
+                                 formattedDb(line.change.truePeak)})});
     return part;
 }
 
@@ -101,6 +165,8 @@ class AudioRun : public ConversionRun {
     void prepare(RunFacts& facts, const platform::BatchProgress& progress) override {
         ConversionRun::prepare(facts, progress);
         facts.loudnessTarget = options_.loudnessTarget;
+        facts.limit = options_.limit;
+        facts.trimPad = options_.trimPad;
         lines_.emplace(facts.entries,
                        kind_.intoFuz() ? lipFilesFor(facts.folder, facts.includeSubfolders,
                                                      [&] { return progress.cancelRequested(); })
@@ -128,6 +194,8 @@ class AudioRun : public ConversionRun {
         if (outcome.failed() || outcome.stopped) return outcome;
         outcome.packedWithoutLip = kind_.intoFuz() && !lip;
         if (options.loudnessTarget) outcome.loudness = takeLoudnessChange(outcome.notes);
+        if (options.trimPad) outcome.trimChange = takeTrimChange(outcome.notes);
+        if (options.limit) outcome.limiter = takeLimiterChange(outcome.notes);
         return outcome;
     }
 
@@ -175,6 +243,10 @@ ToolArguments AudioConversion::arguments(const std::string& entryPath,
     if (options.loudnessTarget)
         arguments.options.insert(arguments.options.end(),
                                  {"-n", std::to_string(*options.loudnessTarget)});
+    if (options.loudnessTarget && options.limit) arguments.options.push_back("--limit");
+    if (options.trimPad)
+        arguments.options.insert(arguments.options.end(), {"--trim", padSeconds(*options.trimPad)});
+    if (options.denoise) arguments.options.push_back("--denoise");
     if (intoFuz_ && options.lip) {
         // Its path comes first among the paths, which are quoted on Windows.
         arguments.options.push_back("-l");
@@ -188,6 +260,9 @@ ToolArguments AudioConversion::arguments(const std::string& entryPath,
 AudioOptions audioOptions(const UserChoices& choices) {
     AudioOptions options{choices.bitRate(), choices.mono()};
     if (choices.evenLoudness()) options.loudnessTarget = choices.loudnessTarget();
+    options.limit = choices.evenLoudness() && choices.limitPeaks();
+    if (choices.trimSilence()) options.trimPad = choices.trimPad();
+    options.denoise = choices.reduceNoise();
     return options;
 }
 

@@ -13,6 +13,9 @@ struct AudioOptions {
     bool mono = true;
     std::optional<int> loudnessTarget{};  // LUFS, when lines are brought to one loudness
     std::optional<std::string> lip{};     // the LIP file packed with the line
+    bool limit = false;                   // with a target: a limiter lets every line reach it
+    std::optional<int> trimPad{};         // ms, when the silences are trimmed to a pad
+    bool denoise = false;                 // background noise reduced
 };
 
 // Every audio file X of a folder, whatever its format, encoded by xwmaconv (xWMA copied as it

@@ -25,6 +25,8 @@ void record(PoolResult& result, std::size_t index, FileOutcome outcome) {
     }
     if (outcome.packedWithoutLip) result.packedWithoutLip.push_back(index);
     if (outcome.loudness) result.loudness.push_back({index, *outcome.loudness});
+    if (outcome.trimChange) result.trimmed.push_back({index, *outcome.trimChange});
+    if (outcome.limiter) result.limited.push_back({index, *outcome.limiter});
 }
 
 }  // namespace
@@ -85,6 +87,8 @@ PoolResult runPool(std::size_t total, unsigned workers,
     std::stable_sort(result.replaced.begin(), result.replaced.end(), byIndex);
     std::sort(result.packedWithoutLip.begin(), result.packedWithoutLip.end());
     std::sort(result.loudness.begin(), result.loudness.end(), byIndex);
+    std::sort(result.trimmed.begin(), result.trimmed.end(), byIndex);
+    std::sort(result.limited.begin(), result.limited.end(), byIndex);
     return result;
 }
 

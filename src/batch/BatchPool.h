@@ -34,6 +34,18 @@ struct LoudnessLine {
     LoudnessChange change;
 };
 
+// A line whose silences were trimmed, and how its length changed (s).
+struct TrimLine {
+    std::size_t index;  // position in the search order
+    double change;
+};
+
+// A line the limiter worked on, and how.
+struct LimiterLine {
+    std::size_t index;  // position in the search order
+    LimiterChange change;
+};
+
 // What became of one file of a run.
 enum class FileState { NotStarted, Done, Failed, Stopped };
 
@@ -47,6 +59,8 @@ struct PoolResult {
     std::vector<FileNotes> notes{};               // files with notices, in search order
     std::vector<std::size_t> packedWithoutLip{};  // successful lines, in search order
     std::vector<LoudnessLine> loudness{};         // every line brought to the loudness
+    std::vector<TrimLine> trimmed{};              // every line trimmed to the pad
+    std::vector<LimiterLine> limited{};           // every line through the limiter
     std::vector<ReplacedFile> replaced{};         // in search order
 };
 

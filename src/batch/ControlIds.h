@@ -27,6 +27,10 @@ inline constexpr std::uint16_t IDC_BIT_RATE = 1009;
 inline constexpr std::uint16_t IDC_MONO = 1012;
 inline constexpr std::uint16_t IDC_EVEN_LOUDNESS = 1013;
 inline constexpr std::uint16_t IDC_LOUDNESS_TARGET = 1014;
+inline constexpr std::uint16_t IDC_LIMIT_PEAKS = 1016;
+inline constexpr std::uint16_t IDC_REDUCE_NOISE = 1017;
+inline constexpr std::uint16_t IDC_TRIM_SILENCE = 1018;
+inline constexpr std::uint16_t IDC_TRIM_PAD = 1019;
 
 // The About item of the system menu. Windows keeps the low four bits of a system command for
 // itself and the ids from 0xF000 for its own items.

@@ -16,6 +16,8 @@ struct FileOutcome {
     std::vector<std::string> notes{};          // the tool's notices, such as a resampling, in order
     bool packedWithoutLip = false;             // a line packed with an empty LIP block
     std::optional<LoudnessChange> loudness{};  // how a line was brought to the loudness
+    std::optional<double> trimChange{};        // s, how trimming changed a line's length
+    std::optional<LimiterChange> limiter{};    // what the limiter did to a line
     std::vector<std::filesystem::path> replaced{};  // earlier outputs the new ones replaced
     bool left = false;  // a delete kept the entry (read-only or a folder); `error` says why
     bool failed() const { return !error.empty(); }

@@ -24,6 +24,8 @@ struct RunFacts {
     bool toTrash = false;                 // deleted or replaced files went to the trash
     std::size_t replacing = 0;            // entries whose outputs replace files for good, as asked
     std::optional<int> loudnessTarget{};  // LUFS, where audio lines were brought to it
+    bool limit = false;                   // the limiter let the lines reach it
+    std::optional<int> trimPad{};         // ms, where the audio lines' silences were trimmed
     // What the check found in each file, in search order; empty for the other commands.
     std::vector<checkreport::FileReport> reports{};
     bool ended = false;     // the run stopped before its files: no tool, no folder, no search

@@ -23,6 +23,17 @@ std::optional<double> numberAfter(std::string_view text, std::string_view label,
     return value;
 }
 
+// Takes the first note that `read` reads out of `notes`, which the summary sums up instead.
+template <typename Read>
+auto taken(std::vector<std::string>& notes, Read read) -> decltype(read(notes.front())) {
+    const auto note =
+        std::ranges::find_if(notes, [&](const std::string& n) { return read(n).has_value(); });
+    if (note == notes.end()) return std::nullopt;
+    const auto value = read(*note);
+    notes.erase(note);
+    return value;
+}
+
 }  // namespace
 
 std::optional<LoudnessChange> loudnessChangeIn(const std::string& note) {
@@ -33,12 +44,27 @@ std::optional<LoudnessChange> loudnessChangeIn(const std::string& note) {
 }
 
 std::optional<LoudnessChange> takeLoudnessChange(std::vector<std::string>& notes) {
-    const auto note = std::ranges::find_if(
-        notes, [](const std::string& n) { return loudnessChangeIn(n).has_value(); });
-    if (note == notes.end()) return std::nullopt;
-    const auto change = loudnessChangeIn(*note);
-    notes.erase(note);
-    return change;
+    return taken(notes, loudnessChangeIn);
+}
+
+std::optional<double> trimChangeIn(const std::string& note) {
+    if (note.find("; trimmed to ") == std::string::npos) return std::nullopt;
+    return numberAfter(note, " s; ", " s");
+}
+
+std::optional<double> takeTrimChange(std::vector<std::string>& notes) {
+    return taken(notes, trimChangeIn);
+}
+
+std::optional<LimiterChange> limiterChangeIn(const std::string& note) {
+    const auto reduction = numberAfter(note, ": limiter lowered the peaks by up to ", " dB; ");
+    const auto truePeak = numberAfter(note, "; true peak ", " dBTP");
+    if (!reduction || !truePeak) return std::nullopt;
+    return LimiterChange{*reduction, *truePeak};
+}
+
+std::optional<LimiterChange> takeLimiterChange(std::vector<std::string>& notes) {
+    return taken(notes, limiterChangeIn);
 }
 
 }  // namespace tembrix::batch

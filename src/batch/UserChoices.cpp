@@ -15,6 +15,10 @@ constexpr const char* kBitRateKey = "wavToXwmBitRate";
 constexpr const char* kMonoKey = "audioMono";
 constexpr const char* kEvenLoudnessKey = "audioEvenLoudness";
 constexpr const char* kLoudnessTargetKey = "audioLoudnessTarget";
+constexpr const char* kLimitPeaksKey = "audioLimitPeaks";
+constexpr const char* kTrimSilenceKey = "audioTrimSilence";
+constexpr const char* kTrimPadKey = "audioTrimPad";
+constexpr const char* kReduceNoiseKey = "audioReduceNoise";
 
 template <std::size_t N>
 int storedChoice(const platform::SettingsStore& settings, const char* key,
@@ -93,6 +97,45 @@ int UserChoices::loudnessTarget() const {
 
 void UserChoices::setLoudnessTarget(int lufs) {
     settings_.setValue(kLoudnessTargetKey, std::to_string(lufs));
+}
+
+bool UserChoices::limitPeaks() const {
+    return storedFlag(settings_, kLimitPeaksKey, false);
+}
+
+void UserChoices::setLimitPeaks(bool limit) {
+    storeFlag(settings_, kLimitPeaksKey, limit);
+}
+
+bool UserChoices::trimSilence() const {
+    return storedFlag(settings_, kTrimSilenceKey, false);
+}
+
+void UserChoices::setTrimSilence(bool trim) {
+    storeFlag(settings_, kTrimSilenceKey, trim);
+}
+
+int UserChoices::trimPad() const {
+    return storedChoice(settings_, kTrimPadKey, kTrimPads, kDefaultTrimPad);
+}
+
+void UserChoices::setTrimPad(int ms) {
+    settings_.setValue(kTrimPadKey, std::to_string(ms));
+}
+
+bool UserChoices::reduceNoise() const {
+    return storedFlag(settings_, kReduceNoiseKey, false);
+}
+
+void UserChoices::setReduceNoise(bool reduce) {
+    storeFlag(settings_, kReduceNoiseKey, reduce);
+}
+
+std::string padSeconds(int ms) {
+    std::string fraction = std::to_string(1000 + ms % 1000).substr(1);
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    const std::string whole = std::to_string(ms / 1000);
+    return fraction.empty() ? whole : whole + "." + fraction;
 }
 
 }  // namespace tembrix::batch

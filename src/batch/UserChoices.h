@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
 
 #include "platform/SettingsStore.h"
 
@@ -16,6 +17,8 @@ class UserChoices {
     static constexpr int kDefaultBitRate = 32000;
     static constexpr std::array<int, 3> kLoudnessTargets{-23, -18, -16};  // LUFS
     static constexpr int kDefaultLoudnessTarget = -23;
+    static constexpr std::array<int, 3> kTrimPads{100, 250, 500};  // ms
+    static constexpr int kDefaultTrimPad = 250;
 
     explicit UserChoices(platform::SettingsStore& settings) : settings_(settings) {}
 
@@ -40,9 +43,24 @@ class UserChoices {
     void setEvenLoudness(bool even);
     int loudnessTarget() const;
     void setLoudnessTarget(int lufs);
+    // The later voice options, each off unless turned on: a limiter that lets even loudness
+    // reach its target, the leading and trailing silence trimmed to a pad of `kTrimPads`, and
+    // background noise reduced.
+    bool limitPeaks() const;
+    void setLimitPeaks(bool limit);
+    bool trimSilence() const;
+    void setTrimSilence(bool trim);
+    int trimPad() const;  // ms
+    void setTrimPad(int ms);
+    bool reduceNoise() const;
+    void setReduceNoise(bool reduce);
 
   private:
     platform::SettingsStore& settings_;
 };
+
+// A pad of `ms` milliseconds in seconds, as the tool reads and the lists show it ("0.25"),
+// with a decimal point whatever the locale.
+std::string padSeconds(int ms);
 
 }  // namespace tembrix::batch

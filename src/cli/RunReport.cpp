@@ -4,6 +4,7 @@
 #include <map>
 
 #include "batch/CheckFindings.h"
+#include "batch/UserChoices.h"
 #include "cli/JsonText.h"
 #include "platform/Utf8Path.h"
 
@@ -97,6 +98,27 @@ std::string loudnessField(const batch::RunFacts& facts,
            ", \"target_lufs\": " + std::to_string(*facts.loudnessTarget) + "}";
 }
 
+// How a trim to the pad changed a line's length, for the audio commands that trimmed.
+std::string trimField(const batch::RunFacts& facts, const std::map<std::size_t, double>& trimmed,
+                      std::size_t index) {
+    if (!facts.trimPad) return {};
+    const auto line = trimmed.find(index);
+    if (line == trimmed.end()) return ", \"trim\": null";
+    return ", \"trim\": {\"pad_s\": " + batch::padSeconds(*facts.trimPad) +
+           ", \"length_change_s\": " + cli::jsonNumber(line->second) + "}";
+}
+
+// What the limiter did to a line, for the audio commands that limited.
+std::string limiterField(const batch::RunFacts& facts,
+                         const std::map<std::size_t, batch::LimiterChange>& limited,
+                         std::size_t index) {
+    if (!facts.limit) return {};
+    const auto line = limited.find(index);
+    if (line == limited.end()) return ", \"limiter\": null";
+    return ", \"limiter\": {\"peak_reduction_db\": " + cli::jsonNumber(line->second.reduction) +
+           ", \"true_peak_dbtp\": " + cli::jsonNumber(line->second.truePeak) + "}";
+}
+
 }  // namespace
 
 std::string jsonLines(const batch::RunFacts& facts) {
@@ -106,6 +128,10 @@ std::string jsonLines(const batch::RunFacts& facts) {
     for (const auto& left : facts.result.left) kept[left.index] = left.error;
     std::map<std::size_t, batch::LoudnessChange> loudness;
     for (const auto& line : facts.result.loudness) loudness[line.index] = line.change;
+    std::map<std::size_t, double> trimmed;
+    for (const auto& line : facts.result.trimmed) trimmed[line.index] = line.change;
+    std::map<std::size_t, batch::LimiterChange> limited;
+    for (const auto& line : facts.result.limited) limited[line.index] = line.change;
     std::map<std::size_t, std::vector<std::filesystem::path>> replaced;
     for (const auto& file : facts.result.replaced) replaced[file.index].push_back(file.file);
     std::map<std::size_t, const std::vector<std::string>*> notes;
@@ -127,6 +153,8 @@ std::string jsonLines(const batch::RunFacts& facts) {
                  ", \"outcome\": " + jsonString(left ? "left" : outcomeName(state)) +
                  ", \"reason\": " + reason;
         lines += loudnessField(facts, loudness, index);
+        lines += trimField(facts, trimmed, index);
+        lines += limiterField(facts, limited, index);
         if (!facts.command.checks() && !facts.command.deletes())
             lines += ", \"replaced\": " + paths(replaced[index]);
         if (facts.command.checks()) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,20 @@ std::string readLoudness(const std::string& text, ScriptOptions& options) {
     return {};
 }
 
+// A pad of the dialog's list, written in seconds ("0.25").
+std::string readTrimPad(const std::string& text, ScriptOptions& options) {
+    double value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const bool number = status == std::errc{} && end == text.data() + text.size();
+    for (const int ms : batch::UserChoices::kTrimPads) {
+        if (number && std::fabs(value * 1000 - ms) < 1e-6) {
+            options.trimPad = ms;
+            return {};
+        }
+    }
+    return std::string("pad '") + text + "' is not one of 0.1, 0.25, 0.5";
+}
+
 // Reads the value of the option at `i`; an empty reason when it is fine.
 std::string readValue(std::span<const std::string> arguments, std::size_t& i,
                       ScriptOptions& options) {
@@ -58,6 +73,7 @@ std::string readValue(std::span<const std::string> arguments, std::size_t& i,
     if (i + 1 == arguments.size()) return std::string("option ") + option + " needs a value";
     const std::string& text = arguments[++i];
     if (option == "--loudness") return readLoudness(text, options);
+    if (option == "--trim") return readTrimPad(text, options);
     const auto value = number(text);
     if (option == "-b" || option == "--bitrate") {
         if (!value || !validBitRate(*value))
@@ -83,8 +99,12 @@ std::string applyOption(std::span<const std::string> arguments, std::size_t& i,
         options.yes = true;
     } else if (option == "--mono" || option == "--no-mono") {
         options.mono = option == "--mono";
+    } else if (option == "--limit") {
+        options.limit = true;
+    } else if (option == "--denoise") {
+        options.denoise = true;
     } else if (option == "-b" || option == "--bitrate" || option == "-j" || option == "--jobs" ||
-               option == "--loudness") {
+               option == "--loudness" || option == "--trim") {
         return readValue(arguments, i, options);
     } else {
         return std::string("unknown option '") + option + "'";
@@ -112,6 +132,8 @@ std::optional<ScriptOptions> parseScriptOptions(std::span<const std::string> arg
             return failWith(error, reason);
         }
     }
+    if (options.limit && !options.loudnessTarget)
+        return failWith(error, "--limit needs --loudness");
     if (words.empty()) return failWith(error, "no command given");
     options.command = batch::commandForScriptName(words[0]);
     if (options.command == nullptr) return failWith(error, "unknown command '" + words[0] + "'");
@@ -148,6 +170,11 @@ std::string usageText() {
         "                    keep the channels\n"
         "  --loudness LUFS   audio-to-fuz and audio-to-xwm: bring every line to -23, -18 or\n"
         "                    -16 LUFS, no sample peak above -1 dBFS\n"
+        "  --limit           with --loudness: a look-ahead limiter takes the peaks down so\n"
+        "                    that every line reaches the target, true peak at most -1 dBTP\n"
+        "  --trim SECONDS    audio-to-fuz and audio-to-xwm: cut or pad the silence before and\n"
+        "                    after every line to 0.1, 0.25 or 0.5 s\n"
+        "  --denoise         audio-to-fuz and audio-to-xwm: reduce the background noise\n"
         "  -h, --help        print this help\n"
         "\n"
         "Progress goes to standard error, the summary to standard output.\n"

@@ -21,6 +21,9 @@ struct ScriptOptions {
     bool yes = false;
     std::optional<bool> mono;           // the audio commands; none: the dialog's default
     std::optional<int> loudnessTarget;  // LUFS, when the audio commands even out loudness
+    bool limit = false;                 // with a loudness: the limiter lets lines reach it
+    std::optional<int> trimPad;         // ms, when the audio commands trim the silences
+    bool denoise = false;
 };
 
 // Parses the arguments after the program name; on a usage error returns none with the reason

@@ -57,6 +57,12 @@ int run(const cli::ScriptOptions& options, std::string& report) {
         choices.setEvenLoudness(true);
         choices.setLoudnessTarget(*options.loudnessTarget);
     }
+    choices.setLimitPeaks(options.limit);
+    if (options.trimPad) {
+        choices.setTrimSilence(true);
+        choices.setTrimPad(*options.trimPad);
+    }
+    choices.setReduceNoise(options.denoise);
     batch::BatchEnvironment environment = batch::defaultBatchEnvironment();
     if (options.jobs != 0) environment.maxProcesses = options.jobs;
     const auto trash = platform::desktopTrash();

@@ -31,6 +31,16 @@ std::optional<double> parseLoudness(std::string_view text) {
     return value;
 }
 
+// A pad of silence around a line: none at all up to a few seconds.
+std::optional<double> parsePad(std::string_view text) {
+    double value = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (status != std::errc{} || end != text.data() + text.size() || !std::isfinite(value) ||
+        value < 0 || value > kLongestTrimPad)
+        return std::nullopt;
+    return value;
+}
+
 std::optional<CommandLine> failWith(std::string& error, std::string reason) {
     error = std::move(reason);
     return std::nullopt;
@@ -70,6 +80,17 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
                 return failWith(error, "invalid loudness '" + std::string(args[i]) +
                                            "' (a number of LUFS from -70 to 0)");
             }
+        } else if (arg == "--trim") {
+            if (i + 1 == args.size())
+                return failWith(error, "option --trim needs a pad in seconds");
+            line.trimPad = parsePad(args[++i]);
+            if (!line.trimPad)
+                return failWith(error, "invalid pad '" + std::string(args[i]) +
+                                           "' (a number of seconds from 0 to 5)");
+        } else if (arg == "--limit") {
+            line.limit = true;
+        } else if (arg == "--denoise") {
+            line.denoise = true;
         } else if (arg == "-l") {
             if (i + 1 == args.size()) return failWith(error, "option -l needs a LIP file");
             line.lip = platform::pathFromUtf8(args[++i]);
@@ -77,6 +98,8 @@ std::optional<CommandLine> parseCommandLine(std::span<char* const> args, std::st
             return failWith(error, "unknown option '" + std::string(arg) + "'");
         }
     }
+    if (line.limit && !line.loudnessTarget)
+        return failWith(error, "option --limit needs a loudness target (-n)");
     if (paths.empty()) return failWith(error, "no input file given");
     if (paths.size() > (line.check ? 1 : 2)) return failWith(error, "too many arguments");
     line.input = platform::pathFromUtf8(paths[0]);

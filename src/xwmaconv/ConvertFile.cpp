@@ -78,7 +78,8 @@ void decodeToWav(const CommandLine& line, const std::string& form,
     decoder::convertXwmaToWav(line.input, output);
     // -b is not noted: the main program passes it with every file, and it could change
     // nothing here; -m and -n would have changed the sound.
-    if (line.mono || line.loudnessTarget) note(line, "decoded; -m and -n apply to encoding only");
+    if (line.mono || line.loudnessTarget || line.trimPad || line.denoise)
+        note(line, "decoded; -m, -n, --trim and --denoise apply to encoding only");
 }
 
 // Damaged input is not passed on, to fail later in fuztool or the game, far from its cause,
@@ -92,14 +93,19 @@ void copyXwma(const CommandLine& line, const std::filesystem::path& output,
               const std::vector<std::uint8_t>& lead) {
     refuseDamagedXwma(line);
     copyWithLead(line.input, output, lead);
-    if (line.bitRateGiven || line.mono || line.loudnessTarget)
-        note(line, "already xWMA, copied unchanged; -b, -m and -n had no effect");
+    if (line.bitRateGiven || line.mono || line.loudnessTarget || line.trimPad || line.denoise)
+        note(line,
+             "already xWMA, copied unchanged; -b, -m, -n, --trim and --denoise had no "
+             "effect");
 }
 
 void encode(const CommandLine& line, const std::filesystem::path& output,
             std::vector<std::uint8_t> lead) {
-    const pipeline::EncodeOptions options{line.bitRate, line.mono, line.loudnessTarget,
-                                          std::move(lead)};
+    pipeline::EncodeOptions options{line.bitRate, line.mono, line.loudnessTarget};
+    options.limit = line.limit;
+    options.trimPad = line.trimPad;
+    options.denoise = line.denoise;
+    options.lead = std::move(lead);
     pipeline::encodeAudioFile(line.input, output, options,
                               [&line](const std::string& text) { note(line, text); });
 }

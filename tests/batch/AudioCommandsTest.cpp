@@ -189,5 +189,39 @@ TEST_F(AudioCommandsTest, EvenLoudnessIsSummedUp) {
     EXPECT_EQ(ui.details[0].find("Note:"), std::string::npos) << ui.details[0];
 }
 
+// With the limiter and the trim on, the summary counts the lines trimmed and the time cut,
+// and the lines the limiter lowered with the highest true peak left; each line's facts are in
+// the details, not as the tool's notes.
+TEST_F(AudioCommandsTest, TrimAndLimiterAreSummedUp) {
+    UserChoices choices(settings);
+    choices.setEvenLoudness(true);
+    choices.setLoudnessTarget(-16);
+    choices.setLimitPeaks(true);
+    choices.setTrimSilence(true);
+    choices.setTrimPad(100);
+    // Tones of 1 s with 1 s of silence at each end, one of them with clicks far above its
+    // loudness.
+    makeLine(folder / "padded.flac", 1,
+             "-af adelay=1000:all=1,apad=pad_dur=1,volume=-20dB -c:a flac");
+    makeLine(folder / "clicks.flac", 1,
+             "-af 'volume=-20dB,aeval=val(0)+if(lt(mod(t\\,0.25)\\,0.001)\\,0.3\\,0),"
+             "adelay=1000:all=1,apad=pad_dur=1' -c:a flac");
+    ScriptedUserInterface ui(folder.path());
+    run(kAudioToXwm, ui);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const std::string& text = ui.messages[0];
+    EXPECT_NE(text.find("响度均衡（目标 -16 LUFS）：2 条语音达到目标"), std::string::npos) << text;
+    EXPECT_NE(text.find("静音修剪（首尾各留 0.1 秒）：2 条语音去掉了多余的静音，共 3."),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("；0 条语音补足了静音。"), std::string::npos) << text;
+    EXPECT_NE(text.find("限幅器压低了 1 条语音的峰值，最多 "), std::string::npos) << text;
+    const std::string& details = ui.details[0];
+    for (const char* line :
+         {"padded.flac：首尾静音修剪为 0.1 秒，长度变化 -1.", "clicks.flac：限幅器压低峰值最多 "})
+        EXPECT_NE(details.find(line), std::string::npos) << details;
+    EXPECT_EQ(details.find("Note:"), std::string::npos) << details;
+}
+
 }  // namespace
 }  // namespace tembrix::batch

@@ -57,6 +57,19 @@ TEST(KindsOfWork, AudioArgumentsCarryTheVoiceOptionsAndTheLipBeforeThePaths) {
     EXPECT_EQ(audioToXwm().arguments("/v/line.FLAC", options).argumentList(),
               (std::vector<std::string>{"-b", "48000", "-m", "-n", "-18", "/v/line.FLAC",
                                         "/v/line.xwm"}));
+    // The later voice options follow the loudness; the limiter only with a target.
+    AudioOptions ready = options;
+    ready.limit = true;
+    ready.trimPad = 250;
+    ready.denoise = true;
+    EXPECT_EQ(audioToXwm().arguments("/v/line.FLAC", ready).argumentList(),
+              (std::vector<std::string>{"-b", "48000", "-m", "-n", "-18", "--limit", "--trim",
+                                        "0.25", "--denoise", "/v/line.FLAC", "/v/line.xwm"}));
+    ready.loudnessTarget.reset();
+    ready.trimPad = 100;
+    EXPECT_EQ(audioToXwm().arguments("/v/line.FLAC", ready).argumentList(),
+              (std::vector<std::string>{"-b", "48000", "-m", "--trim", "0.1", "--denoise",
+                                        "/v/line.FLAC", "/v/line.xwm"}));
     const AudioOptions stereo{32000, false, std::nullopt, std::nullopt};
     EXPECT_EQ(audioToFuz().arguments("/v/a.mp3", stereo).argumentList(),
               (std::vector<std::string>{"-b", "32000", "/v/a.mp3", "/v/a.fuz"}));

@@ -235,6 +235,8 @@ TEST_F(CliRunTest, JsonTellsWhatEachRunDidOnDisk) {
     EXPECT_EQ(keysOf(loudness), (std::set<std::string>{"measured_lufs", "gain_db", "target_lufs"}));
     EXPECT_EQ(loudness["target_lufs"].toInt(), -16);
     EXPECT_NEAR(loudness["measured_lufs"].toDouble() + loudness["gain_db"].toDouble(), -16, 0.5);
+    EXPECT_FALSE(objects[0].contains("trim"));
+    EXPECT_FALSE(objects[0].contains("limiter"));
     EXPECT_EQ(objects[1]["replaced"].toInt(), 1);
     EXPECT_TRUE(readFile(home / "data/Trash/files/line.fuz") == first);
 
@@ -301,6 +303,27 @@ TEST_F(CliRunTest, JsonCarriesEveryNoteOfTheToolsWithItsFile) {
     ASSERT_EQ(stereo.size(), 1u);
     EXPECT_NE(stereo[0].find("stereo.wav: mixing 2 channels down to mono"), std::string::npos)
         << stereo[0];
+}
+
+// --trim and --limit give each line's object the trim's pad and length change and what the
+// limiter did; the notes they come from are not repeated.
+TEST_F(CliRunTest, JsonCarriesEachLinesTrimAndLimiter) {
+    writeFile(voice / "line.wav", toneWave(0.6));
+    const auto run = runCli({"audio-to-xwm", path(voice.path()), "--json", "--trim", "0.1",
+                             "--loudness", "-16", "--limit"},
+                            home.path());
+    EXPECT_EQ(run.exitStatus, 0) << run.standardError;
+    const auto objects = jsonObjects(run.standardOutput);
+    ASSERT_EQ(objects.size(), 2u);
+    const QJsonObject trim = objects[0]["trim"].toObject();
+    EXPECT_EQ(keysOf(trim), (std::set<std::string>{"pad_s", "length_change_s"}));
+    EXPECT_EQ(trim["pad_s"].toDouble(), 0.1);
+    // A tone from its first sample to its last gains the pad at both ends.
+    EXPECT_NEAR(trim["length_change_s"].toDouble(), 0.2, 0.01);
+    const QJsonObject limiter = objects[0]["limiter"].toObject();
+    EXPECT_EQ(keysOf(limiter), (std::set<std::string>{"peak_reduction_db", "true_peak_dbtp"}));
+    EXPECT_LE(limiter["true_peak_dbtp"].toDouble(), -1.0);
+    EXPECT_EQ(textsOf(objects[0]["notes"]), std::vector<std::string>{});
 }
 
 TEST_F(CliRunTest, JsonKeepsTwoNamesThatAreNoUtf8ApartAndRecoverable) {

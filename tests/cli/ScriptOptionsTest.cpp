@@ -48,6 +48,16 @@ TEST(ScriptOptions, OptionsGoAnywhere) {
     ASSERT_TRUE(voice) << error;
     EXPECT_EQ(voice->mono, false);
     EXPECT_EQ(voice->loudnessTarget, -18);
+    EXPECT_FALSE(voice->limit);
+    EXPECT_FALSE(voice->trimPad);
+    EXPECT_FALSE(voice->denoise);
+    const auto ready = parsed(
+        {"audio-to-xwm", "/voice", "--trim", "0.1", "--denoise", "--limit", "--loudness", "-16"},
+        error);
+    ASSERT_TRUE(ready) << error;
+    EXPECT_EQ(ready->trimPad, 100);
+    EXPECT_TRUE(ready->limit);
+    EXPECT_TRUE(ready->denoise);
     const auto dashed = parsed({"check", "--", "-folder"}, error);
     ASSERT_TRUE(dashed) << error;
     EXPECT_EQ(dashed->folder, "-folder");
@@ -68,6 +78,9 @@ TEST(ScriptOptions, UsageErrorsSayWhatIsWrong) {
         {{"check", "/v", "-j", "0"}, "jobs '0' is not a whole number above 0"},
         {{"check", "/v", "--jobs", "many"}, "jobs 'many'"},
         {{"audio-to-fuz", "/v", "--loudness", "-20"}, "loudness '-20' is not one of"},
+        {{"audio-to-fuz", "/v", "--trim", "0.3"}, "pad '0.3' is not one of 0.1, 0.25, 0.5"},
+        {{"audio-to-fuz", "/v", "--trim"}, "option --trim needs a value"},
+        {{"audio-to-fuz", "/v", "--limit"}, "--limit needs --loudness"},
     };
     for (const auto& c : cases) {
         std::string error;

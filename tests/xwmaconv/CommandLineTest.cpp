@@ -13,11 +13,11 @@ namespace {
 TEST(XwmaconvCommandLine, HelpPrintsTheUsage) {
     const auto result = runXwmaconv({"-h"});
     EXPECT_EQ(result.exitStatus, 0);
-    EXPECT_EQ(
-        result.standardOutput.rfind(
-            "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS>] [-l <lip-file>] <input> [<output>]",
-            0),
-        0u);
+    EXPECT_EQ(result.standardOutput.rfind(
+                  "Usage: xwmaconv [-b <bitrate>] [-m] [-n <LUFS> [--limit]] [--trim <seconds>] "
+                  "[--denoise]",
+                  0),
+              0u);
     for (const char* format : {"WAV", "MP3", "Ogg Vorbis", "Ogg Opus", "FLAC", "MP4/M4A (AAC)"})
         EXPECT_NE(result.standardOutput.find(format), std::string::npos) << format;
 }
@@ -128,6 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedLine{"LoudnessBelowRange", {"-n", "-70.01", "a.xwm"}, "invalid loudness '-70.01'"},
         RejectedLine{"LoudnessAboveRange", {"-n", "0.5", "a.xwm"}, "invalid loudness '0.5'"},
         RejectedLine{"LoudnessWithUnit", {"-n", "-23LUFS", "a.xwm"}, "invalid loudness '-23LUFS'"},
+        RejectedLine{"PadMissing", {"a.wav", "--trim"}, "needs a pad in seconds"},
+        RejectedLine{"PadNotANumber", {"--trim", "nan", "a.wav"}, "invalid pad 'nan'"},
+        RejectedLine{"PadNegative", {"--trim", "-0.1", "a.wav"}, "invalid pad '-0.1'"},
+        RejectedLine{"PadTooLong", {"--trim", "5.5", "a.wav"}, "invalid pad '5.5'"},
+        RejectedLine{"PadWithUnit", {"--trim", "0.25s", "a.wav"}, "invalid pad '0.25s'"},
+        RejectedLine{"LimitWithoutTarget", {"--limit", "a.wav"}, "--limit needs a loudness"},
         RejectedLine{"UnknownOption", {"-x", "a.xwm"}, "unknown option '-x'"},
         RejectedLine{"TooManyPaths", {"a.xwm", "b.wav", "c.wav"}, "too many arguments"},
         RejectedLine{"InputMissing",

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 
 #include "app/MainDialogTemplate.h"
 #include "app/qt/ApplicationIcon.h"
@@ -35,6 +36,18 @@ QString bitRateText(int bitRate) {
 
 QString loudnessText(int lufs) {
     return QStringLiteral("%1 LUFS").arg(lufs);
+}
+
+QString padText(int ms) {
+    return QCoreApplication::translate("MainDialog", "%1 秒")
+        .arg(QString::fromStdString(batch::padSeconds(ms)));
+}
+
+void bindCheckBox(CTembrixDlg& dialog, std::uint16_t id, bool checked,
+                  const std::function<void(bool)>& keep) {
+    auto* box = controlWithId<QCheckBox>(dialog, id);
+    box->setChecked(checked);
+    QObject::connect(box, &QCheckBox::toggled, &dialog, keep);
 }
 
 }  // namespace
@@ -106,6 +119,18 @@ void CTembrixDlg::bindVoiceOptions() {
     target->setCurrentIndex(target->findData(choices_.loudnessTarget()));
     connect(target, &QComboBox::currentIndexChanged, this,
             [this, target] { choices_.setLoudnessTarget(target->currentData().toInt()); });
+
+    bindCheckBox(*this, batch::IDC_LIMIT_PEAKS, choices_.limitPeaks(),
+                 [this](bool checked) { choices_.setLimitPeaks(checked); });
+    bindCheckBox(*this, batch::IDC_REDUCE_NOISE, choices_.reduceNoise(),
+                 [this](bool checked) { choices_.setReduceNoise(checked); });
+    bindCheckBox(*this, batch::IDC_TRIM_SILENCE, choices_.trimSilence(),
+                 [this](bool checked) { choices_.setTrimSilence(checked); });
+    auto* pad = controlWithId<QComboBox>(*this, batch::IDC_TRIM_PAD);
+    for (const int ms : batch::UserChoices::kTrimPads) pad->addItem(padText(ms), ms);
+    pad->setCurrentIndex(pad->findData(choices_.trimPad()));
+    connect(pad, &QComboBox::currentIndexChanged, this,
+            [this, pad] { choices_.setTrimPad(pad->currentData().toInt()); });
 }
 
 void CTembrixDlg::OnSysCommand(unsigned commandId) {

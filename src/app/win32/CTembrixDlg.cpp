@@ -91,6 +91,17 @@ void showVoiceOptions(HWND window, const batch::UserChoices& choices) {
                      choices.evenLoudness() ? BST_CHECKED : BST_UNCHECKED);
     fillList(::GetDlgItem(window, batch::IDC_LOUDNESS_TARGET), batch::UserChoices::kLoudnessTargets,
              choices.loudnessTarget(), [](int lufs) { return std::to_wstring(lufs) + L" LUFS"; });
+    ::CheckDlgButton(window, batch::IDC_LIMIT_PEAKS,
+                     choices.limitPeaks() ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(window, batch::IDC_REDUCE_NOISE,
+                     choices.reduceNoise() ? BST_CHECKED : BST_UNCHECKED);
+    ::CheckDlgButton(window, batch::IDC_TRIM_SILENCE,
+                     choices.trimSilence() ? BST_CHECKED : BST_UNCHECKED);
+    fillList(::GetDlgItem(window, batch::IDC_TRIM_PAD), batch::UserChoices::kTrimPads,
+             choices.trimPad(), [](int ms) {
+                 return platform::widen(text::fillIn(platform::translate("MainDialog", "%1 秒"),
+                                                     {batch::padSeconds(ms)}));
+             });
 }
 
 // The check boxes and the lists show the remembered choices.
@@ -118,6 +129,11 @@ void keepChoice(HWND window, batch::UserChoices& choices, int id) {
         if (const auto rate = listChoice(window, id)) choices.setBitRate(*rate);
     if (id == batch::IDC_LOUDNESS_TARGET)
         if (const auto lufs = listChoice(window, id)) choices.setLoudnessTarget(*lufs);
+    if (id == batch::IDC_LIMIT_PEAKS) choices.setLimitPeaks(isChecked(window, id));
+    if (id == batch::IDC_REDUCE_NOISE) choices.setReduceNoise(isChecked(window, id));
+    if (id == batch::IDC_TRIM_SILENCE) choices.setTrimSilence(isChecked(window, id));
+    if (id == batch::IDC_TRIM_PAD)
+        if (const auto ms = listChoice(window, id)) choices.setTrimPad(*ms);
 }
 
 void showTooltipText(NMTTDISPINFOW& info) {

@@ -226,7 +226,8 @@ struct AudioFileReader::Session {
         stream = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
         if (stream < 0) throw std::runtime_error("not audio that can be read: no audio stream");
         const AVCodecParameters* parameters = format->streams[stream]->codecpar;
-        refuseWma(parameters->codec_id);
+        // An xWMA file's packet table is what the WAVE form lacks.
+        if (std::string_view(demuxer->name) != "xwma") refuseWma(parameters->codec_id);
         formatName = streamName(parameters->codec_id, formatName);
         const char* unsupported =
             wave ? "unsupported WAV sample format" : "unsupported audio codec";
@@ -328,8 +329,13 @@ struct AudioFileReader::Session {
     }
 };
 
-AudioFileReader::AudioFileReader(const std::filesystem::path& file)
+AudioFileReader::AudioFileReader(const std::filesystem::path& file, std::int64_t skipped)
     : session_(std::make_unique<Session>(file)) {
+    if (skipped > 0) {
+        session_->file.replaceStart({}, skipped);
+        session_->open(nullptr);
+        return;
+    }
     session_->open(demuxerFor(session_->file));
 }
 

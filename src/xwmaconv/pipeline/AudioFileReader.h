@@ -14,7 +14,8 @@ namespace tembrix::xwmaconv::pipeline {
 // malformed, truncated or undecodable.
 class AudioFileReader : public codec::PcmSource {
   public:
-    explicit AudioFileReader(const std::filesystem::path& file);
+    // `skipped` bytes before the audio are not read: the lead of a .fuz file.
+    explicit AudioFileReader(const std::filesystem::path& file, std::int64_t skipped = 0);
     ~AudioFileReader() override;
     AudioFileReader(const AudioFileReader&) = delete;
     AudioFileReader& operator=(const AudioFileReader&) = delete;

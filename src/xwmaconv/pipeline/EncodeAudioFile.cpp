@@ -1,6 +1,9 @@
 #include "xwmaconv/pipeline/EncodeAudioFile.h"
 
+#include <cmath>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 #include "platform/AtomicFileWriter.h"
 #include "platform/ScratchFile.h"
@@ -10,8 +13,11 @@
 #include "xwmaconv/codec/WmaEncoder.h"
 #include "xwmaconv/container/XwmaContainer.h"
 #include "xwmaconv/pipeline/AudioFileReader.h"
+#include "xwmaconv/pipeline/FilterChain.h"
+#include "xwmaconv/pipeline/HeldSignal.h"
 #include "xwmaconv/pipeline/LoudnessGain.h"
 #include "xwmaconv/pipeline/LoudnessMeter.h"
+#include "xwmaconv/pipeline/VoicePlan.h"
 
 namespace tembrix::xwmaconv::pipeline {
 namespace {
@@ -20,6 +26,12 @@ namespace {
 // turn a few bytes into gigabytes of samples.
 constexpr int kMinInputRate = 4000;
 constexpr int kMaxInputRate = 384000;
+// What the limited output holds to: a true peak at most kTruePeakCeilingDb, a loudness this
+// near the target, found in this many tries at most.
+constexpr double kLimitedLoudnessTolerance = 0.3;  // LU
+constexpr int kLimitTries = 4;
+// How far under the overshoot a next try puts the limiter's ceiling.
+constexpr double kCeilingMargin = 0.1;  // dB
 // The RIFF size field counts the data and at most this much of headers besides it.
 constexpr uint64_t kMaxDataSize = 0xFFFFFFFFu - (1u << 20);
 // The most channels FFmpeg's sample converter takes in.
@@ -74,18 +86,34 @@ double measureGain(const std::filesystem::path& input, const EncodeOptions& opti
     return gain;
 }
 
-// Reads and encodes the input a piece at a time.
+// Reads and encodes the input a piece at a time. `facts` keeps what the voice filters
+// measured, for a second encoding.
 codec::EncodedStream encodeInput(const std::filesystem::path& input, const EncodeOptions& options,
                                  const NoticeSink& notice, codec::StreamFormat& format,
+                                 std::optional<VoiceFacts>& facts, VoicePlan& plan,
                                  const codec::PacketSink& packets) {
     try {
         AudioFileReader reader(input);
         format = openInput(reader, options, notice);
-        const double gain =
-            options.loudnessTarget ? measureGain(input, options, format, notice) : 0.0;
-        GainedSource source(reader, gain);
         const codec::StreamParameters params = codec::deriveStreamParameters(format);
-        codec::EncodedStream stream = codec::encodeAudio(source, params, packets);
+        codec::EncodedStream stream;
+        if (needsVoiceFilters(options)) {
+            if (!facts) facts = measureVoice(input, options, format);
+            plan = planVoice(*facts, options, format, notice);
+            HeldSignal held(facts->signal);
+            if (plan.filters.empty()) {
+                stream = codec::encodeAudio(held, params, packets);
+            } else {
+                FilterChain chain(held, format.sampleRate, format.channels, plan.filters,
+                                  plan.frames != 0 ? plan.frames : held.expectedFrames());
+                stream = codec::encodeAudio(chain, params, packets);
+            }
+        } else {
+            const double gain =
+                options.loudnessTarget ? measureGain(input, options, format, notice) : 0.0;
+            GainedSource source(reader, gain);
+            stream = codec::encodeAudio(source, params, packets);
+        }
         if (stream.inputFrames == 0) throw std::runtime_error("the file holds no audio samples");
         return stream;
     } catch (const ConversionError&) {
@@ -123,18 +151,81 @@ void writeFile(const std::filesystem::path& output, const std::vector<uint8_t>& 
     checkWrite(output, error);
 }
 
+// Encodes once into `output`, replacing it with a complete file.
+VoicePlan encodeOnce(const std::filesystem::path& input, const std::filesystem::path& output,
+                     const EncodeOptions& options, const NoticeSink& notice,
+                     std::optional<VoiceFacts>& facts) {
+    platform::ScratchFile packets(output.parent_path());
+    checkWrite(output, packets.open());
+    codec::StreamFormat format;
+    VoicePlan plan;
+    const codec::EncodedStream stream = encodeInput(
+        input, options, notice, format, facts, plan, [&](std::span<const uint8_t> packet) {
+            checkWrite(output, packets.write(packet.data(), packet.size()));
+        });
+    writeFile(output, options.lead, format, stream.dpds, packets);
+    return plan;
+}
+
+struct DecodedLevels {
+    std::optional<double> loudness;
+    double truePeakDb;
+};
+
+// The output as a player hears it: decoded, its loudness and true peak.
+DecodedLevels decodedLevels(const std::filesystem::path& output, std::size_t leadSize) {
+    try {
+        AudioFileReader reader(output, static_cast<std::int64_t>(leadSize));
+        reader.convertTo(reader.sampleRate(), reader.channels());
+        LoudnessMeter meter(reader.sampleRate(), reader.channels(), true);
+        codec::PcmAudio window;
+        window.channels.resize(static_cast<size_t>(reader.channels()));
+        while (reader.read(window, 16384) > 0) {
+            meter.add(window, 0);
+            window.discardBefore(window.end());
+        }
+        const auto loudness = meter.integratedLoudness();
+        return {loudness, meter.truePeakDb()};
+    } catch (const std::runtime_error& error) {
+        throw ConversionError(output, std::string("cannot measure the output: ") + error.what());
+    }
+}
+
 }  // namespace
 
 void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::path& output,
                      const EncodeOptions& options, const NoticeSink& notice) {
-    platform::ScratchFile packets(output.parent_path());
-    checkWrite(output, packets.open());
-    codec::StreamFormat format;
-    const codec::EncodedStream stream =
-        encodeInput(input, options, notice, format, [&](std::span<const uint8_t> packet) {
-            checkWrite(output, packets.write(packet.data(), packet.size()));
-        });
-    writeFile(output, options.lead, format, stream.dpds, packets);
+    std::optional<VoiceFacts> facts;
+    if (!options.limit || !options.loudnessTarget) {
+        encodeOnce(input, output, options, notice, facts);
+        return;
+    }
+    // The codec's overshoot, and what it changes of the loudness, show only in the decoded
+    // output: a next try corrects the ceiling and the target by what the one before missed.
+    EncodeOptions attempt = options;
+    for (int tries = 1;; ++tries) {
+        std::vector<std::string> notes;
+        const VoicePlan plan = encodeOnce(
+            input, output, attempt, [&notes](const std::string& line) { notes.push_back(line); },
+            facts);
+        const DecodedLevels decoded = decodedLevels(output, options.lead.size());
+        const double over = decoded.truePeakDb - kTruePeakCeilingDb;
+        const double off = decoded.loudness ? *options.loudnessTarget - *decoded.loudness : 0.0;
+        const bool measured = facts->loudness && decoded.loudness;
+        if (!measured || (over <= 0 && std::fabs(off) <= kLimitedLoudnessTolerance) ||
+            tries == kLimitTries) {
+            for (const std::string& line : notes) notice(line);
+            if (!measured) return;
+            notice(formatted("loudness %.2f LUFS; ", *facts->loudness) +
+                   formatted("gain %+.2f dB", *decoded.loudness - *facts->loudness));
+            notice("limiter lowered the peaks by up to " +
+                   formatted("%.2f dB; true peak ", plan.limiterReductionDb) +
+                   formatted("%.2f dBTP", decoded.truePeakDb));
+            return;
+        }
+        if (over > 0) attempt.limitCeilingDb -= over + kCeilingMargin;
+        attempt.gainCorrectionDb += off;
+    }
 }
 
 }  // namespace tembrix::xwmaconv::pipeline

@@ -36,7 +36,7 @@ struct LoudnessMeter::Graph {
     int channels;
     int64_t position = 0;
 
-    Graph(int rate, int channelCount) : sampleRate(rate), channels(channelCount) {
+    Graph(int rate, int channelCount, bool truePeak) : sampleRate(rate), channels(channelCount) {
         if (graph == nullptr || frame == nullptr) throw std::bad_alloc();
         const std::string layout = channels == 1 ? "mono" : "stereo";
         const std::string sourceArguments = "sample_rate=" + std::to_string(rate) +
@@ -47,7 +47,8 @@ struct LoudnessMeter::Graph {
                                            sourceArguments.c_str(), nullptr, graph),
               "cannot set up the input");
         check(avfilter_graph_create_filter(&meter, avfilter_get_by_name("ebur128"), "meter",
-                                           "metadata=1", nullptr, graph),
+                                           truePeak ? "metadata=1:peak=true" : "metadata=1",
+                                           nullptr, graph),
               "cannot set up the meter");
         check(avfilter_graph_create_filter(&sink, avfilter_get_by_name("abuffersink"), "out",
                                            nullptr, nullptr, graph),
@@ -63,8 +64,8 @@ struct LoudnessMeter::Graph {
     }
 };
 
-LoudnessMeter::LoudnessMeter(int sampleRate, int channels)
-    : graph_(std::make_unique<Graph>(sampleRate, channels)) {}
+LoudnessMeter::LoudnessMeter(int sampleRate, int channels, bool truePeak)
+    : graph_(std::make_unique<Graph>(sampleRate, channels, truePeak)) {}
 
 LoudnessMeter::~LoudnessMeter() = default;
 
@@ -106,6 +107,9 @@ void LoudnessMeter::drain() {
         if (const AVDictionaryEntry* entry =
                 av_dict_get(graph_->frame->metadata, "lavfi.r128.I", nullptr, 0))
             integrated_ = std::strtod(entry->value, nullptr);
+        if (const AVDictionaryEntry* entry =
+                av_dict_get(graph_->frame->metadata, "lavfi.r128.true_peak", nullptr, 0))
+            truePeakDb_ = 20.0 * std::log10(std::max(std::strtod(entry->value, nullptr), 1e-9));
         av_frame_unref(graph_->frame);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -11,7 +12,8 @@ namespace tembrix::xwmaconv::pipeline {
 // piece, measured by FFmpeg's ebur128 filter.
 class LoudnessMeter {
   public:
-    LoudnessMeter(int sampleRate, int channels);
+    // With `truePeak`, the true peak (the peak between the samples too) is measured as well.
+    LoudnessMeter(int sampleRate, int channels, bool truePeak = false);
     ~LoudnessMeter();
     LoudnessMeter(const LoudnessMeter&) = delete;
     LoudnessMeter& operator=(const LoudnessMeter&) = delete;
@@ -23,6 +25,8 @@ class LoudnessMeter {
     std::optional<double> integratedLoudness();
     // The largest sample magnitude seen, as a share of full scale.
     double samplePeak() const { return peak_; }
+    // The largest true peak, in dBTP, once the signal has ended; measured only with `truePeak`.
+    double truePeakDb() const { return truePeakDb_; }
 
   private:
     struct Graph;
@@ -31,6 +35,7 @@ class LoudnessMeter {
     std::unique_ptr<Graph> graph_;
     double peak_ = 0.0;
     std::optional<double> integrated_;
+    double truePeakDb_ = -HUGE_VAL;
 };
 
 }  // namespace tembrix::xwmaconv::pipeline

@@ -348,6 +348,37 @@ class MainDialogTest : public QObject {
         controlWithId<QCheckBox>(dialog, tembrix::batch::IDC_EVEN_LOUDNESS)->setChecked(false);
     }
 
+    // The later voice options start off, the pad list at 0.25 s of its three; each choice is
+    // remembered by the next dialog.
+    void theLaterVoiceOptionsStartOffAndAreRemembered() {
+        const std::uint16_t boxes[] = {tembrix::batch::IDC_LIMIT_PEAKS,
+                                       tembrix::batch::IDC_TRIM_SILENCE,
+                                       tembrix::batch::IDC_REDUCE_NOISE};
+        {
+            ScriptedUserInterface ui;
+            CTembrixDlg dialog(ui);
+            for (const auto id : boxes) {
+                auto* box = controlWithId<QCheckBox>(dialog, id);
+                QVERIFY(!box->isChecked());
+                box->setChecked(true);
+            }
+            auto* pad = controlWithId<QComboBox>(dialog, tembrix::batch::IDC_TRIM_PAD);
+            QCOMPARE(pad->count(), 3);
+            QCOMPARE(pad->currentText(), QStringLiteral("0.25 秒"));
+            pad->setCurrentIndex(pad->findData(100));
+        }
+        ScriptedUserInterface ui;
+        CTembrixDlg dialog(ui);
+        for (const auto id : boxes) {
+            auto* box = controlWithId<QCheckBox>(dialog, id);
+            QVERIFY(box->isChecked());
+            box->setChecked(false);
+        }
+        auto* pad = controlWithId<QComboBox>(dialog, tembrix::batch::IDC_TRIM_PAD);
+        QCOMPARE(pad->currentText(), QStringLiteral("0.1 秒"));
+        pad->setCurrentIndex(pad->findData(250));
+    }
+
     // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm
     // -> .wav. The decode replaces the master, which waits whole in the trash; the summary says
     // so.

@@ -103,7 +103,8 @@ TEST(XwmaToWav, SampleDecodesToTheAnnouncedLengthSampleForSampleAsFfmpeg) {
     EXPECT_EQ(result.standardError, "");
     const auto mono = runXwmaconv({"-m", sampleXwma().string(), (folder / "mono.wav").string()});
     EXPECT_EQ(mono.standardError,
-              "Note: " + sampleXwma().string() + ": decoded; -m and -n apply to encoding only\n");
+              "Note: " + sampleXwma().string() +
+                  ": decoded; -m, -n, --trim and --denoise apply to encoding only\n");
 
     const Wav wav = readWav(output);
     EXPECT_EQ(wav.channels, 2);

@@ -1,0 +1,164 @@
+#include "xwmaconv/pipeline/FilterChain.h"
+
+extern "C" {
+#include <libavfilter/avfilter.h>
+#include <libavfilter/buffersink.h>
+#include <libavfilter/buffersrc.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/frame.h>
+#include <libavutil/opt.h>
+}
+
+#include <stdexcept>
+
+namespace tembrix::xwmaconv::pipeline {
+namespace {
+
+constexpr float kFullScale = 32768.0f;
+constexpr size_t kPiece = 16384;
+
+void check(int status, const std::string& what) {
+    if (status < 0) {
+        char reason[AV_ERROR_MAX_STRING_SIZE] = {};
+        av_strerror(status, reason, sizeof reason);
+        throw std::runtime_error("audio filters: " + what + " (" + reason + ")");
+    }
+}
+
+}  // namespace
+
+struct FilterChain::Graph {
+    AVFilterGraph* graph = avfilter_graph_alloc();
+    AVFilterContext* source = nullptr;
+    AVFilterContext* sink = nullptr;
+    AVFrame* frame = av_frame_alloc();
+    int sampleRate;
+    int channels;
+    int64_t position = 0;
+
+    Graph(int rate, int channelCount, const std::string& filters)
+        : sampleRate(rate), channels(channelCount) {
+        if (graph == nullptr || frame == nullptr) throw std::bad_alloc();
+        // One thread: a tool process runs beside one on every other core.
+        graph->nb_threads = 1;
+        const std::string layout = channels == 1 ? "mono" : "stereo";
+        const std::string sourceArguments = "sample_rate=" + std::to_string(rate) +
+                                            ":sample_fmt=fltp:channel_layout=" + layout +
+                                            ":time_base=1/" + std::to_string(rate);
+        check(avfilter_graph_create_filter(&source, avfilter_get_by_name("abuffer"), "in",
+                                           sourceArguments.c_str(), nullptr, graph),
+              "cannot set up the input");
+        check(avfilter_graph_create_filter(&sink, avfilter_get_by_name("abuffersink"), "out",
+                                           nullptr, nullptr, graph),
+              "cannot set up the output");
+        const AVSampleFormat formats[] = {AV_SAMPLE_FMT_FLTP, AV_SAMPLE_FMT_NONE};
+        check(av_opt_set_int_list(sink, "sample_fmts", formats, AV_SAMPLE_FMT_NONE,
+                                  AV_OPT_SEARCH_CHILDREN),
+              "cannot set the output format");
+        AVFilterInOut* outputs = avfilter_inout_alloc();
+        AVFilterInOut* inputs = avfilter_inout_alloc();
+        if (outputs == nullptr || inputs == nullptr) {
+            avfilter_inout_free(&outputs);
+            avfilter_inout_free(&inputs);
+            throw std::bad_alloc();
+        }
+        outputs->name = av_strdup("in");
+        outputs->filter_ctx = source;
+        inputs->name = av_strdup("out");
+        inputs->filter_ctx = sink;
+        const int parsed =
+            avfilter_graph_parse_ptr(graph, filters.c_str(), &inputs, &outputs, nullptr);
+        avfilter_inout_free(&outputs);
+        avfilter_inout_free(&inputs);
+        check(parsed, "cannot read '" + filters + "'");
+        check(avfilter_graph_config(graph, nullptr), "cannot configure '" + filters + "'");
+    }
+
+    ~Graph() {
+        av_frame_free(&frame);
+        avfilter_graph_free(&graph);
+    }
+};
+
+FilterChain::FilterChain(codec::PcmSource& source, int sampleRate, int channels,
+                         const std::string& filters, int64_t expectedFrames, MetadataSink metadata)
+    : source_(source),
+      graph_(std::make_unique<Graph>(sampleRate, channels, filters)),
+      expectedFrames_(expectedFrames),
+      metadata_(std::move(metadata)) {
+    piece_.sampleRate = sampleRate;
+    piece_.channels.resize(static_cast<size_t>(channels));
+}
+
+FilterChain::~FilterChain() = default;
+
+bool FilterChain::feed() {
+    if (sourceEnded_) return false;
+    piece_.discardBefore(piece_.end());
+    const size_t count = source_.read(piece_, kPiece);
+    if (count == 0) {
+        sourceEnded_ = true;
+        check(av_buffersrc_add_frame(graph_->source, nullptr), "cannot end the signal");
+        return true;
+    }
+    AVFrame* frame = av_frame_alloc();
+    if (frame == nullptr) throw std::bad_alloc();
+    frame->format = AV_SAMPLE_FMT_FLTP;
+    frame->sample_rate = graph_->sampleRate;
+    av_channel_layout_default(&frame->ch_layout, graph_->channels);
+    frame->nb_samples = static_cast<int>(count);
+    frame->pts = graph_->position;
+    if (av_frame_get_buffer(frame, 0) < 0) {
+        av_frame_free(&frame);
+        throw std::bad_alloc();
+    }
+    for (size_t c = 0; c < piece_.channels.size(); ++c) {
+        auto* samples = reinterpret_cast<float*>(frame->extended_data[c]);
+        for (size_t i = 0; i < count; ++i) samples[i] = piece_.channels[c][i] / kFullScale;
+    }
+    graph_->position += static_cast<int64_t>(count);
+    const int added = av_buffersrc_add_frame(graph_->source, frame);
+    av_frame_free(&frame);
+    check(added, "the filters refused the samples");
+    return true;
+}
+
+size_t FilterChain::take(codec::PcmAudio& window) {
+    size_t taken = 0;
+    for (;;) {
+        const int status = av_buffersink_get_frame(graph_->sink, graph_->frame);
+        if (status == AVERROR_EOF) chainEnded_ = true;
+        if (status == AVERROR(EAGAIN) || status == AVERROR_EOF) return taken;
+        check(status, "the filters failed");
+        AVFrame& frame = *graph_->frame;
+        if (metadata_)
+            for (const AVDictionaryEntry* entry = nullptr;
+                 (entry = av_dict_get(frame.metadata, "", entry, AV_DICT_IGNORE_SUFFIX));)
+                metadata_(entry->key, entry->value);
+        const auto count = static_cast<size_t>(frame.nb_samples);
+        for (size_t c = 0; c < window.channels.size(); ++c) {
+            const auto* samples = reinterpret_cast<const float*>(frame.extended_data[c]);
+            auto& channel = window.channels[c];
+            for (size_t i = 0; i < count; ++i) channel.push_back(samples[i] * kFullScale);
+        }
+        taken += count;
+        av_frame_unref(&frame);
+    }
+}
+
+size_t FilterChain::read(codec::PcmAudio& window, size_t frames) {
+    size_t added = 0;
+    while (added < frames && !chainEnded_) {
+        added += take(window);
+        if (added < frames && !chainEnded_ && !feed()) break;
+    }
+    return added;
+}
+
+void FilterChain::runToEnd() {
+    codec::PcmAudio scrap;
+    scrap.channels.resize(static_cast<size_t>(graph_->channels));
+    while (read(scrap, kPiece) > 0) scrap.discardBefore(scrap.end());
+}
+
+}  // namespace tembrix::xwmaconv::pipeline

@@ -1,0 +1,214 @@
+#include "xwmaconv/pipeline/VoicePlan.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "xwmaconv/pipeline/AudioFileReader.h"
+#include "xwmaconv/pipeline/FilterChain.h"
+#include "xwmaconv/pipeline/HeldSignal.h"
+#include "xwmaconv/pipeline/LoudnessGain.h"
+#include "xwmaconv/pipeline/LoudnessMeter.h"
+#include "xwmaconv/pipeline/SilenceTrim.h"
+
+namespace tembrix::xwmaconv::pipeline {
+namespace {
+
+// FFmpeg's own moderate reduction (12 dB), on every band below -40 dBFS: a home recording's
+// hiss at -45 dBFS falls under the -60 dBFS the guides ask for, speech keeps its loudness.
+// Following the floor as it changes (tn) tracks speech as noise and reduces far less.
+constexpr const char* kNoiseReduction = "afftdn=nr=12:nf=-40";
+// Shorter silences are not looked for: a line's ends only matter down to about this.
+constexpr double kShortestSilence = 0.01;  // s
+constexpr size_t kPiece = 16384;
+// The search for the gain the limiter needs: how near the target, in how many steps at most,
+// and how far one step may go (dB).
+constexpr double kGainWithin = 0.2;
+constexpr double kFirstLimitedSlope = 0.5;
+constexpr int kGainSteps = 6;
+constexpr double kLargestGainStep = 6.0;
+
+std::string formatted(const char* format, double value) {
+    char text[48];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+std::string joined(std::string first, const std::string& second) {
+    if (first.empty()) return second;
+    if (second.empty()) return first;
+    return first + "," + second;
+}
+
+// The time silencedetect writes ("1.5", "0.25"), in frames; from_chars since the locale may
+// write a decimal comma.
+std::optional<int64_t> framesAt(std::string_view seconds, int sampleRate) {
+    double value = 0;
+    const auto [end, status] =
+        std::from_chars(seconds.data(), seconds.data() + seconds.size(), value);
+    if (status != std::errc{}) return std::nullopt;
+    return std::llround(value * sampleRate);
+}
+
+// The longest signal the voice options hold, in frames at 48 kHz: an hour of stereo takes
+// about 1.4 GB, as the float samples it becomes.
+constexpr int64_t kLongestHeld = int64_t{20} * 60 * 48000;
+
+// The converted input, through the noise reduction where asked, held in memory and measured
+// on the way: the later steps read it again without decoding it again.
+void holdInput(const std::filesystem::path& input, const codec::StreamFormat& format,
+               const std::string& filters, VoiceFacts& facts) {
+    AudioFileReader reader(input);
+    reader.convertTo(format.sampleRate, format.channels);
+    std::optional<FilterChain> chain;
+    if (!filters.empty())
+        chain.emplace(reader, format.sampleRate, format.channels, filters, reader.expectedFrames());
+    codec::PcmSource& source = chain ? static_cast<codec::PcmSource&>(*chain) : reader;
+    LoudnessMeter meter(format.sampleRate, format.channels);
+    codec::PcmAudio& held = facts.signal;
+    held.sampleRate = format.sampleRate;
+    held.channels.resize(static_cast<size_t>(format.channels));
+    const int64_t longest = kLongestHeld * format.sampleRate / 48000;
+    for (size_t before = 0; source.read(held, kPiece) > 0; before = held.frameCount()) {
+        if (held.end() > longest)
+            throw std::runtime_error(
+                "longer than the 20 minutes the voice options (--trim, "
+                "--limit, --denoise) take");
+        meter.add(held, before);
+    }
+    facts.loudness = meter.integratedLoudness();
+    facts.peak = meter.samplePeak();
+}
+
+// Where the first silence from the start ends and where the one that lasts to the end begins.
+SilenceEnds findSilences(const codec::PcmAudio& signal, double thresholdDb) {
+    SilenceEnds ends;
+    std::optional<int64_t> openSince;
+    bool leadOpen = false;
+    const auto metadata = [&](std::string_view key, std::string_view value) {
+        const auto at = framesAt(value, signal.sampleRate);
+        if (!at) return;
+        if (key == "lavfi.silence_start") {
+            openSince = *at;
+            leadOpen = *at <= 0;
+        } else if (key == "lavfi.silence_end") {
+            if (leadOpen) ends.speechStart = *at;
+            openSince.reset();
+            leadOpen = false;
+        }
+    };
+    // The filter marks a frame with one start and one end at most: frames shorter than half
+    // the shortest silence cannot hold two of either.
+    const auto frameLength =
+        std::max<long long>(std::llround(kShortestSilence * signal.sampleRate / 2), 1);
+    const std::string detect = "asetnsamples=n=" + std::to_string(frameLength) + ":p=0," +
+                               formatted("silencedetect=n=%.2fdB", thresholdDb) +
+                               formatted(":d=%.3f", kShortestSilence);
+    HeldSignal held(signal);
+    FilterChain chain(held, signal.sampleRate, static_cast<int>(signal.channels.size()), detect,
+                      held.expectedFrames(), metadata);
+    chain.runToEnd();
+    ends.frames = static_cast<int64_t>(signal.frameCount());
+    ends.speechEnd = openSince ? *openSince : ends.frames;
+    if (leadOpen) ends.speechStart = ends.frames;
+    return ends;
+}
+
+// The loudness of the held signal after `gainDb` and `limiter`, as the meter measures it.
+std::optional<double> loudnessLimited(const VoiceFacts& facts, double gainDb,
+                                      const std::string& limiter) {
+    HeldSignal held(facts.signal);
+    const auto channels = static_cast<int>(facts.signal.channels.size());
+    FilterChain chain(held, facts.signal.sampleRate, channels,
+                      formatted("volume=%.4fdB,", gainDb) + limiter, held.expectedFrames());
+    LoudnessMeter meter(facts.signal.sampleRate, channels);
+    codec::PcmAudio window;
+    window.channels.resize(static_cast<size_t>(channels));
+    while (chain.read(window, kPiece) > 0) {
+        meter.add(window, 0);
+        window.discardBefore(window.end());
+    }
+    return meter.integratedLoudness();
+}
+
+// The gain that brings the held signal to `target` through the limiter, which takes some of
+// any gain it works on: found by the secant method on the signal in memory, before anything
+// is encoded. A line the limiter has no work on reaches it at the first step.
+double limitedGain(const VoiceFacts& facts, double target, const std::string& limiter) {
+    double gain = target - *facts.loudness;
+    std::optional<std::pair<double, double>> previous;  // gain, loudness
+    for (int step = 0; step < kGainSteps; ++step) {
+        const auto loudness = loudnessLimited(facts, gain, limiter);
+        if (!loudness || std::fabs(target - *loudness) <= kGainWithin) return gain;
+        // A limiter at work passes about half of any more gain on to the loudness.
+        double slope = kFirstLimitedSlope;
+        if (previous && std::fabs(*loudness - previous->second) > 1e-6)
+            slope = (*loudness - previous->second) / (gain - previous->first);
+        previous = std::pair{gain, *loudness};
+        gain += std::clamp(target - *loudness, -kLargestGainStep, kLargestGainStep) /
+                std::clamp(slope, 0.1, 1.0);
+    }
+    return gain;
+}
+
+}  // namespace
+
+bool needsVoiceFilters(const EncodeOptions& options) {
+    return options.trimPad || options.denoise || (options.limit && options.loudnessTarget);
+}
+
+VoiceFacts measureVoice(const std::filesystem::path& input, const EncodeOptions& options,
+                        const codec::StreamFormat& format) {
+    VoiceFacts facts;
+    holdInput(input, format, options.denoise ? kNoiseReduction : "", facts);
+    if (options.trimPad)
+        facts.silences = findSilences(facts.signal, silenceThresholdDb(facts.loudness));
+    return facts;
+}
+
+VoicePlan planVoice(const VoiceFacts& facts, const EncodeOptions& options,
+                    const codec::StreamFormat& format, const NoticeSink& notice) {
+    VoicePlan plan;
+    if (options.denoise) notice("background noise reduced");
+    if (facts.silences) {
+        const SilenceEnds& ends = *facts.silences;
+        const auto pad = std::llround(*options.trimPad * format.sampleRate);
+        plan.frames = framesAfterTrim(ends, pad);
+        if (ends.allSilence()) {
+            notice("all silence; left as it is");
+        } else {
+            const double rate = format.sampleRate;
+            notice(formatted("silence %.3f s before, ", ends.speechStart / rate) +
+                   formatted("%.3f s after; ", (ends.frames - ends.speechEnd) / rate) +
+                   formatted("trimmed to %.3f s; ", pad / rate) +
+                   formatted("%+.3f s", (plan.frames - ends.frames) / rate));
+            plan.filters = joined(plan.filters, trimFilters(ends, pad));
+        }
+    }
+    if (!options.loudnessTarget) return plan;
+    const double target = *options.loudnessTarget;
+    const bool limited = options.limit && facts.loudness;
+    const std::string limiter =
+        formatted("alimiter=limit=%.6f", std::pow(10.0, options.limitCeilingDb / 20)) +
+        ":level=0:latency=1";
+    plan.gain = limited ? limitedGain(facts, target + options.gainCorrectionDb, limiter)
+                        : loudnessGainDb(facts.loudness, facts.peak, target);
+    if (!facts.loudness)
+        notice("too short or too quiet to measure its loudness; left as it is");
+    else if (!limited)
+        notice(formatted("loudness %.2f LUFS; ", *facts.loudness) +
+               formatted("gain %+.2f dB", plan.gain));
+    if (plan.gain != 0.0)
+        plan.filters = joined(plan.filters, formatted("volume=%.4fdB", plan.gain));
+    if (limited) {
+        plan.filters = joined(plan.filters, limiter);
+        if (facts.peak > 0)
+            plan.limiterReductionDb =
+                std::max(0.0, 20 * std::log10(facts.peak) + plan.gain - options.limitCeilingDb);
+    }
+    return plan;
+}
+
+}  // namespace tembrix::xwmaconv::pipeline
