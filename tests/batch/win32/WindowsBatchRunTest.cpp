@@ -2,11 +2,17 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <thread>
 
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
 #include "ToolRunner.h"
-#include "batch/PerFileAction.h"
+#include "batch/KindsOfWork.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/UserChoices.h"
 #include "platform/MemorySettingsStore.h"
@@ -92,22 +98,23 @@ constexpr const char* kRefusedNames =
 // with the reason it failed rather than one about the name.
 TEST_F(WindowsBatchRunTest, ToolsGetANameWithAnUnpairedSurrogateWhole) {
     std::filesystem::create_directory(folder);
+    UserChoices choices(settings);
     const struct {
         const char* tool;
-        PerFileAction action;
+        const ToolConversion& kind;
         const wchar_t* extension;
         const char* reason;
     } cases[] = {
-        {"fuztool", PerFileAction::UnpackFuz, L".fuz", "does not exist"},
-        {"fuztool", PerFileAction::PackFuz, L".xwm", "does not exist"},
-        {"xwmaconv", PerFileAction::XwmToWav, L".xwm", "cannot read the file"},
-        {"xwmaconv", PerFileAction::WavToXwm, L".wav", "cannot read the file"},
+        {"fuztool", fuzUnpacking(), L".fuz", "does not exist"},
+        {"fuztool", fuzPacking(), L".xwm", "does not exist"},
+        {"xwmaconv", xwmDecoding(), L".xwm", "cannot read the file"},
+        {"xwmaconv", wavEncoding(), L".wav", "cannot read the file"},
     };
     for (const auto& c : cases) {
         const auto entry = folder / (kSurrogateStem + L"-missing" + c.extension);
         SCOPED_TRACE(c.tool);
         SCOPED_TRACE(readablePath(entry));
-        const auto arguments = toolArgumentsFor(c.action, utf8FromPath(entry), 48000);
+        const auto arguments = c.kind.arguments(utf8FromPath(entry), choices);
         const auto tool = testing::builtExecutable(c.tool);
         const auto result = platform::runProcess(tool, arguments.argumentList(), folder);
         EXPECT_EQ(result.exitStatus, 1);
@@ -222,6 +229,60 @@ TEST_F(WindowsBatchRunTest, DeleteToTheRecycleBinTakesLongAndSurrogateNamesAndKe
             << ui.details[0];
     }
     if (!refused.empty()) GTEST_SKIP() << kRefusedNames << "; the other cases ran";
+}
+
+// A cancel ends the run within 2 s wherever it falls, with no tool process left to hold the
+// summary back. The run happens on a thread of its own so that a hang fails the test instead of
+// stopping it.
+TEST_F(WindowsBatchRunTest, CancelShowsTheSummaryWithinTwoSecondsEveryTime) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kLimit = std::chrono::seconds(2);
+    // Past this a run is taken as hung; the test ends there, as it cannot end the run itself.
+    constexpr auto kGiveUp = std::chrono::seconds(60);
+    std::filesystem::create_directory(folder);
+    const std::string wav = testing::toneWav(1, 22050, 2205);
+    for (int i = 0; i < 600; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "voice_%04d.wav", i);
+        writeFile(folder / name, wav);
+    }
+    int slow = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        SCOPED_TRACE("cancel " + std::to_string(attempt));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".xwm") std::filesystem::remove(entry.path());
+        std::atomic<bool> cancel{false};
+        ScriptedUserInterface ui(folder);
+        ui.cancelWhen = [&] { return cancel.load(); };
+        std::promise<void> ended;
+        auto summary = ended.get_future();
+        std::thread runner([&] {
+            BatchEnvironment environment{programDirectory.path(), 4};
+            environment.settings = &settings;
+            RunFolderBatch(commandForButton(IDC_WAV_TO_XWM), ui, environment);
+            ended.set_value();
+        });
+        // A different moment each time: while tools start, run and write.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700 + 137 * attempt));
+        const auto requested = Clock::now();
+        cancel = true;
+        if (summary.wait_for(kGiveUp) != std::future_status::ready) {
+            std::fprintf(stderr, "cancel %d: no summary after %lld s; %d of %d over 2 s before\n",
+                         attempt, static_cast<long long>(kGiveUp.count()), slow, attempt);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - requested);
+        runner.join();
+        std::printf("cancel %d: summary after %lld ms\n", attempt,
+                    static_cast<long long>(took.count()));
+        if (took > kLimit) ++slow;
+        EXPECT_LE(took.count(), 2000);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        std::printf("%s\n", ui.messages[0].c_str());
+    }
+    std::printf("%d of 20 cancels took over 2 s\n", slow);
 }
 
 }  // namespace
