@@ -103,19 +103,24 @@ OutputReplacement::OutputReplacement(ToolArguments arguments, std::string input,
         if (earlier == Earlier::ToolsToJudge) return;
         if (earlier == Earlier::Replaceable) replaced.push_back(output);
     }
-    if (replaced.empty()) return;
-    if (outputsFollowInput) {
+    if (!replaced.empty() && outputsFollowInput) {
         stageInput(input, outputs);
-        return;
+    } else {
+        for (const auto& output : replaced) {
+            const fs::path named = platform::pathFromUtf8(output);
+            std::error_code ignored;
+            const fs::path target = fs::canonical(named, ignored);
+            outputs_.push_back({stagingPath(target), target, named});
+            // The outputs come after the inputs.
+            *std::ranges::find(arguments_.paths.rbegin(), arguments_.paths.rend(), output) =
+                platform::utf8FromPath(outputs_.back().staging);
+        }
     }
-    for (const auto& output : replaced) {
+    if (refusal_) return;
+    for (const auto& output : outputs) {
         const fs::path named = platform::pathFromUtf8(output);
-        std::error_code ignored;
-        const fs::path target = fs::canonical(named, ignored);
-        outputs_.push_back({stagingPath(target), target, named});
-        // The outputs come after the inputs.
-        *std::ranges::find(arguments_.paths.rbegin(), arguments_.paths.rend(), output) =
-            platform::utf8FromPath(outputs_.back().staging);
+        const auto staged = std::ranges::find(outputs_, named, &Staged::named);
+        written_.push_back(staged == outputs_.end() ? named : staged->staging);
     }
 }
 
@@ -198,6 +203,10 @@ std::optional<std::string> OutputReplacement::putInPlace(Staged& staged,
 }
 
 void OutputReplacement::finish(FileOutcome& outcome, const ReplacementRule& rule) {
+    // The tools write each file whole under its name or not at all: a tool stopped after it
+    // wrote every one has done its line.
+    if (outcome.stopped && !written_.empty() && std::ranges::all_of(written_, isThere))
+        outcome.stopped = false;
     restoreNames(outcome.error);
     for (auto& note : outcome.notes) restoreNames(note);
     if (outcome.failed() || outcome.stopped) return;

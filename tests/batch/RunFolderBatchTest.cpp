@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -362,10 +364,53 @@ TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowMan
     ui.cancelAfter = 2;
     RunFolderBatch(commandForButton(IDC_UNPACK_FUZ), ui, {programDirectory.path(), 1});
     EXPECT_EQ(ui.reportedTotal, 6u);
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{
-                  "操作取消！\n找到 6 个 .fuz 文件：成功 2 个，失败 0 个，未开始 4 个。"});
+    EXPECT_EQ(
+        ui.messages,
+        std::vector<std::string>{
+            "操作取消！\n找到 6 个 .fuz 文件：成功 2 个，失败 0 个，中途停止 0 个，未开始 4 个。"});
     EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+// Cancels at moments spread over a run of the real encoder, with several tools writing at
+// once: every line counted done has its whole output, no other line has one, and nothing hidden
+// is left in the folder.
+TEST_F(RunFolderBatchTest, CountsAfterACancelMatchTheOutputsOnDisk) {
+    const std::string wav = toneWav(1, 22050, 4410);
+    constexpr int kFiles = 120;
+    for (int i = 0; i < kFiles; ++i) writeFile(folder / ("v" + std::to_string(i) + ".wav"), wav);
+    std::minstd_rand moments(20270103);
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        SCOPED_TRACE("cancel " + std::to_string(attempt));
+        for (int i = 0; i < kFiles; ++i)
+            std::filesystem::remove(folder / ("v" + std::to_string(i) + ".xwm"));
+        const auto cancelAt =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(50 + moments() % 400);
+        ScriptedUserInterface ui(folder.path());
+        ui.cancelWhen = [&] { return std::chrono::steady_clock::now() >= cancelAt; };
+        const RunFacts facts =
+            RunFolderBatch(commandForButton(IDC_WAV_TO_XWM), ui, {programDirectory.path(), 8});
+        ASSERT_EQ(facts.result.states.size(), static_cast<std::size_t>(kFiles));
+        std::size_t done = 0;
+        for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+            const auto output =
+                std::filesystem::path(facts.entries.path(index)).replace_extension(".xwm");
+            const bool isDone = facts.result.states[index] == FileState::Done;
+            done += isDone ? 1 : 0;
+            EXPECT_EQ(std::filesystem::exists(output), isDone) << output;
+            if (isDone) {
+                EXPECT_EQ(readFile(output).substr(0, 4), "RIFF") << output;
+            }
+        }
+        EXPECT_EQ(done, facts.result.done);
+        for (const auto& name : folder.entries()) EXPECT_NE(name[0], '.') << name;
+        const std::string counts = "成功 " + std::to_string(done) + " 个，失败 0 个，中途停止 " +
+                                   std::to_string(facts.result.stopped.size()) + " 个，未开始 " +
+                                   std::to_string(kFiles - done - facts.result.stopped.size());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        if (facts.result.cancelled) {
+            EXPECT_NE(ui.messages[0].find(counts), std::string::npos) << ui.messages[0];
+        }
+    }
 }
 
 TEST_F(RunFolderBatchTest, SubfolderSearchReachesEveryLevelOnceAndStaysInsideTheFolder) {
@@ -788,6 +833,29 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     }
 }
 
+// A tool that wrote its whole output and was then stopped has done its line: the count says so,
+// as the disk does.
+TEST_F(RunFolderBatchTest, AToolStoppedAfterItsOutputWasWrittenCountsItDone) {
+    for (const char* name : {"a.xwm", "b.xwm", "c.xwm"}) writeFile(folder / name, "audio");
+    ScriptedUserInterface ui(folder.path());
+    ui.cancelWhen = [&] {
+        return std::filesystem::exists(folder / "a.wav") &&
+               std::filesystem::exists(folder / "b.wav");
+    };
+    const RunFacts facts =
+        RunFolderBatch(commandForButton(IDC_XWM_TO_WAV), ui,
+                       {programDirectory.path(), 2,
+                        scriptTool("printf RIFF > \"$2\"\ntrap '' TERM\nexec sleep 600")});
+
+    EXPECT_EQ(
+        ui.messages,
+        std::vector<std::string>{
+            "操作取消！\n找到 3 个 .xwm 文件：成功 2 个，失败 0 个，中途停止 0 个，未开始 1 个。"});
+    EXPECT_EQ(facts.result.states,
+              (std::vector<FileState>{FileState::Done, FileState::Done, FileState::NotStarted}));
+    EXPECT_EQ(readFile(folder / "a.wav"), "RIFF");
+}
+
 // The tools ignore the polite request to end and hang: cancelling must still end the run.
 TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
     for (const char* name : {"a.xwm", "b.xwm", "c.xwm"}) writeFile(folder / name, "audio");
@@ -805,9 +873,13 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
                    {programDirectory.path(), 2,
                     scriptTool("trap '' TERM\necho $$ > \"$1.pid\"\nexec sleep 600")});
 
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{
-                  "操作取消！\n找到 3 个 .xwm 文件：成功 0 个，失败 0 个，未开始 3 个。"});
+    EXPECT_EQ(
+        ui.messages,
+        std::vector<std::string>{
+            "操作取消！\n找到 3 个 .xwm 文件：成功 0 个，失败 0 个，中途停止 2 个，未开始 1 个。"});
+    // The stopped lines are named, apart from the one never started.
+    EXPECT_EQ(ui.details, std::vector<std::string>{"a.xwm：取消时正在处理，中途停止，未完成\n"
+                                                   "b.xwm：取消时正在处理，中途停止，未完成"});
     const auto ids = startedTools();
     EXPECT_EQ(ids.size(), 2u);
     for (const unsigned long id : ids) EXPECT_FALSE(platform::processIsRunning(id)) << id;
