@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "batch/TextLookup.h"
@@ -10,6 +12,7 @@
 #include "platform/ProcessIdentity.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/ReadablePath.h"
+#include "platform/TemporaryName.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
@@ -36,6 +39,25 @@ fs::path stagingPath(const fs::path& target) {
     const std::string name = ".tembrix-" + std::to_string(platform::currentProcessId()) + "-" +
                              std::to_string(++counter);
     return target.parent_path() / (platform::pathFromUtf8(name) += target.extension());
+}
+
+// The id of the process whose staging file `name` is, where it is one.
+std::optional<unsigned long> stagingOwner(const std::string& name) {
+    static constexpr std::string_view kMark = ".tembrix-";
+    if (!name.starts_with(kMark)) return std::nullopt;
+    const auto digitsEnd = [&](std::size_t from) {
+        std::size_t at = from;
+        while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at]))) ++at;
+        return at;
+    };
+    const std::size_t idEnd = digitsEnd(kMark.size());
+    if (idEnd == kMark.size() || idEnd > kMark.size() + 10 || idEnd >= name.size() ||
+        name[idEnd] != '-')
+        return std::nullopt;
+    const std::size_t countEnd = digitsEnd(idEnd + 1);
+    if (countEnd == idEnd + 1 || (countEnd < name.size() && name[countEnd] != '.'))
+        return std::nullopt;
+    return std::stoul(name.substr(kMark.size(), idEnd - kMark.size()));
 }
 
 // What stands where an output goes.
@@ -82,6 +104,19 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
+void removeLeftFiles(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const fs::path name = entry->path().filename();
+        auto owner = platform::temporaryOwner(name);
+        if (!owner) owner = stagingOwner(platform::utf8FromPath(name));
+        if (!owner || platform::processIsRunning(*owner)) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
+    }
+}
+
 bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input) {
     const std::vector<fs::path> inputs{platform::pathFromUtf8(input)};
     return std::ranges::any_of(outputs, [&](const std::string& output) {
@@ -97,6 +132,11 @@ OutputReplacement::OutputReplacement(ToolArguments arguments, std::string input,
         if (std::ranges::find(outputs, path) == outputs.end())
             inputs.push_back(platform::pathFromUtf8(path));
     std::vector<std::string> replaced;
+    for (const auto& output : outputs) {
+        const fs::path folder = platform::pathFromUtf8(output).parent_path();
+        if (std::ranges::find(outputFolders_, folder) == outputFolders_.end())
+            outputFolders_.push_back(folder);
+    }
     for (const auto& output : outputs) {
         const Earlier earlier = earlierAt(platform::pathFromUtf8(output), inputs);
         // One output the tool refuses fails the whole line before anything is written.
@@ -209,6 +249,9 @@ void OutputReplacement::finish(FileOutcome& outcome, const ReplacementRule& rule
         outcome.stopped = false;
     restoreNames(outcome.error);
     for (auto& note : outcome.notes) restoreNames(note);
+    // A tool stopped midway may have had no time to remove what it was writing.
+    if (outcome.stopped)
+        for (const auto& folder : outputFolders_) removeLeftFiles(folder);
     if (outcome.failed() || outcome.stopped) return;
     for (auto& staged : outputs_) {
         if (auto failure = putInPlace(staged, rule, outcome)) {

@@ -63,7 +63,13 @@ class OutputReplacement {
     // Where the tool writes each output, none of them there before it starts; empty where one
     // was there (the tool is to refuse it) or the input could not be staged.
     std::vector<std::filesystem::path> written_;
+    std::vector<std::filesystem::path> outputFolders_;
 };
+
+// Removes from `folder` what processes of this program left there when they ended before they
+// could: the tools' temporaries and the batch's staging files, whose names say which process
+// made them, where that process no longer runs.
+void removeLeftFiles(const std::filesystem::path& folder);
 
 // Whether writing `outputs` for `input` would replace a file that is already there.
 bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input);

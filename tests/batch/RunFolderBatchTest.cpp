@@ -833,6 +833,33 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     }
 }
 
+// What a run that died midway left is removed by the next run in the folders it searches: the
+// tools' temporaries and the staging files of a process that no longer runs. What a live
+// process is writing, files of older shapes and a person's own files stay.
+TEST_F(RunFolderBatchTest, ARunRemovesWhatADeadRunLeftAndKeepsEverythingElse) {
+    const std::string dead = std::to_string(endedProcessId());
+    const std::string live = std::to_string(platform::currentProcessId());
+    std::filesystem::create_directory(folder / "sub");
+    writeFile(folder / "a.wav", toneWav(1, 22050, 2205));
+    writeFile(folder / "sub" / "b.wav", toneWav(1, 22050, 2205));
+    const std::vector<std::string> left = {".a.xwm.tembrix-" + dead + "-0a1b2c3d.tmp",
+                                           ".tembrix-" + dead + "-12.xwm",
+                                           "sub/.b.xwm.tembrix-" + dead + "-zzzzzzzz.tmp"};
+    const std::vector<std::string> kept = {".c.xwm.tembrix-" + live + "-0a1b2c3d.tmp",
+                                           ".tembrix-" + live + "-3.xwm", ".a.xwm.tmp-0a1b2c3d",
+                                           ".tembrix-" + dead + "-notes.txt", "sub/.tembrix-x"};
+    for (const auto& name : left) writeFile(folder / name, "half");
+    for (const auto& name : kept) writeFile(folder / name, "mine");
+    UserChoices(settings).setIncludeSubfolders(true);
+
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_WAV_TO_XWM, ui);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{allDone("目录下所有wav已全部转换成xwm格式！", 2, ".wav")});
+    for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(readFile(folder / name), "mine") << name;
+}
+
 // A tool that wrote its whole output and was then stopped has done its line: the count says so,
 // as the disk does.
 TEST_F(RunFolderBatchTest, AToolStoppedAfterItsOutputWasWrittenCountsItDone) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <optional>
 #include <thread>
 
 #include "ScriptedUserInterface.h"
@@ -232,7 +233,8 @@ TEST_F(WindowsBatchRunTest, DeleteToTheRecycleBinTakesLongAndSurrogateNamesAndKe
 }
 
 // A cancel ends the run within 2 s wherever it falls, with no tool process left to hold the
-// summary back. The run happens on a thread of its own so that a hang fails the test instead of
+// summary back; the lines counted done are those with their outputs on disk, and no temporary
+// is left. The run happens on a thread of its own so that a hang fails the test instead of
 // stopping it.
 TEST_F(WindowsBatchRunTest, CancelShowsTheSummaryWithinTwoSecondsEveryTime) {
     using Clock = std::chrono::steady_clock;
@@ -256,10 +258,11 @@ TEST_F(WindowsBatchRunTest, CancelShowsTheSummaryWithinTwoSecondsEveryTime) {
         ui.cancelWhen = [&] { return cancel.load(); };
         std::promise<void> ended;
         auto summary = ended.get_future();
+        std::optional<RunFacts> facts;
         std::thread runner([&] {
             BatchEnvironment environment{programDirectory.path(), 4};
             environment.settings = &settings;
-            RunFolderBatch(commandForButton(IDC_WAV_TO_XWM), ui, environment);
+            facts.emplace(RunFolderBatch(commandForButton(IDC_WAV_TO_XWM), ui, environment));
             ended.set_value();
         });
         // A different moment each time: while tools start, run and write.
@@ -280,7 +283,15 @@ TEST_F(WindowsBatchRunTest, CancelShowsTheSummaryWithinTwoSecondsEveryTime) {
         if (took > kLimit) ++slow;
         EXPECT_LE(took.count(), 2000);
         ASSERT_EQ(ui.messages.size(), 1u);
-        std::printf("%s\n", ui.messages[0].c_str());
+        ASSERT_EQ(facts->result.states.size(), 600u);
+        for (std::size_t index = 0; index < facts->entries.size(); ++index) {
+            const auto output =
+                std::filesystem::path(facts->entries.path(index)).replace_extension(".xwm");
+            EXPECT_EQ(std::filesystem::exists(output),
+                      facts->result.states[index] == FileState::Done)
+                << readablePath(output);
+        }
+        for (const auto& name : testing::entriesOf(folder)) EXPECT_NE(name[0], '.') << name;
     }
     std::printf("%d of 20 cancels took over 2 s\n", slow);
 }
