@@ -205,9 +205,11 @@ bool startProcess(const std::filesystem::path& program, const std::vector<std::s
     startup.StartupInfo.hStdError = streams.error;
     startup.lpAttributeList = inherited.get();
     // No shell: the program is named exactly, and the line is only its arguments' text.
-    // CREATE_NO_WINDOW keeps the console tool from opening a window of its own. It starts
-    // suspended, so that it is in the job before it can start anything itself.
-    DWORD flags = CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED;
+    // The console tool gets no console at all, so no window and no console host: a host,
+    // which the system starts outside the job, would outlive a stopped tool holding the
+    // handles it inherited. The tool starts suspended, so that it is in the job before it can
+    // start anything itself.
+    DWORD flags = DETACHED_PROCESS | CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED;
     if (inherited.get() != nullptr) flags |= EXTENDED_STARTUPINFO_PRESENT;
     ::SetHandleInformation(streams.output, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     ::SetHandleInformation(streams.error, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
