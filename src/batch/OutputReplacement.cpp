@@ -9,6 +9,7 @@
 
 #include "batch/TextLookup.h"
 #include "platform/FileDeletion.h"
+#include "platform/FolderListing.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/ReadablePath.h"
@@ -105,16 +106,15 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 void removeLeftFiles(const fs::path& folder) {
-    std::error_code error;
-    for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
-         entry.increment(error)) {
-        const fs::path name = entry->path().filename();
-        auto owner = platform::temporaryOwner(name);
-        if (!owner) owner = stagingOwner(platform::utf8FromPath(name));
-        if (!owner || platform::processIsRunning(*owner)) continue;
-        std::error_code ignored;
-        if (entry->is_regular_file(ignored)) fs::remove(entry->path(), ignored);
-    }
+    std::vector<fs::path> left;
+    platform::listFolder(folder, true, [&](platform::NativeName name, bool isRealFolder) {
+        const fs::path entry(name);
+        auto owner = platform::temporaryOwner(entry);
+        if (!owner) owner = stagingOwner(platform::utf8FromPath(entry));
+        if (owner && !isRealFolder && !platform::processIsRunning(*owner))
+            left.push_back(folder / entry);
+    });
+    for (const auto& file : left) platform::deleteEntry(file);
 }
 
 bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input) {

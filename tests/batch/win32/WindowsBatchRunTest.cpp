@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <atomic>
@@ -16,10 +18,12 @@
 #include "batch/KindsOfWork.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/UserChoices.h"
+#include "platform/FolderListing.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ReadablePath.h"
 #include "platform/Utf8Path.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32ui/RecycleBinTrash.h"
 
 namespace tembrix::batch {
@@ -174,6 +178,49 @@ TEST_F(WindowsBatchRunTest, PathsLongerThanTheOldLimitWork) {
     std::filesystem::remove(longForm(top));
 }
 
+// The tools started directly on paths past 300 characters: each reads and writes there itself,
+// as the batch would have them do.
+TEST_F(WindowsBatchRunTest, ToolsStartedOnPathsPastThreeHundredCharactersWork) {
+    const auto deep = folder / std::wstring(120, L'a') / std::wstring(120, L'b');
+    std::filesystem::create_directories(deep);
+    const std::wstring line(80, L'n');
+    const std::wstring voice(80, L'v');
+    writeFile(deep / (line + L".fuz"), fuzOf("lip", "xwm"));
+    writeFile(deep / (voice + L".wav"), testing::toneWav(1, 22050, 2205));
+    ASSERT_GT((deep / (line + L".fuz")).native().size(), 300u);
+    UserChoices choices(settings);
+    const struct {
+        const char* tool;
+        const ToolConversion& kind;
+        std::wstring entry;
+        std::wstring output;
+    } cases[] = {
+        {"fuztool", fuzUnpacking(), line + L".fuz", line + L".lip"},
+        {"xwmaconv", wavEncoding(), voice + L".wav", voice + L".xwm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const auto arguments = c.kind.arguments(utf8FromPath(deep / c.entry), choices);
+        const auto result = platform::runProcess(testing::builtExecutable(c.tool),
+                                                 arguments.argumentList(), programDirectory.path());
+        EXPECT_EQ(result.exitStatus, 0) << platform::readableText(result.output);
+        EXPECT_TRUE(std::filesystem::exists(deep / c.output));
+    }
+    EXPECT_EQ(readFile(deep / (line + L".lip")), "lip");
+    EXPECT_EQ(readFile(deep / (line + L".xwm")), "xwm");
+    EXPECT_EQ(readFile(deep / (voice + L".xwm")).substr(0, 4), "RIFF");
+    // Only the outputs are new: no temporary stays beside them. The standard library lists a
+    // folder this deep wrongly, so the system's own listing tells what is there.
+    std::vector<std::filesystem::path> entries;
+    platform::listFolder(deep, false, [&](platform::NativeName name, bool) {
+        entries.push_back(deep / std::filesystem::path(name));
+    });
+    EXPECT_EQ(entries.size(), 5u);
+    for (const auto& entry : entries) std::filesystem::remove(platform::systemPath(entry));
+    std::filesystem::remove(platform::systemPath(deep));
+    std::filesystem::remove(platform::systemPath(deep.parent_path()));
+}
+
 TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
     std::filesystem::create_directory(folder);
     for (const char* name : {"声音.lip", "hidden.lip", "locked.lip", "keep.wav"})
@@ -232,10 +279,26 @@ TEST_F(WindowsBatchRunTest, DeleteToTheRecycleBinTakesLongAndSurrogateNamesAndKe
     if (!refused.empty()) GTEST_SKIP() << kRefusedNames << "; the other cases ran";
 }
 
+// The processes this one started that still run: the tools, and whatever the system started
+// for them.
+std::vector<std::wstring> processesStartedHere() {
+    std::vector<std::wstring> names;
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more;
+         more = ::Process32NextW(snapshot, &entry))
+        if (entry.th32ParentProcessID == ::GetCurrentProcessId())
+            names.emplace_back(entry.szExeFile);
+    ::CloseHandle(snapshot);
+    return names;
+}
+
 // A cancel ends the run within 2 s wherever it falls, with no tool process left to hold the
-// summary back; the lines counted done are those with their outputs on disk, and no temporary
-// is left. The run happens on a thread of its own so that a hang fails the test instead of
-// stopping it.
+// summary back, nor any afterwards; the lines counted done are those with their outputs on
+// disk, and no temporary is left. The run happens on a thread of its own so that a hang fails the
+// test instead of stopping it.
 TEST_F(WindowsBatchRunTest, CancelShowsTheSummaryWithinTwoSecondsEveryTime) {
     using Clock = std::chrono::steady_clock;
     constexpr auto kLimit = std::chrono::seconds(2);
@@ -292,6 +355,7 @@ TEST_F(WindowsBatchRunTest, CancelShowsTheSummaryWithinTwoSecondsEveryTime) {
                 << readablePath(output);
         }
         for (const auto& name : testing::entriesOf(folder)) EXPECT_NE(name[0], '.') << name;
+        EXPECT_EQ(processesStartedHere(), std::vector<std::wstring>{});
     }
     std::printf("%d of 20 cancels took over 2 s\n", slow);
 }

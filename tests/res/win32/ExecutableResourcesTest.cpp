@@ -33,16 +33,48 @@ TEST(ExecutableResources, EveryExecutableCarriesItsVersionRecord) {
     }
 }
 
-TEST(ExecutableResources, TheProgramDeclaresLongPaths) {
-    const std::wstring path = widened(TEMBRIX_EXE);
-    HMODULE module = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    ASSERT_NE(module, nullptr);
+// The manifest resource of an executable image, given as a loaded module.
+std::string manifestOf(HMODULE module) {
     HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
-    ASSERT_NE(resource, nullptr);
+    if (resource == nullptr) return {};
     const auto* bytes = static_cast<const char*>(::LockResource(::LoadResource(module, resource)));
-    const std::string manifest(bytes, ::SizeofResource(module, resource));
-    EXPECT_NE(manifest.find(">true</longPathAware>"), std::string::npos) << manifest;
+    return std::string(bytes, ::SizeofResource(module, resource));
+}
+
+// Every program, the tools carried inside Tembrix.exe too, declares long paths, so that none
+// of them stops at 260 characters where the window goes on.
+TEST(ExecutableResources, EveryProgramAndEveryCarriedToolDeclaresLongPaths) {
+    for (const char* executable : {TEMBRIX_EXE, FUZTOOL_EXE, XWMACONV_EXE, TEMBRIX_CLI_EXE}) {
+        SCOPED_TRACE(executable);
+        const std::wstring path = widened(executable);
+        HMODULE module = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr);
+        const std::string manifest = manifestOf(module);
+        EXPECT_NE(manifest.find(">true</longPathAware>"), std::string::npos) << manifest;
+        ::FreeLibrary(module);
+    }
+    const std::wstring program = widened(TEMBRIX_EXE);
+    HMODULE module = ::LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    for (const int id : {132, 133}) {
+        SCOPED_TRACE(id);
+        HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(id), L"TOOL");
+        ASSERT_NE(resource, nullptr);
+        const auto* bytes =
+            static_cast<const char*>(::LockResource(::LoadResource(module, resource)));
+        const std::string tool(bytes, ::SizeofResource(module, resource));
+        EXPECT_NE(tool.find(">true</longPathAware>"), std::string::npos);
+    }
     ::FreeLibrary(module);
+}
+
+TEST(ExecutableResources, EveryVersionRecordNamesTheCopyright) {
+    for (const char* executable : {TEMBRIX_EXE, FUZTOOL_EXE, XWMACONV_EXE, TEMBRIX_CLI_EXE}) {
+        SCOPED_TRACE(executable);
+        const std::wstring path = widened(executable);
+        EXPECT_NE(versionValue(path.c_str(), L"LegalCopyright").find(L"Copyright"),
+                  std::wstring::npos);
+    }
 }
 
 }  // namespace
