@@ -154,7 +154,9 @@ RunFacts RunFolderBatch(const FolderBatchCommand& command, platform::UserInterfa
     const auto work = command.work.begin({tool ? &*tool : nullptr, choices, environment.trash});
     if (!searchAndWork(facts, *work, environment, ui)) return facts;
     tool.reset();
-    ui.showMessage(work->summary(facts));
+    platform::Message summary = work->summary(facts);
+    summary.folder = facts.folder;
+    ui.showMessage(summary);
     return facts;
 }
 

@@ -833,6 +833,18 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     }
 }
 
+// A closing message opens its save prompt in the run's folder, the one the user picked; a
+// message before any folder was picked has none.
+TEST_F(RunFolderBatchTest, TheClosingMessageSavesIntoTheRunsFolder) {
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_UNPACK_FUZ, ui);
+    EXPECT_EQ(ui.messageFolders, std::vector<std::filesystem::path>{folder.path()});
+    ScriptedUserInterface cancelled;
+    run(IDC_UNPACK_FUZ, cancelled);
+    EXPECT_EQ(cancelled.messageFolders, std::vector<std::filesystem::path>{{}});
+}
+
 // What a run that died midway left is removed by the next run in the folders it searches: the
 // tools' temporaries and the staging files of a process that no longer runs. What a live
 // process is writing, files of older shapes and a person's own files stay.

@@ -75,6 +75,8 @@ INT_PTR CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
                 state->progress.requestCancel();
                 ::SetDlgItemTextW(window, kLabelId,
                                   widen(translate("ProgressWindow", "正在取消…")).c_str());
+                // The estimate was for the whole run, which is no longer coming.
+                ::ShowWindow(::GetDlgItem(window, kTimeLeftId), SW_HIDE);
                 ::EnableWindow(::GetDlgItem(window, IDCANCEL), FALSE);
             }
             return TRUE;

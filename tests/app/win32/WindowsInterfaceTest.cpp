@@ -256,6 +256,32 @@ TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
     for (const auto& text : texts) EXPECT_FALSE(holdsChinese(text)) << narrowed(text);
 }
 
+// The main window can be minimised; once a run is cancelled, its estimate of the time left
+// goes from the progress window, which stays until the tools have ended.
+TEST_F(WindowsInterfaceTest, TheWindowMinimisesAndACancelHidesTheTimeLeft) {
+    TempFolder folder;
+    for (int i = 0; i < 60; ++i)
+        writeFile(folder / ("line" + std::to_string(i) + ".wav"), "not audio");
+    bool minimisable = false;
+    bool shownWhileRunning = false;
+    bool shownWhileCancelling = true;
+    RunScreens run;
+    withMainDialog([&](HWND main, DWORD thread) {
+        minimisable = (::GetWindowLongPtrW(main, GWL_STYLE) & WS_MINIMIZEBOX) != 0;
+        dropFolder(main, batch::IDC_WAV_TO_XWM, folder.path());
+        run = followRun(main, thread, [&](HWND progress) {
+            HWND timeLeft = ::GetDlgItem(progress, 103);
+            shownWhileRunning = ::IsWindowVisible(timeLeft) != FALSE;
+            ::SendMessageW(progress, WM_COMMAND, IDCANCEL, 0);
+            shownWhileCancelling = ::IsWindowVisible(timeLeft) != FALSE;
+        });
+    });
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(minimisable);
+    EXPECT_TRUE(shownWhileRunning);
+    EXPECT_FALSE(shownWhileCancelling);
+}
+
 // Enter typed at the progress window, its Cancel button holding the focus, ends nothing.
 TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
     constexpr int kFiles = 60;
