@@ -77,4 +77,23 @@ TEST(ExecutableResources, EveryVersionRecordNamesTheCopyright) {
     }
 }
 
+// The window's icon comes sharp at every size Windows asks for: the title bar and the task bar
+// at 100 to 150 % and the large icon views.
+TEST(ExecutableResources, TheProgramIconHoldsEverySizeWindowsShows) {
+    const std::wstring path = widened(TEMBRIX_EXE);
+    HMODULE module = ::LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(module, nullptr);
+    HRSRC resource = ::FindResourceW(module, MAKEINTRESOURCEW(128), MAKEINTRESOURCEW(14));
+    ASSERT_NE(resource, nullptr);
+    const auto* group =
+        static_cast<const unsigned char*>(::LockResource(::LoadResource(module, resource)));
+    const unsigned count = group[4] | (group[5] << 8);
+    std::vector<int> sizes;
+    // Each image's entry, 14 bytes after the 6 of the header: width first, 0 standing for 256.
+    for (unsigned i = 0; i < count; ++i)
+        sizes.push_back(group[6 + 14 * i] == 0 ? 256 : group[6 + 14 * i]);
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 48, 256}));
+    ::FreeLibrary(module);
+}
+
 }  // namespace
