@@ -256,6 +256,26 @@ TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
     for (const auto& text : texts) EXPECT_FALSE(holdsChinese(text)) << narrowed(text);
 }
 
+// Tab walks the main window as it is laid out: the command buttons row by row, then the options,
+// each label's control after it, and only then the Check button below them.
+TEST_F(WindowsInterfaceTest, TabFollowsTheLayout) {
+    std::vector<int> order;
+    withMainDialog([&](HWND main, DWORD) {
+        HWND first = ::GetDlgItem(main, batch::IDC_UNPACK_FUZ);
+        for (HWND at = first; order.size() < 30;) {
+            order.push_back(::GetDlgCtrlID(at));
+            at = ::GetNextDlgTabItem(main, at, FALSE);
+            if (at == first || at == nullptr) break;
+        }
+    });
+    using namespace batch;
+    EXPECT_EQ(order, (std::vector<int>{IDC_UNPACK_FUZ, IDC_XWM_TO_WAV, IDC_PACK_FUZ, IDC_WAV_TO_XWM,
+                                       IDC_DELETE_FUZ, IDC_DELETE_XWM, IDC_AUDIO_TO_FUZ,
+                                       IDC_DELETE_WAV, IDC_DELETE_LIP, IDC_AUDIO_TO_XWM,
+                                       IDC_INCLUDE_SUBFOLDERS, IDC_BIT_RATE, IDC_MONO,
+                                       IDC_EVEN_LOUDNESS, IDC_LOUDNESS_TARGET, IDC_CHECK}));
+}
+
 // The main window can be minimised; once a run is cancelled, its estimate of the time left
 // goes from the progress window, which stays until the tools have ended.
 TEST_F(WindowsInterfaceTest, TheWindowMinimisesAndACancelHidesTheTimeLeft) {
@@ -317,7 +337,7 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
 
 // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm ->
 // .wav. The decode replaces the master, which waits whole in the Recycle Bin (wine's is the
-// freedesktop trash of XDG_DATA_HOME); the closing message says so.
+// freedesktop trash of XDG_DATA_HOME); the closing message says so in Windows' word.
 TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
     ASSERT_NE(dataHome, nullptr) << "the test's trash folder is not set";
@@ -339,8 +359,10 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     ASSERT_EQ(runs.size(), 3u);
     for (const auto& run : runs) ASSERT_TRUE(run.finished);
     EXPECT_NE(runs[2].closingText.find(L"1 earlier .wav file(s) were replaced and moved to the "
-                                       L"trash"),
+                                       L"Recycle Bin"),
               std::wstring::npos)
+        << narrowed(runs[2].closingText);
+    EXPECT_EQ(runs[2].closingText.find(L"trash"), std::wstring::npos)
         << narrowed(runs[2].closingText);
     EXPECT_EQ(testing::entriesOf(trash / "files"), std::vector<std::string>{"line.wav"});
     EXPECT_TRUE(testing::readFile(trash / "files" / "line.wav") == master);
