@@ -20,6 +20,7 @@
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
 #include "platform/win32ui/Win32UserInterface.h"
+#include "platform/win32ui/WindowPlacement.h"
 #include "text/FillIn.h"
 
 namespace tembrix::app {
@@ -187,6 +188,7 @@ void CTembrixDlg::OnInitDialog() {
     addCaptionTooltips(window_, instance_);
     showChoices(window_, choices_);
     ::DragAcceptFiles(window_, TRUE);
+    platform::offsetFromNamesakes(window_);
 }
 
 bool CTembrixDlg::OnSysCommand(unsigned commandId) {

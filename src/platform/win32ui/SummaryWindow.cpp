@@ -12,6 +12,7 @@
 #include "platform/win32ui/DialogTemplate.h"
 #include "platform/win32ui/FileDialogChoice.h"
 #include "platform/win32ui/InterfaceText.h"
+#include "platform/win32ui/WindowPlacement.h"
 #include "text/FillIn.h"
 
 namespace tembrix::platform {
@@ -124,7 +125,7 @@ void saveText(HWND window, const SummaryState& state) {
     if (const auto error = writeListFile(file, saved.content)) {
         const std::string text =
             text::fillIn(translate("SummaryWindow", "无法保存列表：%1"), {error.message()});
-        ::MessageBoxW(window, widen(text).c_str(), state.caption.c_str(), MB_OK | MB_ICONWARNING);
+        messageBoxOver(window, widen(text), state.caption, MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -263,6 +264,7 @@ INT_PTR CALLBACK summaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             ::SetDlgItemTextW(window, kListId,
                               widen(withWindowsLineEnds(state->message.details)).c_str());
             fitText(window);
+            centreOver(window, ::GetWindow(window, GW_OWNER));
             keepOnScreen(window);
             ::SetFocus(::GetDlgItem(window, IDOK));
             showListFromItsStart(window);

@@ -276,6 +276,54 @@ TEST_F(WindowsInterfaceTest, TabFollowsTheLayout) {
                                        IDC_EVEN_LOUDNESS, IDC_LOUDNESS_TARGET, IDC_CHECK}));
 }
 
+// A message box stands over its own window wherever that window is, not in the middle of the
+// screen.
+TEST_F(WindowsInterfaceTest, AMessageBoxStandsOverItsWindow) {
+    TempFolder empty;
+    RECT main{};
+    RECT box{};
+    withMainDialog([&](HWND window, DWORD thread) {
+        ::SetWindowPos(window, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ::GetWindowRect(window, &main);
+        dropFolder(window, batch::IDC_UNPACK_FUZ, empty.path());
+        waitFor([&] {
+            for (HWND shown : visibleWindowsOf(thread)) {
+                if (shown == window || !::GetDlgItem(shown, IDOK)) continue;
+                ::GetWindowRect(shown, &box);
+                ::PostMessageW(shown, WM_COMMAND, IDOK, 0);
+                return true;
+            }
+            return false;
+        });
+    });
+    ASSERT_NE(box.right, 0) << "no message came";
+    EXPECT_NEAR((box.left + box.right) / 2, (main.left + main.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (main.top + main.bottom) / 2, 1);
+}
+
+// A second copy opens down and right of the first by a caption's height, as Windows cascades
+// new windows, not on top of it. The first copy here is a window of the same caption where the
+// main window opens.
+TEST_F(WindowsInterfaceTest, ASecondCopyOpensBesideTheFirst) {
+    RECT first{};
+    std::wstring caption;
+    withMainDialog([&](HWND main, DWORD) {
+        ::GetWindowRect(main, &first);
+        caption = textOf(main);
+    });
+    HWND copy = ::CreateWindowExW(0, L"STATIC", caption.c_str(), WS_POPUP | WS_VISIBLE, first.left,
+                                  first.top, first.right - first.left, first.bottom - first.top,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(copy, nullptr);
+    RECT second{};
+    withMainDialog([&](HWND main, DWORD) { ::GetWindowRect(main, &second); });
+    ::DestroyWindow(copy);
+    const int step = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYSIZEFRAME) +
+                     ::GetSystemMetrics(SM_CXPADDEDBORDER);
+    EXPECT_EQ(second.left - first.left, step);
+    EXPECT_EQ(second.top - first.top, step);
+}
+
 // The main window can be minimised; once a run is cancelled, its estimate of the time left
 // goes from the progress window, which stays until the tools have ended.
 TEST_F(WindowsInterfaceTest, TheWindowMinimisesAndACancelHidesTheTimeLeft) {
