@@ -9,12 +9,18 @@ set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 add_subdirectory(${TEMBRIX_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
 
-# Gives an executable the version record Explorer shows: product name, description and the
-# project's version.
+# Gives an executable the version record Explorer shows (product name, description, the
+# project's version, the copyright) and its manifest: the window's own, or the console
+# programs' one, which declares long paths as the window's does.
 function(tembrix_version_resource target description)
     set(VERSION_FILE_NAME ${target}${CMAKE_EXECUTABLE_SUFFIX})
     set(VERSION_DESCRIPTION "${description}")
+    set(VERSION_MANIFEST ${CMAKE_SOURCE_DIR}/res/win32/${target}.manifest)
+    if(NOT EXISTS ${VERSION_MANIFEST})
+        set(VERSION_MANIFEST ${CMAKE_SOURCE_DIR}/res/win32/Tool.manifest)
+    endif()
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}-version.rc)
     configure_file(${CMAKE_SOURCE_DIR}/res/win32/Version.rc.in ${script} @ONLY)
+    set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${VERSION_MANIFEST})
     target_sources(${target} PRIVATE ${script})
 endfunction()

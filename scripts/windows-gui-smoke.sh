@@ -94,9 +94,9 @@ wait_for 60 screen_differs_from "$main_dialog" || fail "the folder prompt did no
 sleep 2
 import -window root "$shots/2-folder-prompt.png"
 answer_prompt "$work/in.d" outputs_written 3-completion-message.png "the outputs were not written"
-# The audio -> .fuz button comes right after the eight command buttons in tab order.
+# Tab goes row by row: the audio -> .fuz button ends the third row, six presses on.
 main_dialog=$(screen)
-xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Tab Tab Return
+xdotool key --delay 100 Tab Tab Tab Tab Tab Tab Return
 wait_for 60 screen_differs_from "$main_dialog" || fail "the audio folder prompt did not open"
 sleep 2
 answer_prompt "$work/audio.d" line_packed 4-audio-completion-message.png \

@@ -96,10 +96,6 @@
         <translation>Its sub-folders hold %1 %2 file(s); tick “Include sub-folders” to include them.</translation>
     </message>
     <message>
-        <source>找到 %1 个 %2 文件：成功 %3 个，失败 %4 个，未开始 %5 个。</source>
-        <translation>Found %1 %2 file(s): %3 done, %4 failed, %5 not started.</translation>
-    </message>
-    <message>
         <source>找到 %1 个 %2 文件：成功 %3 个，失败 %4 个。</source>
         <translation>Found %1 %2 file(s): %3 done, %4 failed.</translation>
     </message>
@@ -246,10 +242,6 @@ There is no trash here; they cannot be restored.</translation>
     <message>
         <source>fuz、xwm、wav 或 lip</source>
         <translation>fuz, xwm, wav or lip</translation>
-    </message>
-    <message>
-        <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个未开始。</source>
-        <translation>Found %1 file(s): %2 checked, %3 of them with problems; %4 could not be checked, %5 not started.</translation>
     </message>
     <message>
         <source>每个文件及其问题都列在详情中。</source>
@@ -416,6 +408,18 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     <message>
         <source>限幅器压低峰值最多 %1 dB，真峰值 %2 dBTP</source>
         <translation>limiter lowered the peaks by up to %1 dB, true peak %2 dBTP</translation>
+    </message>
+    <message>
+        <source>找到 %1 个 %2 文件：成功 %3 个，失败 %4 个，中途停止 %5 个，未开始 %6 个。</source>
+        <translation>Found %1 %2 file(s): %3 done, %4 failed, %5 skipped, %6 not started.</translation>
+    </message>
+    <message>
+        <source>取消时正在处理，中途停止，未完成</source>
+        <translation>skipped: the cancel stopped it before it was finished</translation>
+    </message>
+    <message>
+        <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个中途停止，%6 个未开始。</source>
+        <translation>Found %1 file(s): %2 checked, %3 of them with problems; %4 could not be checked, %5 skipped, %6 not started.</translation>
     </message>
 </context>
 <context>

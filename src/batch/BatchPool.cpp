@@ -58,6 +58,8 @@ PoolResult runPool(std::size_t total, unsigned workers,
             if (outcome.stopped) {
                 result.states[index] = FileState::Stopped;
                 cancelled = true;
+                std::lock_guard lock(resultMutex);
+                result.stopped.push_back(index);
                 return;
             }
             result.states[index] = outcome.failed() ? FileState::Failed : FileState::Done;
@@ -83,6 +85,7 @@ PoolResult runPool(std::size_t total, unsigned workers,
     const auto byIndex = [](const auto& a, const auto& b) { return a.index < b.index; };
     std::sort(result.failures.begin(), result.failures.end(), byIndex);
     std::sort(result.left.begin(), result.left.end(), byIndex);
+    std::sort(result.stopped.begin(), result.stopped.end());
     std::sort(result.notes.begin(), result.notes.end(), byIndex);
     std::stable_sort(result.replaced.begin(), result.replaced.end(), byIndex);
     std::sort(result.packedWithoutLip.begin(), result.packedWithoutLip.end());

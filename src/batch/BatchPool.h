@@ -55,6 +55,7 @@ struct PoolResult {
     bool cancelled = false;
     std::vector<FailedFile> failures;             // in search order
     std::vector<FailedFile> left{};               // entries a delete kept, in search order
+    std::vector<std::size_t> stopped{};           // files a cancel stopped midway, in search order
     std::vector<FileState> states{};              // per file, in search order
     std::vector<FileNotes> notes{};               // files with notices, in search order
     std::vector<std::size_t> packedWithoutLip{};  // successful lines, in search order

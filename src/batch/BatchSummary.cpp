@@ -42,9 +42,11 @@ std::string countsLine(const RunFacts& facts) {
     const std::string failed = counted(result.failures.size());
     if (result.cancelled)
         return fillIn(
-            translate("BatchRun", "找到 %1 个 %2 文件：成功 %3 个，失败 %4 个，未开始 %5 个。"),
-            {found, filesSearched(facts.command), succeeded, failed,
-             counted(result.total - result.done)});
+            translate("BatchRun",
+                      "找到 %1 个 %2 文件：成功 %3 个，失败 %4 个，中途停止 %5 个，"
+                      "未开始 %6 个。"),
+            {found, filesSearched(facts.command), succeeded, failed, counted(result.stopped.size()),
+             counted(result.total - result.done - result.stopped.size())});
     return fillIn(translate("BatchRun", "找到 %1 个 %2 文件：成功 %3 个，失败 %4 个。"),
                   {found, filesSearched(facts.command), succeeded, failed});
 }
@@ -87,6 +89,9 @@ void forEachDetailLine(const RunFacts& facts, const SummaryPart& part, Line line
             platform::readableText(failure.error));
     for (const auto& detail : part.details)
         add(shownPath(facts.entries.path(detail.index), facts.folder), detail.text);
+    for (const std::size_t index : facts.result.stopped)
+        add(shownPath(facts.entries.path(index), facts.folder),
+            translate("BatchRun", "取消时正在处理，中途停止，未完成"));
     for (const auto& replaced : facts.result.replaced)
         add(shownPath(replaced.file, facts.folder),
             facts.toTrash ? translate("BatchRun", "原有的文件已移到回收站")

@@ -119,9 +119,13 @@ std::string details(const RunFacts& facts) {
         lines.append(lines.empty() ? "" : "\n").append(unreadableFolderLine(facts, unreadable));
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const auto state = facts.result.states[index];
-        if (state != FileState::Done && state != FileState::Failed) continue;
+        if (state == FileState::NotStarted) continue;
         if (!lines.empty()) lines += "\n";
-        lines += fileLine(facts, index, failures);
+        lines += state == FileState::Stopped
+                     ? fillIn(translate("BatchRun", "%1：%2"),
+                              {shownPath(facts.entries.path(index), facts.folder),
+                               translate("BatchRun", "取消时正在处理，中途停止，未完成")})
+                     : fileLine(facts, index, failures);
     }
     return lines;
 }
@@ -203,9 +207,11 @@ platform::Message checkSummary(const RunFacts& facts) {
     std::string text = result.cancelled ? translate("BatchRun", kCancelText) : done;
     text.append("\n").append(fillIn(
         translate("BatchRun",
-                  "找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个未开始。"),
+                  "找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个中途停止，"
+                  "%6 个未开始。"),
         {std::to_string(result.total), std::to_string(checked), std::to_string(withProblems),
-         std::to_string(result.failures.size()), std::to_string(result.total - result.done)}));
+         std::to_string(result.failures.size()), std::to_string(result.stopped.size()),
+         std::to_string(result.total - result.done - result.stopped.size())}));
     text += problems;
     if (!facts.unreadableFolders.empty()) text.append("\n").append(unreadableFoldersLine(facts));
     text.append("\n").append(translate("BatchRun", "每个文件及其问题都列在详情中。"));

@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "batch/TextLookup.h"
 #include "platform/FileDeletion.h"
+#include "platform/FolderListing.h"
 #include "platform/ProcessIdentity.h"
 #include "platform/ReadOnlyFile.h"
 #include "platform/ReadablePath.h"
+#include "platform/TemporaryName.h"
 #include "platform/Utf8Path.h"
 
 namespace tembrix::batch {
@@ -36,6 +40,25 @@ fs::path stagingPath(const fs::path& target) {
     const std::string name = ".tembrix-" + std::to_string(platform::currentProcessId()) + "-" +
                              std::to_string(++counter);
     return target.parent_path() / (platform::pathFromUtf8(name) += target.extension());
+}
+
+// The id of the process whose staging file `name` is, where it is one.
+std::optional<unsigned long> stagingOwner(const std::string& name) {
+    static constexpr std::string_view kMark = ".tembrix-";
+    if (!name.starts_with(kMark)) return std::nullopt;
+    const auto digitsEnd = [&](std::size_t from) {
+        std::size_t at = from;
+        while (at < name.size() && std::isdigit(static_cast<unsigned char>(name[at]))) ++at;
+        return at;
+    };
+    const std::size_t idEnd = digitsEnd(kMark.size());
+    if (idEnd == kMark.size() || idEnd > kMark.size() + 10 || idEnd >= name.size() ||
+        name[idEnd] != '-')
+        return std::nullopt;
+    const std::size_t countEnd = digitsEnd(idEnd + 1);
+    if (countEnd == idEnd + 1 || (countEnd < name.size() && name[countEnd] != '.'))
+        return std::nullopt;
+    return std::stoul(name.substr(kMark.size(), idEnd - kMark.size()));
 }
 
 // What stands where an output goes.
@@ -82,6 +105,18 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
+void removeLeftFiles(const fs::path& folder) {
+    std::vector<fs::path> left;
+    platform::listFolder(folder, true, [&](platform::NativeName name, bool isRealFolder) {
+        const fs::path entry(name);
+        auto owner = platform::temporaryOwner(entry);
+        if (!owner) owner = stagingOwner(platform::utf8FromPath(entry));
+        if (owner && !isRealFolder && !platform::processIsRunning(*owner))
+            left.push_back(folder / entry);
+    });
+    for (const auto& file : left) platform::deleteEntry(file);
+}
+
 bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input) {
     const std::vector<fs::path> inputs{platform::pathFromUtf8(input)};
     return std::ranges::any_of(outputs, [&](const std::string& output) {
@@ -98,24 +133,34 @@ OutputReplacement::OutputReplacement(ToolArguments arguments, std::string input,
             inputs.push_back(platform::pathFromUtf8(path));
     std::vector<std::string> replaced;
     for (const auto& output : outputs) {
+        const fs::path folder = platform::pathFromUtf8(output).parent_path();
+        if (std::ranges::find(outputFolders_, folder) == outputFolders_.end())
+            outputFolders_.push_back(folder);
+    }
+    for (const auto& output : outputs) {
         const Earlier earlier = earlierAt(platform::pathFromUtf8(output), inputs);
         // One output the tool refuses fails the whole line before anything is written.
         if (earlier == Earlier::ToolsToJudge) return;
         if (earlier == Earlier::Replaceable) replaced.push_back(output);
     }
-    if (replaced.empty()) return;
-    if (outputsFollowInput) {
+    if (!replaced.empty() && outputsFollowInput) {
         stageInput(input, outputs);
-        return;
+    } else {
+        for (const auto& output : replaced) {
+            const fs::path named = platform::pathFromUtf8(output);
+            std::error_code ignored;
+            const fs::path target = fs::canonical(named, ignored);
+            outputs_.push_back({stagingPath(target), target, named});
+            // The outputs come after the inputs.
+            *std::ranges::find(arguments_.paths.rbegin(), arguments_.paths.rend(), output) =
+                platform::utf8FromPath(outputs_.back().staging);
+        }
     }
-    for (const auto& output : replaced) {
+    if (refusal_) return;
+    for (const auto& output : outputs) {
         const fs::path named = platform::pathFromUtf8(output);
-        std::error_code ignored;
-        const fs::path target = fs::canonical(named, ignored);
-        outputs_.push_back({stagingPath(target), target, named});
-        // The outputs come after the inputs.
-        *std::ranges::find(arguments_.paths.rbegin(), arguments_.paths.rend(), output) =
-            platform::utf8FromPath(outputs_.back().staging);
+        const auto staged = std::ranges::find(outputs_, named, &Staged::named);
+        written_.push_back(staged == outputs_.end() ? named : staged->staging);
     }
 }
 
@@ -198,8 +243,15 @@ std::optional<std::string> OutputReplacement::putInPlace(Staged& staged,
 }
 
 void OutputReplacement::finish(FileOutcome& outcome, const ReplacementRule& rule) {
+    // The tools write each file whole under its name or not at all: a tool stopped after it
+    // wrote every one has done its line.
+    if (outcome.stopped && !written_.empty() && std::ranges::all_of(written_, isThere))
+        outcome.stopped = false;
     restoreNames(outcome.error);
     for (auto& note : outcome.notes) restoreNames(note);
+    // A tool stopped midway may have had no time to remove what it was writing.
+    if (outcome.stopped)
+        for (const auto& folder : outputFolders_) removeLeftFiles(folder);
     if (outcome.failed() || outcome.stopped) return;
     for (auto& staged : outputs_) {
         if (auto failure = putInPlace(staged, rule, outcome)) {

@@ -22,8 +22,9 @@ struct ReplacementRule {
 // (".tembrix-<process>-<n>" with the output's extension); a tool that names its outputs after its
 // input (unpacking) is handed the input under a staging name too, as a link or a copy. Once the
 // tool has succeeded, each earlier file is left as it is where it holds the new bytes, else moved
-// to the trash (or replaced for good) and the new file takes its name. A tool that fails or is
-// stopped leaves every earlier file as it was; the staged files are removed either way.
+// to the trash (or replaced for good) and the new file takes its name. A tool stopped after it
+// wrote all its outputs has succeeded. A tool that fails or is stopped before leaves every
+// earlier file as it was; the staged files are removed either way.
 class OutputReplacement {
   public:
     // `outputs` are the paths the tool would write for `input`, as they stand in `arguments`.
@@ -59,7 +60,16 @@ class OutputReplacement {
     std::optional<std::string> refusal_;
     std::vector<Staged> outputs_;
     std::optional<Staged> input_;
+    // Where the tool writes each output, none of them there before it starts; empty where one
+    // was there (the tool is to refuse it) or the input could not be staged.
+    std::vector<std::filesystem::path> written_;
+    std::vector<std::filesystem::path> outputFolders_;
 };
+
+// Removes from `folder` what processes of this program left there when they ended before they
+// could: the tools' temporaries and the batch's staging files, whose names say which process
+// made them, where that process no longer runs.
+void removeLeftFiles(const std::filesystem::path& folder);
 
 // Whether writing `outputs` for `input` would replace a file that is already there.
 bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input);

@@ -162,7 +162,9 @@ RunFacts RunFolderBatch(const FolderBatchCommand& command, platform::UserInterfa
     const auto work = command.work.begin({tool ? &*tool : nullptr, choices, environment.trash});
     if (!searchAndWork(facts, *work, tool ? &*tool : nullptr, environment, ui)) return facts;
     tool.reset();
-    ui.showMessage(work->summary(facts));
+    platform::Message summary = work->summary(facts);
+    summary.folder = facts.folder;
+    ui.showMessage(summary);
     return facts;
 }
 

@@ -67,7 +67,7 @@ class ConsoleProgress : public platform::AtomicBatchProgress {
 };
 
 void writeError(const std::string& text) {
-    std::fputs(text.c_str(), stderr);
+    platform::writeText(platform::ConsoleStream::Error, text);
     std::fflush(stderr);
 }
 

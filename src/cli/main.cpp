@@ -22,7 +22,8 @@ namespace {
 using namespace tembrix;
 
 int usageError(const std::string& reason) {
-    std::fprintf(stderr, "tembrix-cli: %s (tembrix-cli --help shows the usage)\n", reason.c_str());
+    platform::writeText(platform::ConsoleStream::Error,
+                        "tembrix-cli: " + reason + " (tembrix-cli --help shows the usage)\n");
     return 2;
 }
 
@@ -39,7 +40,7 @@ void printMessages(const std::vector<platform::Message>& messages, bool ranThrou
         if (summary)
             report += text;
         else
-            std::fputs(text.c_str(), stderr);
+            platform::writeText(platform::ConsoleStream::Error, text);
     }
 }
 
@@ -83,15 +84,17 @@ int run(const cli::ScriptOptions& options, std::string& report) {
 // on standard error. False when the report did not reach its place whole.
 bool writeReport(const std::string& report) {
     int failure = 0;
-    if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size()) failure = errno;
+    if (!platform::writeText(platform::ConsoleStream::Output, report))
+        failure = errno ? errno : EIO;
     if (std::fflush(stdout) != 0 && failure == 0) failure = errno;
     const bool failed = std::ferror(stdout) != 0;
     if (std::fclose(stdout) != 0 && failure == 0) failure = errno;
     if (!failed && failure == 0) return true;
     const std::string reason = std::generic_category().message(failure != 0 ? failure : EIO);
-    std::fprintf(
-        stderr, "tembrix-cli: %s\n",
-        batch::fillIn(batch::translate("ConsoleRun", "无法写出报告：%1"), {reason}).c_str());
+    platform::writeText(
+        platform::ConsoleStream::Error,
+        "tembrix-cli: " +
+            batch::fillIn(batch::translate("ConsoleRun", "无法写出报告：%1"), {reason}) + "\n");
     return false;
 }
 

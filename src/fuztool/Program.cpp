@@ -13,6 +13,7 @@
 #include "fuztool/InputFile.h"
 #include "fuztool/PathText.h"
 #include "fuztool/WriteWholeFile.h"
+#include "platform/Console.h"
 #include "platform/ProgramArguments.h"
 
 namespace tembrix::fuztool {
@@ -23,8 +24,7 @@ constexpr int kFailed = 1;
 constexpr int kUsageShown = 2;
 
 void printLine(std::string_view line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
+    platform::writeText(platform::ConsoleStream::Output, std::string(line) + "\n");
 }
 
 int failWith(std::string_view message, std::string_view closing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace tembrix::platform {
 
@@ -18,6 +19,11 @@ bool interruptRequested();
 
 // Whether the stream is a terminal that a person reads or types at.
 bool isTerminal(ConsoleStream stream);
+
+// Writes the UTF-8 `text` to standard output or error: to a Windows console as UTF-16, which it
+// shows whatever its code page, elsewhere (a file, a pipe, a POSIX terminal) as the bytes
+// themselves. False when not all of it was written.
+bool writeText(ConsoleStream stream, std::string_view text);
 
 // One line typed at the terminal, without its line end; empty at the end of the input or on
 // an interrupt.

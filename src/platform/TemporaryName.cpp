@@ -1,10 +1,14 @@
 #include "platform/TemporaryName.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/ProcessIdentity.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::platform {
 namespace {
@@ -38,11 +42,35 @@ std::string randomSuffix() {
 std::filesystem::path temporaryPathFor(const std::filesystem::path& target) {
     using NativeString = std::filesystem::path::string_type;
     static constexpr std::size_t kNameMax = 255;
-    const std::string suffix = ".tmp-" + randomSuffix();
+    // The name says whose it is, so that a later run can tell one a dead process left.
+    const std::string suffix =
+        ".tembrix-" + std::to_string(currentProcessId()) + "-" + randomSuffix() + ".tmp";
     NativeString name(1, '.');
     name += target.filename().native().substr(0, kNameMax - 1 - suffix.size());
     name.append(suffix.begin(), suffix.end());
     return target.parent_path() / name;
+}
+
+std::optional<unsigned long> temporaryOwner(const std::filesystem::path& name) {
+    const std::string text = utf8FromPath(name.filename());
+    static constexpr std::string_view kMark = ".tembrix-";
+    static constexpr std::string_view kEnd = ".tmp";
+    const auto mark = text.rfind(kMark);
+    if (text.empty() || text[0] != '.' || mark == std::string::npos || mark == 0 ||
+        !text.ends_with(kEnd))
+        return std::nullopt;
+    const std::string rest =
+        text.substr(mark + kMark.size(), text.size() - mark - kMark.size() - kEnd.size());
+    const auto dash = rest.find('-');
+    const bool digits = dash != std::string::npos && dash > 0 && dash <= 10 &&
+                        std::all_of(rest.begin(), rest.begin() + dash,
+                                    [](unsigned char c) { return std::isdigit(c); });
+    const bool random = rest.size() == dash + 9 &&
+                        std::all_of(rest.begin() + dash + 1, rest.end(), [](unsigned char c) {
+                            return std::isdigit(c) || std::islower(c);
+                        });
+    if (!digits || !random) return std::nullopt;
+    return std::stoul(rest.substr(0, dash));
 }
 
 std::error_code createUnderFreshName(

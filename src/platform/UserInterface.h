@@ -35,6 +35,9 @@ struct Message {
     // A report the message offers to save as a CSV file, such as the check's; without one, the
     // details are offered as a text list.
     std::string csvReport{};
+    // Where a prompt to save the list or the report opens: the run's folder; none, the home
+    // folder.
+    std::filesystem::path folder{};
 };
 
 // The few things a batch run needs from the user's side, owned by the main dialog.

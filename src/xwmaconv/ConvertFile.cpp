@@ -1,10 +1,11 @@
 #include "xwmaconv/ConvertFile.h"
 
-#include <cstdio>
 #include <exception>
+#include <string>
 #include <string_view>
 #include <system_error>
 
+#include "platform/Console.h"
 #include "platform/Utf8Path.h"
 #include "xwmaconv/ConversionError.h"
 #include "xwmaconv/CopyWithLead.h"
@@ -65,8 +66,8 @@ void refuseOverwritingInputs(const CommandLine& line, const std::filesystem::pat
 
 // Every "Note:" line of the tool: what was done differently from what was asked.
 void note(const CommandLine& line, const std::string& text) {
-    std::fprintf(stderr, "Note: %s: %s\n", platform::utf8FromPath(line.input).c_str(),
-                 text.c_str());
+    platform::writeText(platform::ConsoleStream::Error,
+                        "Note: " + platform::utf8FromPath(line.input) + ": " + text + "\n");
 }
 
 void decodeToWav(const CommandLine& line, const std::string& form,
@@ -137,10 +138,12 @@ int convertFile(const CommandLine& line) {
         convert(line);
         return 0;
     } catch (const ConversionError& error) {
-        std::fprintf(stderr, "Error: %s\n", error.what());
+        platform::writeText(platform::ConsoleStream::Error,
+                            std::string("Error: ") + error.what() + "\n");
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "Error: %s: %s\n", platform::utf8FromPath(line.input).c_str(),
-                     error.what());
+        platform::writeText(
+            platform::ConsoleStream::Error,
+            "Error: " + platform::utf8FromPath(line.input) + ": " + error.what() + "\n");
     }
     return 1;
 }

@@ -19,23 +19,24 @@ platform::Message summaryOf(const RunFacts& facts) {
 struct SummaryCase {
     const char* name;
     std::uint16_t button;
-    std::size_t found, done, failed;
+    std::size_t found, done, failed, stopped;
     bool cancelled;
     std::string text;
 };
 
-// 3,000 files with 3 failures, a cancelled run, a clean delete and a delete with a failure.
+// 3,000 files with 3 failures, a cancelled run with lines the cancel stopped midway, which count
+// apart from those not started and are named, a clean delete and a delete with a failure.
 TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
     const SummaryCase cases[] = {
-        {"all done", IDC_UNPACK_FUZ, 3000, 3000, 0, false,
+        {"all done", IDC_UNPACK_FUZ, 3000, 3000, 0, 0, false,
          "解包完成！\n找到 3000 个 .fuz 文件：成功 3000 个，失败 0 个。"},
-        {"three failed", IDC_XWM_TO_WAV, 3000, 3000, 3, false,
+        {"three failed", IDC_XWM_TO_WAV, 3000, 3000, 3, 0, false,
          "找到 3000 个 .xwm 文件：成功 2997 个，失败 3 个。\n运行已结束，但有文件失败。\n"
          "每个失败的文件及其原因都列在详情中。"},
-        {"cancelled", IDC_WAV_TO_XWM, 43, 12, 2, true,
-         "操作取消！\n找到 43 个 .wav 文件：成功 10 个，失败 2 个，未开始 31 个。\n"
+        {"cancelled", IDC_WAV_TO_XWM, 43, 12, 2, 3, true,
+         "操作取消！\n找到 43 个 .wav 文件：成功 10 个，失败 2 个，中途停止 3 个，未开始 28 个。\n"
          "每个失败的文件及其原因都列在详情中。"},
-        {"deleted", IDC_DELETE_FUZ, 10, 10, 0, false,
+        {"deleted", IDC_DELETE_FUZ, 10, 10, 0, 0, false,
          "删除完成！\n找到 10 个 .fuz 文件：成功 10 个，失败 0 个。\n"
          "10 个文件已移到回收站，可以从回收站还原。"},
     };
@@ -48,6 +49,7 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
         facts.result = {c.found, c.done, c.cancelled, {}};
         for (std::size_t i = 0; i < c.failed; ++i)
             facts.result.failures.push_back({i * 7, "Error " + std::to_string(i)});
+        for (std::size_t i = 0; i < c.stopped; ++i) facts.result.stopped.push_back(c.done + i);
         facts.toTrash = true;
 
         const platform::Message message = summaryOf(facts);
@@ -57,6 +59,9 @@ TEST(BatchSummary, CountsComeWithTheCompletionTextAndFailuresAreListedWhole) {
         for (std::size_t i = 0; i < c.failed; ++i)
             details += (i ? "\n" : "") + ("sub/" + std::to_string(i * 7) + ".x：Error ") +
                        std::to_string(i);
+        for (std::size_t i = 0; i < c.stopped; ++i)
+            details +=
+                "\nsub/" + std::to_string(c.done + i) + ".x：取消时正在处理，中途停止，未完成";
         EXPECT_EQ(message.details, details);
     }
 }

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -429,10 +431,53 @@ TEST_F(RunFolderBatchTest, CancellingDuringTheRunStopsStartingFilesAndSaysHowMan
     ui.cancelAfter = 2;
     RunFolderBatch(commandForButton(IDC_UNPACK_FUZ), ui, {programDirectory.path(), 1});
     EXPECT_EQ(ui.reportedTotal, 6u);
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{
-                  "操作取消！\n找到 6 个 .fuz 文件：成功 2 个，失败 0 个，未开始 4 个。"});
+    EXPECT_EQ(
+        ui.messages,
+        std::vector<std::string>{
+            "操作取消！\n找到 6 个 .fuz 文件：成功 2 个，失败 0 个，中途停止 0 个，未开始 4 个。"});
     EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+// Cancels at moments spread over a run of the real encoder, with several tools writing at
+// once: every line counted done has its whole output, no other line has one, and nothing hidden
+// is left in the folder.
+TEST_F(RunFolderBatchTest, CountsAfterACancelMatchTheOutputsOnDisk) {
+    const std::string wav = toneWav(1, 22050, 4410);
+    constexpr int kFiles = 120;
+    for (int i = 0; i < kFiles; ++i) writeFile(folder / ("v" + std::to_string(i) + ".wav"), wav);
+    std::minstd_rand moments(20270103);
+    for (int attempt = 0; attempt < 6; ++attempt) {
+        SCOPED_TRACE("cancel " + std::to_string(attempt));
+        for (int i = 0; i < kFiles; ++i)
+            std::filesystem::remove(folder / ("v" + std::to_string(i) + ".xwm"));
+        const auto cancelAt =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(50 + moments() % 400);
+        ScriptedUserInterface ui(folder.path());
+        ui.cancelWhen = [&] { return std::chrono::steady_clock::now() >= cancelAt; };
+        const RunFacts facts =
+            RunFolderBatch(commandForButton(IDC_WAV_TO_XWM), ui, {programDirectory.path(), 8});
+        ASSERT_EQ(facts.result.states.size(), static_cast<std::size_t>(kFiles));
+        std::size_t done = 0;
+        for (std::size_t index = 0; index < facts.entries.size(); ++index) {
+            const auto output =
+                std::filesystem::path(facts.entries.path(index)).replace_extension(".xwm");
+            const bool isDone = facts.result.states[index] == FileState::Done;
+            done += isDone ? 1 : 0;
+            EXPECT_EQ(std::filesystem::exists(output), isDone) << output;
+            if (isDone) {
+                EXPECT_EQ(readFile(output).substr(0, 4), "RIFF") << output;
+            }
+        }
+        EXPECT_EQ(done, facts.result.done);
+        for (const auto& name : folder.entries()) EXPECT_NE(name[0], '.') << name;
+        const std::string counts = "成功 " + std::to_string(done) + " 个，失败 0 个，中途停止 " +
+                                   std::to_string(facts.result.stopped.size()) + " 个，未开始 " +
+                                   std::to_string(kFiles - done - facts.result.stopped.size());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        if (facts.result.cancelled) {
+            EXPECT_NE(ui.messages[0].find(counts), std::string::npos) << ui.messages[0];
+        }
+    }
 }
 
 TEST_F(RunFolderBatchTest, SubfolderSearchReachesEveryLevelOnceAndStaysInsideTheFolder) {
@@ -881,6 +926,68 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     }
 }
 
+// A closing message opens its save prompt in the run's folder, the one the user picked; a
+// message before any folder was picked has none.
+TEST_F(RunFolderBatchTest, TheClosingMessageSavesIntoTheRunsFolder) {
+    writeFile(folder / "a.fuz", fuzOf("l", "x"));
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_UNPACK_FUZ, ui);
+    EXPECT_EQ(ui.messageFolders, std::vector<std::filesystem::path>{folder.path()});
+    ScriptedUserInterface cancelled;
+    run(IDC_UNPACK_FUZ, cancelled);
+    EXPECT_EQ(cancelled.messageFolders, std::vector<std::filesystem::path>{{}});
+}
+
+// What a run that died midway left is removed by the next run in the folders it searches: the
+// tools' temporaries and the staging files of a process that no longer runs. What a live
+// process is writing, files of older shapes and a person's own files stay.
+TEST_F(RunFolderBatchTest, ARunRemovesWhatADeadRunLeftAndKeepsEverythingElse) {
+    const std::string dead = std::to_string(endedProcessId());
+    const std::string live = std::to_string(platform::currentProcessId());
+    std::filesystem::create_directory(folder / "sub");
+    writeFile(folder / "a.wav", toneWav(1, 22050, 2205));
+    writeFile(folder / "sub" / "b.wav", toneWav(1, 22050, 2205));
+    const std::vector<std::string> left = {".a.xwm.tembrix-" + dead + "-0a1b2c3d.tmp",
+                                           ".tembrix-" + dead + "-12.xwm",
+                                           "sub/.b.xwm.tembrix-" + dead + "-zzzzzzzz.tmp"};
+    const std::vector<std::string> kept = {".c.xwm.tembrix-" + live + "-0a1b2c3d.tmp",
+                                           ".tembrix-" + live + "-3.xwm", ".a.xwm.tmp-0a1b2c3d",
+                                           ".tembrix-" + dead + "-notes.txt", "sub/.tembrix-x"};
+    for (const auto& name : left) writeFile(folder / name, "half");
+    for (const auto& name : kept) writeFile(folder / name, "mine");
+    UserChoices(settings).setIncludeSubfolders(true);
+
+    ScriptedUserInterface ui(folder.path());
+    run(IDC_WAV_TO_XWM, ui);
+    EXPECT_EQ(ui.messages,
+              std::vector<std::string>{allDone("目录下所有wav已全部转换成xwm格式！", 2, ".wav")});
+    for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    for (const auto& name : kept) EXPECT_EQ(readFile(folder / name), "mine") << name;
+}
+
+// A tool that wrote its whole output and was then stopped has done its line: the count says so,
+// as the disk does.
+TEST_F(RunFolderBatchTest, AToolStoppedAfterItsOutputWasWrittenCountsItDone) {
+    for (const char* name : {"a.xwm", "b.xwm", "c.xwm"}) writeFile(folder / name, "audio");
+    ScriptedUserInterface ui(folder.path());
+    ui.cancelWhen = [&] {
+        return std::filesystem::exists(folder / "a.wav") &&
+               std::filesystem::exists(folder / "b.wav");
+    };
+    const RunFacts facts =
+        RunFolderBatch(commandForButton(IDC_XWM_TO_WAV), ui,
+                       {programDirectory.path(), 2,
+                        scriptTool("printf RIFF > \"$2\"\ntrap '' TERM\nexec sleep 600")});
+
+    EXPECT_EQ(
+        ui.messages,
+        std::vector<std::string>{
+            "操作取消！\n找到 3 个 .xwm 文件：成功 2 个，失败 0 个，中途停止 0 个，未开始 1 个。"});
+    EXPECT_EQ(facts.result.states,
+              (std::vector<FileState>{FileState::Done, FileState::Done, FileState::NotStarted}));
+    EXPECT_EQ(readFile(folder / "a.wav"), "RIFF");
+}
+
 // The tools ignore the polite request to end and hang: cancelling must still end the run.
 TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
     for (const char* name : {"a.xwm", "b.xwm", "c.xwm"}) writeFile(folder / name, "audio");
@@ -898,9 +1005,13 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
                    {programDirectory.path(), 2,
                     scriptTool("trap '' TERM\necho $$ > \"$1.pid\"\nexec sleep 600")});
 
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{
-                  "操作取消！\n找到 3 个 .xwm 文件：成功 0 个，失败 0 个，未开始 3 个。"});
+    EXPECT_EQ(
+        ui.messages,
+        std::vector<std::string>{
+            "操作取消！\n找到 3 个 .xwm 文件：成功 0 个，失败 0 个，中途停止 2 个，未开始 1 个。"});
+    // The stopped lines are named, apart from the one never started.
+    EXPECT_EQ(ui.details, std::vector<std::string>{"a.xwm：取消时正在处理，中途停止，未完成\n"
+                                                   "b.xwm：取消时正在处理，中途停止，未完成"});
     const auto ids = startedTools();
     EXPECT_EQ(ids.size(), 2u);
     for (const unsigned long id : ids) EXPECT_FALSE(platform::processIsRunning(id)) << id;

@@ -31,6 +31,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
         details.push_back(message.details);
         warnings.push_back(message.warning);
         csvReports.push_back(message.csvReport);
+        messageFolders.push_back(message.folder);
     }
     bool confirm(const std::string& text) override {
         questions.push_back(text);
@@ -51,6 +52,7 @@ class ScriptedUserInterface : public platform::UserInterface, private platform::
     std::vector<std::string> details;
     std::vector<bool> warnings;
     std::vector<std::string> csvReports;
+    std::vector<std::filesystem::path> messageFolders;
     std::vector<std::string> questions;
     std::vector<std::string> progressTitles;
     std::vector<std::string> currentFiles;

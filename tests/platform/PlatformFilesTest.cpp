@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +26,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/ReadablePath.h"
 #include "platform/RemovalOnSignal.h"
+#include "platform/TemporaryName.h"
 
 namespace tembrix::platform {
 namespace {
@@ -181,6 +183,35 @@ TEST(FileDeletion, KeepsFoldersAndReadOnlyFilesAndUnlinksTheRest) {
     EXPECT_FALSE(std::filesystem::exists(folder / ".hidden.wav"));
     EXPECT_TRUE(std::filesystem::exists(folder / "locked.wav"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "empty.wav"));
+}
+
+// A temporary's name says which process made it, so that a later run removes only what a dead
+// process left; names of other shapes, a person's own among them, belong to no process.
+TEST(TemporaryName, SaysWhichProcessMadeIt) {
+    const auto made = temporaryPathFor("/voice/.line.xwm.tembrix-7-abcdefgh.tmp");
+    EXPECT_EQ(temporaryOwner(made.filename()), currentProcessId()) << made;
+    EXPECT_EQ(made.parent_path(), "/voice");
+    const std::string longest(255, 'n');
+    EXPECT_EQ(temporaryPathFor("/voice/" + longest).filename().string().size(), 255u);
+    EXPECT_EQ(temporaryOwner(temporaryPathFor("/voice/" + longest)), currentProcessId());
+    const struct {
+        const char* name;
+        std::optional<unsigned long> owner;
+    } cases[] = {
+        {".a.xwm.tembrix-4321-0a1b2c3d.tmp", 4321},
+        {".a.xwm.tmp-0a1b2c3d", std::nullopt},               // an older run's: no owner named
+        {"a.xwm.tembrix-4321-0a1b2c3d.tmp", std::nullopt},   // not hidden
+        {".a.xwm.tembrix-4321-0a1b2c3.tmp", std::nullopt},   // random part too short
+        {".a.xwm.tembrix-43x1-0a1b2c3d.tmp", std::nullopt},  // no id
+        {".a.xwm.tembrix--0a1b2c3d.tmp", std::nullopt},
+        {".a.xwm.tembrix-4321-0A1B2C3D.tmp", std::nullopt},
+        {".tembrix-4321-0a1b2c3d.tmp", std::nullopt},  // no name before the mark
+        {".notes.tembrix-4321-0a1b2c3d.txt", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(temporaryOwner(c.name), c.owner);
+    }
 }
 
 TEST(ProcessRunner, PassesArgumentsIntactWithoutAShell) {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 #include <shellapi.h>
+#include <windowsx.h>
 
 #include <algorithm>
 #include <exception>
@@ -19,6 +20,7 @@
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
 #include "platform/win32ui/Win32UserInterface.h"
+#include "platform/win32ui/WindowPlacement.h"
 #include "text/FillIn.h"
 
 namespace tembrix::app {
@@ -150,11 +152,11 @@ void showTooltipText(NMTTDISPINFOW& info) {
 CTembrixDlg::CTembrixDlg(HINSTANCE instance) : instance_(instance) {}
 
 void CTembrixDlg::exec() {
-    const platform::DialogTemplate dialog(
-        platform::widen(kMainDialogCaption),
-        DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME,
-        WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight,
-        templateControlItems(mainDialogControls()));
+    const platform::DialogTemplate dialog(platform::widen(kMainDialogCaption),
+                                          DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION |
+                                              WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX,
+                                          WS_EX_APPWINDOW, kMainDialogWidth, kMainDialogHeight,
+                                          templateControlItems(mainDialogControls()));
     ::DialogBoxIndirectParamW(instance_, dialog.get(), nullptr, dialogProc,
                               reinterpret_cast<LPARAM>(this));
 }
@@ -178,6 +180,9 @@ INT_PTR CTembrixDlg::onMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return TRUE;
         case WM_SYSCOMMAND:
             return OnSysCommand(static_cast<unsigned>(wParam)) ? TRUE : FALSE;
+        case WM_CONTEXTMENU:
+            OnContextMenu({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return TRUE;
         case WM_DRAWITEM:
             paintElidingButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
             return TRUE;
@@ -199,6 +204,7 @@ void CTembrixDlg::OnInitDialog() {
     addCaptionTooltips(window_, instance_);
     showChoices(window_, choices_);
     ::DragAcceptFiles(window_, TRUE);
+    platform::offsetFromNamesakes(window_);
 }
 
 bool CTembrixDlg::OnSysCommand(unsigned commandId) {
@@ -206,6 +212,25 @@ bool CTembrixDlg::OnSysCommand(unsigned commandId) {
     CAboutDlg about(instance_, window_);
     about.exec();
     return true;
+}
+
+void CTembrixDlg::OnContextMenu(POINT at) {
+    // From the keyboard (Shift+F10, the menu key) the menu opens at the window's corner.
+    if (at.x == -1 && at.y == -1) {
+        RECT frame{};
+        ::GetWindowRect(window_, &frame);
+        at = {frame.left, frame.top};
+    }
+    HMENU menu = ::CreatePopupMenu();
+    const std::wstring close = platform::widen(platform::translate("app", "关闭(&C)"));
+    const std::wstring about = platform::widen(platform::translate("app", "关于 Tembrix(&A)..."));
+    ::AppendMenuW(menu, MF_STRING, SC_CLOSE, close.c_str());
+    ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    ::AppendMenuW(menu, MF_STRING, batch::IDM_ABOUTBOX, about.c_str());
+    const UINT chosen = static_cast<UINT>(
+        ::TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, window_, nullptr));
+    ::DestroyMenu(menu);
+    if (chosen != 0) ::PostMessageW(window_, WM_SYSCOMMAND, chosen, 0);
 }
 
 // Enter reaches an owner-drawn button as the dialog's OK command, not as its click; it

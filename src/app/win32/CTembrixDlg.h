@@ -31,6 +31,8 @@ class CTembrixDlg : public CommandButtonHandlers<CTembrixDlg> {
     void OnInitDialog();
     // The About item opens the About box; other system commands are left to Windows.
     bool OnSysCommand(unsigned commandId);
+    // A right-click anywhere in the window offers Close and the About item, as on Linux.
+    void OnContextMenu(POINT at);
     void OnCommand(int id, int notification);
     void OnDropFiles(HDROP drop);
     friend class CommandButtonHandlers<CTembrixDlg>;

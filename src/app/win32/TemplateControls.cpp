@@ -1,5 +1,7 @@
 #include "app/win32/TemplateControls.h"
 
+#include <algorithm>
+
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
 
@@ -52,8 +54,16 @@ platform::DialogItem itemFor(const ControlTemplate& control) {
 }  // namespace
 
 std::vector<platform::DialogItem> templateControlItems(std::span<const ControlTemplate> controls) {
+    std::vector<ControlTemplate> placed(controls.begin(), controls.end());
+    // Twice the middle, to stay in whole dialog units.
+    const auto row = [](const ControlTemplate& control) {
+        return 2 * control.rect.y + control.rect.height;
+    };
+    std::stable_sort(placed.begin(), placed.end(), [&](const auto& a, const auto& b) {
+        return row(a) != row(b) ? row(a) < row(b) : a.rect.x < b.rect.x;
+    });
     std::vector<platform::DialogItem> items;
-    for (const auto& control : controls) items.push_back(itemFor(control));
+    for (const auto& control : placed) items.push_back(itemFor(control));
     return items;
 }
 

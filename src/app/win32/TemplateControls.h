@@ -12,7 +12,9 @@ namespace tembrix::app {
 inline constexpr WORD IDR_MAINFRAME = 128;
 
 // The dialog items that create a dialog's controls from its template, as standard Windows
-// controls in the table's order, which is the tab order.
+// controls in the order of the layout, which is the tab order: row by row from the top, each
+// row from the left (a row is the controls whose middles are level), so that a label comes
+// just before the control it names.
 std::vector<platform::DialogItem> templateControlItems(std::span<const ControlTemplate> controls);
 
 }  // namespace tembrix::app

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <iostream>
 
 namespace tembrix::platform {
@@ -44,6 +45,11 @@ bool isTerminal(ConsoleStream stream) {
                    : stream == ConsoleStream::Output ? STDOUT_FILENO
                                                      : STDERR_FILENO;
     return ::isatty(fd) == 1;
+}
+
+bool writeText(ConsoleStream stream, std::string_view text) {
+    std::FILE* file = stream == ConsoleStream::Error ? stderr : stdout;
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
 std::string readConsoleLine() {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "platform/Utf8Path.h"
 #include "platform/qt/ProgressWindow.h"
 
 namespace tembrix::platform {
@@ -20,26 +21,32 @@ struct SavedText {
     QString buttonText;
     QString defaultName;
     QString filter;
+    QDir folder;  // where the prompt opens
 };
 
 // The texts are translated where they stand, so that the translation tools find them.
 SavedText savedTextOf(const Message& message, const QString& details) {
+    const QDir folder = message.folder.empty()
+                            ? QDir::home()
+                            : QDir(QString::fromStdString(utf8FromPath(message.folder)));
     if (!message.csvReport.empty())
         return {
             QByteArray::fromStdString(message.csvReport),
             QCoreApplication::translate("SummaryWindow", "保存报告…"),
             QCoreApplication::translate("SummaryWindow", "检查报告.csv"),
-            QCoreApplication::translate("SummaryWindow", "CSV 文件") + QStringLiteral(" (*.csv)")};
+            QCoreApplication::translate("SummaryWindow", "CSV 文件") + QStringLiteral(" (*.csv)"),
+            folder};
     return {details.toUtf8(), QCoreApplication::translate("SummaryWindow", "保存列表…"),
             QCoreApplication::translate("SummaryWindow", "运行详情.txt"),
-            QCoreApplication::translate("SummaryWindow", "文本文件") + QStringLiteral(" (*.txt)")};
+            QCoreApplication::translate("SummaryWindow", "文本文件") + QStringLiteral(" (*.txt)"),
+            folder};
 }
 
 // Writes the whole text as a UTF-8 file, replacing an earlier file only by a complete one.
 void saveText(QWidget& owner, const SavedText& saved) {
     const QString name =
         QFileDialog::getSaveFileName(&owner, QString(saved.buttonText).remove(QChar(0x2026)),
-                                     QDir::home().filePath(saved.defaultName), saved.filter);
+                                     saved.folder.filePath(saved.defaultName), saved.filter);
     if (name.isEmpty()) return;
     QSaveFile file(name);
     QByteArray bytes = saved.content;

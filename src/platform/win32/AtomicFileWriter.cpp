@@ -9,6 +9,7 @@
 
 #include "platform/OutputRefusal.h"
 #include "platform/TemporaryName.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
@@ -38,14 +39,14 @@ std::error_code AtomicFileWriter::open() {
 // replaced, and a replaced file takes the new file's attributes.
 std::error_code AtomicFileWriter::resolveDestination() {
     destination_ = target_;
-    const DWORD attributes = ::GetFileAttributesW(target_.c_str());
+    const DWORD attributes = ::GetFileAttributesW(systemPath(target_).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return {};
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         std::error_code error;
         destination_ = std::filesystem::canonical(target_, error);
         if (error == std::errc::no_such_file_or_directory) return OutputRefusal::DanglingLink;
         if (error) return error;
-        const DWORD linked = ::GetFileAttributesW(destination_.c_str());
+        const DWORD linked = ::GetFileAttributesW(systemPath(destination_).c_str());
         if (linked == INVALID_FILE_ATTRIBUTES) return OutputRefusal::DanglingLink;
         return refusalFor(linked);
     }
@@ -58,7 +59,7 @@ std::error_code AtomicFileWriter::openNamedTemporary() {
     return createUnderFreshName(
         destination_,
         [this, permissions](const std::filesystem::path& candidate) {
-            fd_ = ::_wopen(candidate.c_str(),
+            fd_ = ::_wopen(systemPath(candidate).c_str(),
                            _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, permissions);
             return fd_ < 0 ? lastError() : std::error_code{};
         },
@@ -72,12 +73,12 @@ std::error_code AtomicFileWriter::commit() {
     std::error_code error;
     if (::_close(fd) != 0) {
         error = lastError();
-    } else if (!::MoveFileExW(temporary_.c_str(), destination_.c_str(),
+    } else if (!::MoveFileExW(systemPath(temporary_).c_str(), systemPath(destination_).c_str(),
                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         // rename() would refuse to replace an existing target here.
         error = lastWindowsError();
     }
-    if (error) ::DeleteFileW(temporary_.c_str());
+    if (error) ::DeleteFileW(systemPath(temporary_).c_str());
     temporary_.clear();
     return error;
 }
@@ -88,7 +89,7 @@ void AtomicFileWriter::discard() {
         fd_ = -1;
     }
     if (!temporary_.empty()) {
-        ::DeleteFileW(temporary_.c_str());
+        ::DeleteFileW(systemPath(temporary_).c_str());
         temporary_.clear();
     }
 }

@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
 
 #include "platform/win32/WideText.h"
 
@@ -38,6 +40,24 @@ bool isTerminal(ConsoleStream stream) {
     DWORD mode = 0;
     const HANDLE handle = handleOf(stream);
     return ::GetFileType(handle) == FILE_TYPE_CHAR && ::GetConsoleMode(handle, &mode) != 0;
+}
+
+bool writeText(ConsoleStream stream, std::string_view text) {
+    std::FILE* file = stream == ConsoleStream::Error ? stderr : stdout;
+    if (!isTerminal(stream)) return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+    // What went out through the C stream before comes first.
+    std::fflush(file);
+    const std::wstring wide = widen(text);
+    constexpr std::size_t kPiece = 8192;
+    for (std::size_t at = 0; at < wide.size();) {
+        DWORD written = 0;
+        const auto piece = static_cast<DWORD>(std::min(wide.size() - at, kPiece));
+        if (!::WriteConsoleW(handleOf(stream), wide.data() + at, piece, &written, nullptr) ||
+            written == 0)
+            return false;
+        at += written;
+    }
+    return true;
 }
 
 std::string readConsoleLine() {

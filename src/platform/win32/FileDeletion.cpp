@@ -2,12 +2,13 @@
 
 #include <windows.h>
 
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
 
 std::error_code deletionRefusal(const std::filesystem::path& entry) {
-    const DWORD attributes = ::GetFileAttributesW(entry.c_str());
+    const DWORD attributes = ::GetFileAttributesW(systemPath(entry).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return lastWindowsError();
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return std::make_error_code(std::errc::is_a_directory);
@@ -21,7 +22,7 @@ std::error_code deletionRefusal(const std::filesystem::path& entry) {
 std::error_code deleteEntry(const std::filesystem::path& entry) {
     if (const auto refusal = deletionRefusal(entry)) return refusal;
     // A symbolic link is removed itself, never its target.
-    if (!::DeleteFileW(entry.c_str())) return lastWindowsError();
+    if (!::DeleteFileW(systemPath(entry).c_str())) return lastWindowsError();
     return {};
 }
 

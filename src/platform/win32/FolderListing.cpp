@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
@@ -27,8 +28,8 @@ std::error_code listFolder(const std::filesystem::path& folder, bool withFolders
     // match through short 8.3 names ("a.fuzz" as "A~1.FUZ").
     WIN32_FIND_DATAW entry{};
     const HANDLE first =
-        ::FindFirstFileExW((folder / L"*").c_str(), FindExInfoBasic, &entry, FindExSearchNameMatch,
-                           nullptr, FIND_FIRST_EX_LARGE_FETCH);
+        ::FindFirstFileExW(systemPath(folder / L"*").c_str(), FindExInfoBasic, &entry,
+                           FindExSearchNameMatch, nullptr, FIND_FIRST_EX_LARGE_FETCH);
     if (first == INVALID_HANDLE_VALUE) return lastWindowsError();
     std::unique_ptr<void, SearchCloser> search(first);
     do {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cwchar>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/win32/CommandLineText.h"
 #include "platform/win32/WideText.h"
@@ -15,9 +17,10 @@ namespace {
 
 constexpr DWORD kPollMilliseconds = 20;
 
-// A child inherits every inheritable handle of the moment. Pipe ends are made inheritable only
-// inside this lock, so a tool started from another thread never holds a foreign pipe open
-// (which would keep that pipe's reader waiting until the wrong child ended).
+// Where the system ignores the list of handles to inherit, a child inherits every inheritable
+// handle of the moment. Pipe ends are made inheritable only inside this lock, so a tool started
+// from another thread never holds a foreign pipe open (which would keep that pipe's reader
+// waiting until the wrong child ended).
 std::mutex inheritanceMutex;
 
 class Handle {
@@ -62,23 +65,87 @@ struct Capture {
     std::size_t limit;
 };
 
-// Collects the output until the child's ends of the pipes close, asking `stopRequested` in
-// between. A stopped tool is ended at once: a console tool without a console has no gentler
-// way to be asked.
-void collectOutput(const Capture& capture, HANDLE process,
+// How long output is still read once the tool has exited: a console host or a process the tool
+// started may hold the pipe open long after.
+constexpr DWORD kDrainMilliseconds = 250;
+// The exit status of a tool ended on a stop; a tool that had exited by then keeps its own.
+constexpr UINT kStoppedStatus = 0xC000013A;
+
+// Collects the output until the tool exits, asking `stopRequested` in between, then what is left
+// in the pipes for a bounded time. A stopped tool is ended at once with every process it
+// started: a console tool without a console has no gentler way to be asked.
+void collectOutput(const Capture& capture, HANDLE process, HANDLE job,
                    const std::function<bool()>& stopRequested, ProcessResult& result) {
     bool outputOpen = true;
     bool errorOpen = capture.error != nullptr;
-    while (outputOpen || errorOpen) {
+    const auto readBoth = [&] {
         outputOpen = outputOpen && readAvailable(capture.output, result.output, capture.limit);
         errorOpen = errorOpen && readAvailable(capture.error, result.errorOutput, capture.limit);
-        if (!result.stopped && stopRequested && stopRequested()) {
-            ::TerminateProcess(process, 1);
-            result.stopped = true;
+    };
+    bool terminated = false;
+    for (;;) {
+        readBoth();
+        if (!terminated && stopRequested && stopRequested()) {
+            if (job == nullptr || !::TerminateJobObject(job, kStoppedStatus))
+                ::TerminateProcess(process, kStoppedStatus);
+            terminated = true;
         }
-        ::WaitForSingleObject(process, kPollMilliseconds);
+        if (::WaitForSingleObject(process, kPollMilliseconds) == WAIT_OBJECT_0) break;
     }
+    const ULONGLONG until = ::GetTickCount64() + kDrainMilliseconds;
+    for (readBoth(); (outputOpen || errorOpen) && ::GetTickCount64() < until; readBoth())
+        ::Sleep(5);
+    DWORD exitCode = 0;
+    if (!::GetExitCodeProcess(process, &exitCode)) return;
+    result.stopped = terminated && exitCode == kStoppedStatus;
+    if (!result.stopped) result.exitStatus = static_cast<int>(exitCode);
 }
+
+// A job that ends every process in it once its last handle closes: the tool and whatever it
+// started go with the run, even where this program is killed.
+HANDLE makeJob() {
+    HANDLE job = ::CreateJobObjectW(nullptr, nullptr);
+    if (job == nullptr) return nullptr;
+    JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
+    limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
+    if (!::SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits,
+                                   sizeof limits)) {
+        ::CloseHandle(job);
+        return nullptr;
+    }
+    return job;
+}
+
+// The handles a child may inherit: its three standard ones and no other, so that no pipe of
+// another tool started at the same moment stays open in it.
+class InheritedHandles {
+  public:
+    explicit InheritedHandles(std::vector<HANDLE> handles) : handles_(std::move(handles)) {
+        SIZE_T size = 0;
+        ::InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+        storage_.resize(size);
+        auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
+        if (!::InitializeProcThreadAttributeList(list, 1, 0, &size)) return;
+        list_ = list;
+        if (!::UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST,
+                                         handles_.data(), handles_.size() * sizeof(HANDLE), nullptr,
+                                         nullptr)) {
+            ::DeleteProcThreadAttributeList(list_);
+            list_ = nullptr;
+        }
+    }
+    ~InheritedHandles() {
+        if (list_ != nullptr) ::DeleteProcThreadAttributeList(list_);
+    }
+    InheritedHandles(const InheritedHandles&) = delete;
+    InheritedHandles& operator=(const InheritedHandles&) = delete;
+    LPPROC_THREAD_ATTRIBUTE_LIST get() const { return list_; }
+
+  private:
+    std::vector<HANDLE> handles_;
+    std::vector<char> storage_;
+    LPPROC_THREAD_ATTRIBUTE_LIST list_ = nullptr;
+};
 
 bool namesVariable(const std::wstring& entry, const std::wstring& prefix) {
     const auto length = static_cast<int>(prefix.size());
@@ -118,32 +185,46 @@ struct ChildStreams {
 
 bool startProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                   const std::filesystem::path& workingDirectory, const ChildStreams& streams,
-                  const ProcessOptions& options, PROCESS_INFORMATION& process, std::string& error) {
-    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    Handle input(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               &inheritable, OPEN_EXISTING, 0, nullptr));
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = input.get();
-    startup.hStdOutput = streams.output;
-    startup.hStdError = streams.error;
+                  const ProcessOptions& options, Handle& job, PROCESS_INFORMATION& process,
+                  std::string& error) {
     std::wstring line = commandLineText(program.native(), arguments);
     std::wstring environment;
     if (!options.environment.empty()) environment = environmentBlock(options.environment);
-    // No shell: the program is named exactly, and the line is only its arguments' text.
-    // CREATE_NO_WINDOW keeps the console tool from opening a window of its own.
     std::lock_guard lock(inheritanceMutex);
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    Handle input(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               &inheritable, OPEN_EXISTING, 0, nullptr));
+    std::vector<HANDLE> handed{input.get(), streams.output};
+    if (streams.error != streams.output) handed.push_back(streams.error);
+    const InheritedHandles inherited(handed);
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof startup;
+    startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+    startup.StartupInfo.hStdInput = input.get();
+    startup.StartupInfo.hStdOutput = streams.output;
+    startup.StartupInfo.hStdError = streams.error;
+    startup.lpAttributeList = inherited.get();
+    // No shell: the program is named exactly, and the line is only its arguments' text.
+    // The console tool gets no console at all, so no window and no console host: a host,
+    // which the system starts outside the job, would outlive a stopped tool holding the
+    // handles it inherited. The tool starts suspended, so that it is in the job before it can
+    // start anything itself.
+    DWORD flags = DETACHED_PROCESS | CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED;
+    if (inherited.get() != nullptr) flags |= EXTENDED_STARTUPINFO_PRESENT;
     ::SetHandleInformation(streams.output, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     ::SetHandleInformation(streams.error, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     const BOOL started = ::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                          CREATE_NO_WINDOW | CREATE_UNICODE_ENVIRONMENT,
-                                          environment.empty() ? nullptr : environment.data(),
-                                          workingDirectory.c_str(), &startup, &process);
+                                          flags, environment.empty() ? nullptr : environment.data(),
+                                          workingDirectory.c_str(), &startup.StartupInfo, &process);
     if (!started) error = lastWindowsError().message();
     ::SetHandleInformation(streams.output, HANDLE_FLAG_INHERIT, 0);
     ::SetHandleInformation(streams.error, HANDLE_FLAG_INHERIT, 0);
-    return started;
+    if (!started) return false;
+    // Without the job, a stop ends the tool alone.
+    if (job.get() != nullptr && !::AssignProcessToJobObject(job.get(), process.hProcess))
+        job.reset();
+    ::ResumeThread(process.hThread);
+    return true;
 }
 
 }  // namespace
@@ -165,8 +246,9 @@ ProcessResult runProcess(const std::filesystem::path& program,
     }
     const ChildStreams streams{outputWrite.get(),
                                options.separateErrorOutput ? errorWrite.get() : outputWrite.get()};
+    Handle job(makeJob());
     PROCESS_INFORMATION process{};
-    const bool started = startProcess(program, arguments, workingDirectory, streams, options,
+    const bool started = startProcess(program, arguments, workingDirectory, streams, options, job,
                                       process, result.startError);
     outputWrite.reset();
     errorWrite.reset();
@@ -176,11 +258,7 @@ ProcessResult runProcess(const std::filesystem::path& program,
     result.started = true;
     if (options.started) options.started(process.dwProcessId);
     const Capture capture{outputRead.get(), errorRead.get(), options.outputLimit};
-    collectOutput(capture, process.hProcess, options.stopRequested, result);
-    ::WaitForSingleObject(process.hProcess, INFINITE);
-    DWORD exitCode = 0;
-    if (!result.stopped && ::GetExitCodeProcess(process.hProcess, &exitCode))
-        result.exitStatus = static_cast<int>(exitCode);
+    collectOutput(capture, process.hProcess, job.get(), options.stopRequested, result);
     return result;
 }
 

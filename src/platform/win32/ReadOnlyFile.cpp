@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
@@ -23,7 +24,7 @@ ReadOnlyFile::~ReadOnlyFile() {
 
 std::error_code ReadOnlyFile::open(const std::filesystem::path& file) {
     // Others may read, write and delete meanwhile, as POSIX would let them.
-    const HANDLE handle = ::CreateFileW(file.c_str(), GENERIC_READ,
+    const HANDLE handle = ::CreateFileW(systemPath(file).c_str(), GENERIC_READ,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                         nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return lastWindowsError();

@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "platform/TemporaryName.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
@@ -20,7 +21,7 @@ std::error_code lastError() {
 
 std::error_code createDeletedOnClose(const std::filesystem::path& name, HANDLE& handle) {
     handle = ::CreateFileW(
-        name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        systemPath(name).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_NEW,
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (handle != INVALID_HANDLE_VALUE) return {};
     if (::GetLastError() == ERROR_FILE_EXISTS) return std::make_error_code(std::errc::file_exists);

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WindowsError.h"
 
 namespace tembrix::platform {
@@ -11,7 +12,8 @@ std::string_view executableSuffix() {
 }
 
 std::error_code hideToolFile(const std::filesystem::path& file) {
-    if (!::SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_HIDDEN)) return lastWindowsError();
+    if (!::SetFileAttributesW(systemPath(file).c_str(), FILE_ATTRIBUTE_HIDDEN))
+        return lastWindowsError();
     return {};
 }
 

@@ -10,6 +10,7 @@
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/DialogTemplate.h"
 #include "platform/win32ui/InterfaceText.h"
+#include "platform/win32ui/WindowPlacement.h"
 #include "text/FillIn.h"
 
 namespace tembrix::platform {
@@ -65,6 +66,7 @@ INT_PTR CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
         case WM_INITDIALOG:
             ::SetWindowLongPtrW(window, DWLP_USER, lParam);
             ::SetTimer(window, kPollTimer, kPollMilliseconds, nullptr);
+            centreOver(window, ::GetWindow(window, GW_OWNER));
             return TRUE;
         case WM_TIMER:
             showProgress(window, state->progress);
@@ -75,6 +77,8 @@ INT_PTR CALLBACK progressProc(HWND window, UINT message, WPARAM wParam, LPARAM l
                 state->progress.requestCancel();
                 ::SetDlgItemTextW(window, kLabelId,
                                   widen(translate("ProgressWindow", "正在取消…")).c_str());
+                // The estimate was for the whole run, which is no longer coming.
+                ::ShowWindow(::GetDlgItem(window, kTimeLeftId), SW_HIDE);
                 ::EnableWindow(::GetDlgItem(window, IDCANCEL), FALSE);
             }
             return TRUE;

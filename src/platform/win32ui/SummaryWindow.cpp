@@ -12,6 +12,7 @@
 #include "platform/win32ui/DialogTemplate.h"
 #include "platform/win32ui/FileDialogChoice.h"
 #include "platform/win32ui/InterfaceText.h"
+#include "platform/win32ui/WindowPlacement.h"
 #include "text/FillIn.h"
 
 namespace tembrix::platform {
@@ -92,7 +93,8 @@ void copyToClipboard(HWND window, const std::wstring& text) {
     ::CloseClipboard();
 }
 
-std::filesystem::path chooseFile(HWND owner, const SavedText& saved) {
+std::filesystem::path chooseFile(HWND owner, const SavedText& saved,
+                                 const std::filesystem::path& folder) {
     ComReference<IFileSaveDialog> dialog;
     if (FAILED(::CoCreateInstance(CLSID_FileSaveDialog, nullptr, CLSCTX_INPROC_SERVER,
                                   IID_IFileSaveDialog, reinterpret_cast<void**>(&dialog.pointer))))
@@ -103,6 +105,12 @@ std::filesystem::path chooseFile(HWND owner, const SavedText& saved) {
     dialog.pointer->SetFileTypes(1, &filter);
     dialog.pointer->SetDefaultExtension(saved.extension);
     dialog.pointer->SetFileName(widen(saved.defaultName).c_str());
+    // The run's folder; without one the dialog keeps to where the system would open it.
+    ComReference<IShellItem> start;
+    if (!folder.empty() &&
+        SUCCEEDED(::SHCreateItemFromParsingName(folder.c_str(), nullptr, IID_IShellItem,
+                                                reinterpret_cast<void**>(&start.pointer))))
+        dialog.pointer->SetFolder(start.pointer);
     // Titled as the button that opened it, without the ellipsis, as on Linux.
     std::wstring title = widen(saved.buttonText);
     if (!title.empty() && title.back() == L'\u2026') title.pop_back();
@@ -112,12 +120,12 @@ std::filesystem::path chooseFile(HWND owner, const SavedText& saved) {
 
 void saveText(HWND window, const SummaryState& state) {
     const SavedText saved = savedTextOf(state.message);
-    const auto file = chooseFile(window, saved);
+    const auto file = chooseFile(window, saved, state.message.folder);
     if (file.empty()) return;
     if (const auto error = writeListFile(file, saved.content)) {
         const std::string text =
             text::fillIn(translate("SummaryWindow", "无法保存列表：%1"), {error.message()});
-        ::MessageBoxW(window, widen(text).c_str(), state.caption.c_str(), MB_OK | MB_ICONWARNING);
+        messageBoxOver(window, widen(text), state.caption, MB_OK | MB_ICONWARNING);
     }
 }
 
@@ -256,6 +264,7 @@ INT_PTR CALLBACK summaryProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             ::SetDlgItemTextW(window, kListId,
                               widen(withWindowsLineEnds(state->message.details)).c_str());
             fitText(window);
+            centreOver(window, ::GetWindow(window, GW_OWNER));
             keepOnScreen(window);
             ::SetFocus(::GetDlgItem(window, IDOK));
             showListFromItsStart(window);

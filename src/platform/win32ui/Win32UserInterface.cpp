@@ -8,6 +8,7 @@
 #include "platform/win32ui/FileDialogChoice.h"
 #include "platform/win32ui/ProgressWindow.h"
 #include "platform/win32ui/SummaryWindow.h"
+#include "platform/win32ui/WindowPlacement.h"
 
 namespace tembrix::platform {
 
@@ -37,13 +38,13 @@ std::filesystem::path Win32UserInterface::chooseFolder(const std::string& title,
 // A message box has no part to open: a message with details gets a window of its own.
 void Win32UserInterface::showMessage(const Message& message) {
     if (!message.details.empty()) return showSummaryWindow(owner_, applicationName(), message);
-    ::MessageBoxW(owner_, widen(message.text).c_str(), applicationName().c_str(),
-                  MB_OK | (message.warning ? MB_ICONWARNING : 0));
+    messageBoxOver(owner_, widen(message.text), applicationName(),
+                   MB_OK | (message.warning ? MB_ICONWARNING : 0));
 }
 
 bool Win32UserInterface::confirm(const std::string& text) {
-    return ::MessageBoxW(owner_, widen(text).c_str(), applicationName().c_str(),
-                         MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
+    return messageBoxOver(owner_, widen(text), applicationName(),
+                          MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDYES;
 }
 
 void Win32UserInterface::runWithProgress(const std::string& title,

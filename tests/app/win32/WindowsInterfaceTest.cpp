@@ -256,6 +256,100 @@ TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
     for (const auto& text : texts) EXPECT_FALSE(holdsChinese(text)) << narrowed(text);
 }
 
+// Tab walks the main window as it is laid out: the command buttons row by row, then the options,
+// each label's control after it, and only then the Check button below them.
+TEST_F(WindowsInterfaceTest, TabFollowsTheLayout) {
+    std::vector<int> order;
+    withMainDialog([&](HWND main, DWORD) {
+        HWND first = ::GetDlgItem(main, batch::IDC_UNPACK_FUZ);
+        for (HWND at = first; order.size() < 30;) {
+            order.push_back(::GetDlgCtrlID(at));
+            at = ::GetNextDlgTabItem(main, at, FALSE);
+            if (at == first || at == nullptr) break;
+        }
+    });
+    using namespace batch;
+    EXPECT_EQ(order, (std::vector<int>{IDC_UNPACK_FUZ, IDC_XWM_TO_WAV, IDC_PACK_FUZ, IDC_WAV_TO_XWM,
+                                       IDC_DELETE_FUZ, IDC_DELETE_XWM, IDC_AUDIO_TO_FUZ,
+                                       IDC_DELETE_WAV, IDC_DELETE_LIP, IDC_AUDIO_TO_XWM,
+                                       IDC_INCLUDE_SUBFOLDERS, IDC_BIT_RATE, IDC_MONO,
+                                       IDC_EVEN_LOUDNESS, IDC_LOUDNESS_TARGET, IDC_CHECK}));
+}
+
+// A message box stands over its own window wherever that window is, not in the middle of the
+// screen.
+TEST_F(WindowsInterfaceTest, AMessageBoxStandsOverItsWindow) {
+    TempFolder empty;
+    RECT main{};
+    RECT box{};
+    withMainDialog([&](HWND window, DWORD thread) {
+        ::SetWindowPos(window, nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        ::GetWindowRect(window, &main);
+        dropFolder(window, batch::IDC_UNPACK_FUZ, empty.path());
+        waitFor([&] {
+            for (HWND shown : visibleWindowsOf(thread)) {
+                if (shown == window || !::GetDlgItem(shown, IDOK)) continue;
+                ::GetWindowRect(shown, &box);
+                ::PostMessageW(shown, WM_COMMAND, IDOK, 0);
+                return true;
+            }
+            return false;
+        });
+    });
+    ASSERT_NE(box.right, 0) << "no message came";
+    EXPECT_NEAR((box.left + box.right) / 2, (main.left + main.right) / 2, 1);
+    EXPECT_NEAR((box.top + box.bottom) / 2, (main.top + main.bottom) / 2, 1);
+}
+
+// A second copy opens down and right of the first by a caption's height, as Windows cascades
+// new windows, not on top of it. The first copy here is a window of the same caption where the
+// main window opens.
+TEST_F(WindowsInterfaceTest, ASecondCopyOpensBesideTheFirst) {
+    RECT first{};
+    std::wstring caption;
+    withMainDialog([&](HWND main, DWORD) {
+        ::GetWindowRect(main, &first);
+        caption = textOf(main);
+    });
+    HWND copy = ::CreateWindowExW(0, L"STATIC", caption.c_str(), WS_POPUP | WS_VISIBLE, first.left,
+                                  first.top, first.right - first.left, first.bottom - first.top,
+                                  nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(copy, nullptr);
+    RECT second{};
+    withMainDialog([&](HWND main, DWORD) { ::GetWindowRect(main, &second); });
+    ::DestroyWindow(copy);
+    const int step = ::GetSystemMetrics(SM_CYCAPTION) + ::GetSystemMetrics(SM_CYSIZEFRAME) +
+                     ::GetSystemMetrics(SM_CXPADDEDBORDER);
+    EXPECT_EQ(second.left - first.left, step);
+    EXPECT_EQ(second.top - first.top, step);
+}
+
+// The main window can be minimised; once a run is cancelled, its estimate of the time left
+// goes from the progress window, which stays until the tools have ended.
+TEST_F(WindowsInterfaceTest, TheWindowMinimisesAndACancelHidesTheTimeLeft) {
+    TempFolder folder;
+    for (int i = 0; i < 60; ++i)
+        writeFile(folder / ("line" + std::to_string(i) + ".wav"), "not audio");
+    bool minimisable = false;
+    bool shownWhileRunning = false;
+    bool shownWhileCancelling = true;
+    RunScreens run;
+    withMainDialog([&](HWND main, DWORD thread) {
+        minimisable = (::GetWindowLongPtrW(main, GWL_STYLE) & WS_MINIMIZEBOX) != 0;
+        dropFolder(main, batch::IDC_WAV_TO_XWM, folder.path());
+        run = followRun(main, thread, [&](HWND progress) {
+            HWND timeLeft = ::GetDlgItem(progress, 103);
+            shownWhileRunning = ::IsWindowVisible(timeLeft) != FALSE;
+            ::SendMessageW(progress, WM_COMMAND, IDCANCEL, 0);
+            shownWhileCancelling = ::IsWindowVisible(timeLeft) != FALSE;
+        });
+    });
+    ASSERT_TRUE(run.finished);
+    EXPECT_TRUE(minimisable);
+    EXPECT_TRUE(shownWhileRunning);
+    EXPECT_FALSE(shownWhileCancelling);
+}
+
 // Enter typed at the progress window, its Cancel button holding the focus, ends nothing.
 TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
     constexpr int kFiles = 60;
@@ -291,7 +385,7 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
 
 // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm ->
 // .wav. The decode replaces the master, which waits whole in the Recycle Bin (wine's is the
-// freedesktop trash of XDG_DATA_HOME); the closing message says so.
+// freedesktop trash of XDG_DATA_HOME); the closing message says so in Windows' word.
 TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
     ASSERT_NE(dataHome, nullptr) << "the test's trash folder is not set";
@@ -313,8 +407,10 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     ASSERT_EQ(runs.size(), 3u);
     for (const auto& run : runs) ASSERT_TRUE(run.finished);
     EXPECT_NE(runs[2].closingText.find(L"1 earlier .wav file(s) were replaced and moved to the "
-                                       L"trash"),
+                                       L"Recycle Bin"),
               std::wstring::npos)
+        << narrowed(runs[2].closingText);
+    EXPECT_EQ(runs[2].closingText.find(L"trash"), std::wstring::npos)
         << narrowed(runs[2].closingText);
     EXPECT_EQ(testing::entriesOf(trash / "files"), std::vector<std::string>{"line.wav"});
     EXPECT_TRUE(testing::readFile(trash / "files" / "line.wav") == master);

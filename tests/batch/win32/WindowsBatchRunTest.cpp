@@ -1,7 +1,16 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+// After windows.h, which it builds on.
+#include <tlhelp32.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <optional>
+#include <thread>
 
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
@@ -9,10 +18,12 @@
 #include "batch/KindsOfWork.h"
 #include "batch/RunFolderBatch.h"
 #include "batch/UserChoices.h"
+#include "platform/FolderListing.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProcessRunner.h"
 #include "platform/ReadablePath.h"
 #include "platform/Utf8Path.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32ui/RecycleBinTrash.h"
 
 namespace tembrix::batch {
@@ -92,6 +103,7 @@ constexpr const char* kRefusedNames =
 // with the reason it failed rather than one about the name.
 TEST_F(WindowsBatchRunTest, ToolsGetANameWithAnUnpairedSurrogateWhole) {
     std::filesystem::create_directory(folder);
+    UserChoices choices(settings);
     const struct {
         const char* tool;
         const ToolConversion& kind;
@@ -107,7 +119,7 @@ TEST_F(WindowsBatchRunTest, ToolsGetANameWithAnUnpairedSurrogateWhole) {
         const auto entry = folder / (kSurrogateStem + L"-missing" + c.extension);
         SCOPED_TRACE(c.tool);
         SCOPED_TRACE(readablePath(entry));
-        const auto arguments = c.kind.arguments(utf8FromPath(entry), UserChoices(settings));
+        const auto arguments = c.kind.arguments(utf8FromPath(entry), choices);
         const auto tool = testing::builtExecutable(c.tool);
         const auto result = platform::runProcess(tool, arguments.argumentList(), folder);
         EXPECT_EQ(result.exitStatus, 1);
@@ -166,6 +178,49 @@ TEST_F(WindowsBatchRunTest, PathsLongerThanTheOldLimitWork) {
     std::filesystem::remove(longForm(top));
 }
 
+// The tools started directly on paths past 300 characters: each reads and writes there itself,
+// as the batch would have them do.
+TEST_F(WindowsBatchRunTest, ToolsStartedOnPathsPastThreeHundredCharactersWork) {
+    const auto deep = folder / std::wstring(120, L'a') / std::wstring(120, L'b');
+    std::filesystem::create_directories(deep);
+    const std::wstring line(80, L'n');
+    const std::wstring voice(80, L'v');
+    writeFile(deep / (line + L".fuz"), fuzOf("lip", "xwm"));
+    writeFile(deep / (voice + L".wav"), testing::toneWav(1, 22050, 2205));
+    ASSERT_GT((deep / (line + L".fuz")).native().size(), 300u);
+    UserChoices choices(settings);
+    const struct {
+        const char* tool;
+        const ToolConversion& kind;
+        std::wstring entry;
+        std::wstring output;
+    } cases[] = {
+        {"fuztool", fuzUnpacking(), line + L".fuz", line + L".lip"},
+        {"xwmaconv", wavEncoding(), voice + L".wav", voice + L".xwm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tool);
+        const auto arguments = c.kind.arguments(utf8FromPath(deep / c.entry), choices);
+        const auto result = platform::runProcess(testing::builtExecutable(c.tool),
+                                                 arguments.argumentList(), programDirectory.path());
+        EXPECT_EQ(result.exitStatus, 0) << platform::readableText(result.output);
+        EXPECT_TRUE(std::filesystem::exists(deep / c.output));
+    }
+    EXPECT_EQ(readFile(deep / (line + L".lip")), "lip");
+    EXPECT_EQ(readFile(deep / (line + L".xwm")), "xwm");
+    EXPECT_EQ(readFile(deep / (voice + L".xwm")).substr(0, 4), "RIFF");
+    // Only the outputs are new: no temporary stays beside them. The standard library lists a
+    // folder this deep wrongly, so the system's own listing tells what is there.
+    std::vector<std::filesystem::path> entries;
+    platform::listFolder(deep, false, [&](platform::NativeName name, bool) {
+        entries.push_back(deep / std::filesystem::path(name));
+    });
+    EXPECT_EQ(entries.size(), 5u);
+    for (const auto& entry : entries) std::filesystem::remove(platform::systemPath(entry));
+    std::filesystem::remove(platform::systemPath(deep));
+    std::filesystem::remove(platform::systemPath(deep.parent_path()));
+}
+
 TEST_F(WindowsBatchRunTest, DeleteKeepsReadOnlyFilesAndNamesThem) {
     std::filesystem::create_directory(folder);
     for (const char* name : {"声音.lip", "hidden.lip", "locked.lip", "keep.wav"})
@@ -222,6 +277,87 @@ TEST_F(WindowsBatchRunTest, DeleteToTheRecycleBinTakesLongAndSurrogateNamesAndKe
             << ui.details[0];
     }
     if (!refused.empty()) GTEST_SKIP() << kRefusedNames << "; the other cases ran";
+}
+
+// The processes this one started that still run: the tools, and whatever the system started
+// for them.
+std::vector<std::wstring> processesStartedHere() {
+    std::vector<std::wstring> names;
+    const HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return names;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = ::Process32FirstW(snapshot, &entry); more;
+         more = ::Process32NextW(snapshot, &entry))
+        if (entry.th32ParentProcessID == ::GetCurrentProcessId())
+            names.emplace_back(entry.szExeFile);
+    ::CloseHandle(snapshot);
+    return names;
+}
+
+// A cancel ends the run within 2 s wherever it falls, with no tool process left to hold the
+// summary back, nor any afterwards; the lines counted done are those with their outputs on
+// disk, and no temporary is left. The run happens on a thread of its own so that a hang fails the
+// test instead of stopping it.
+TEST_F(WindowsBatchRunTest, CancelShowsTheSummaryWithinTwoSecondsEveryTime) {
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kLimit = std::chrono::seconds(2);
+    // Past this a run is taken as hung; the test ends there, as it cannot end the run itself.
+    constexpr auto kGiveUp = std::chrono::seconds(60);
+    std::filesystem::create_directory(folder);
+    const std::string wav = testing::toneWav(1, 22050, 2205);
+    for (int i = 0; i < 600; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "voice_%04d.wav", i);
+        writeFile(folder / name, wav);
+    }
+    int slow = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        SCOPED_TRACE("cancel " + std::to_string(attempt));
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            if (entry.path().extension() == ".xwm") std::filesystem::remove(entry.path());
+        std::atomic<bool> cancel{false};
+        ScriptedUserInterface ui(folder);
+        ui.cancelWhen = [&] { return cancel.load(); };
+        std::promise<void> ended;
+        auto summary = ended.get_future();
+        std::optional<RunFacts> facts;
+        std::thread runner([&] {
+            BatchEnvironment environment{programDirectory.path(), 4};
+            environment.settings = &settings;
+            facts.emplace(RunFolderBatch(commandForButton(IDC_WAV_TO_XWM), ui, environment));
+            ended.set_value();
+        });
+        // A different moment each time: while tools start, run and write.
+        std::this_thread::sleep_for(std::chrono::milliseconds(700 + 137 * attempt));
+        const auto requested = Clock::now();
+        cancel = true;
+        if (summary.wait_for(kGiveUp) != std::future_status::ready) {
+            std::fprintf(stderr, "cancel %d: no summary after %lld s; %d of %d over 2 s before\n",
+                         attempt, static_cast<long long>(kGiveUp.count()), slow, attempt);
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - requested);
+        runner.join();
+        std::printf("cancel %d: summary after %lld ms\n", attempt,
+                    static_cast<long long>(took.count()));
+        if (took > kLimit) ++slow;
+        EXPECT_LE(took.count(), 2000);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        ASSERT_EQ(facts->result.states.size(), 600u);
+        for (std::size_t index = 0; index < facts->entries.size(); ++index) {
+            const auto output =
+                std::filesystem::path(facts->entries.path(index)).replace_extension(".xwm");
+            EXPECT_EQ(std::filesystem::exists(output),
+                      facts->result.states[index] == FileState::Done)
+                << readablePath(output);
+        }
+        for (const auto& name : testing::entriesOf(folder)) EXPECT_NE(name[0], '.') << name;
+        EXPECT_EQ(processesStartedHere(), std::vector<std::wstring>{});
+    }
+    std::printf("%d of 20 cancels took over 2 s\n", slow);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/ToolFile.h"
 #include "platform/Utf8Path.h"
 #include "platform/win32/CommandLineText.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/RecycleBinTrash.h"
 #include "platform/win32ui/RegistrySettingsStore.h"
@@ -152,6 +153,33 @@ TEST(Utf8Path, KeepsUnpairedSurrogatesAndWritesThemOutForReading) {
     }
     // Bytes that are no text at all still read as bytes, a cut-off surrogate too.
     EXPECT_EQ(readableText("\xFF\xED\xA0"), "\\xFF\\xED\\xA0");
+}
+
+// Past 259 characters a path goes to the wide calls in its whole "\\?\" form, cleaned up as the
+// system would have cleaned it; up to 259 it stays as given.
+TEST(LongPath, PathsPastTheOldLimitTakeTheWholeForm) {
+    const std::wstring deep = std::wstring(130, L'a') + L"\\" + std::wstring(130, L'b');
+    const struct {
+        std::wstring given;
+        std::wstring expected;
+    } cases[] = {
+        {L"C:\\short\\name.fuz", L"C:\\short\\name.fuz"},
+        {L"C:\\" + std::wstring(256, L'n'), L"C:\\" + std::wstring(256, L'n')},  // 259 in all
+        {L"C:\\" + deep, L"\\\\?\\C:\\" + deep},
+        {L"C:/" + std::wstring(130, L'a') + L"/./x/../" + std::wstring(130, L'b'),
+         L"\\\\?\\C:\\" + deep},
+        {L"\\\\server\\share\\" + deep, L"\\\\?\\UNC\\server\\share\\" + deep},
+        {L"\\\\?\\C:\\" + deep, L"\\\\?\\C:\\" + deep},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(readablePath(c.given));
+        EXPECT_EQ(systemPath(c.given), c.expected);
+    }
+    const std::filesystem::path relative =
+        std::wstring(140, L'r') + L"\\" + std::wstring(140, L's');
+    const std::wstring whole = systemPath(relative);
+    EXPECT_TRUE(whole.starts_with(L"\\\\?\\")) << readablePath(whole);
+    EXPECT_TRUE(whole.ends_with(L"\\" + relative.native())) << readablePath(whole);
 }
 
 TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
