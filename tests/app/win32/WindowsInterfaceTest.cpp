@@ -269,11 +269,13 @@ TEST_F(WindowsInterfaceTest, TabFollowsTheLayout) {
         }
     });
     using namespace batch;
-    EXPECT_EQ(order, (std::vector<int>{IDC_UNPACK_FUZ, IDC_XWM_TO_WAV, IDC_PACK_FUZ, IDC_WAV_TO_XWM,
-                                       IDC_DELETE_FUZ, IDC_DELETE_XWM, IDC_AUDIO_TO_FUZ,
-                                       IDC_DELETE_WAV, IDC_DELETE_LIP, IDC_AUDIO_TO_XWM,
-                                       IDC_INCLUDE_SUBFOLDERS, IDC_BIT_RATE, IDC_MONO,
-                                       IDC_EVEN_LOUDNESS, IDC_LOUDNESS_TARGET, IDC_CHECK}));
+    EXPECT_EQ(order,
+              (std::vector<int>{
+                  IDC_UNPACK_FUZ,  IDC_XWM_TO_WAV,    IDC_PACK_FUZ,           IDC_WAV_TO_XWM,
+                  IDC_DELETE_FUZ,  IDC_DELETE_XWM,    IDC_AUDIO_TO_FUZ,       IDC_DELETE_WAV,
+                  IDC_DELETE_LIP,  IDC_AUDIO_TO_XWM,  IDC_INCLUDE_SUBFOLDERS, IDC_BIT_RATE,
+                  IDC_MONO,        IDC_EVEN_LOUDNESS, IDC_LOUDNESS_TARGET,    IDC_REDUCE_NOISE,
+                  IDC_LIMIT_PEAKS, IDC_TRIM_SILENCE,  IDC_TRIM_PAD,           IDC_CHECK}));
 }
 
 // A message box stands over its own window wherever that window is, not in the middle of the
