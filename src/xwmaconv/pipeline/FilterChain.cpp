@@ -17,12 +17,10 @@ namespace {
 constexpr float kFullScale = 32768.0f;
 constexpr size_t kPiece = 16384;
 
+// FFmpeg's text for the code would name memory or permissions where nothing of the kind failed;
+// what the step was says enough.
 void check(int status, const std::string& what) {
-    if (status < 0) {
-        char reason[AV_ERROR_MAX_STRING_SIZE] = {};
-        av_strerror(status, reason, sizeof reason);
-        throw std::runtime_error("audio filters: " + what + " (" + reason + ")");
-    }
+    if (status < 0) throw std::runtime_error("audio filters: " + what);
 }
 
 }  // namespace
