@@ -1,5 +1,7 @@
 #include "xwmaconv/pipeline/FilterChain.h"
 
+#include "xwmaconv/pipeline/AudioFilterGraph.h"
+
 extern "C" {
 #include <libavfilter/avfilter.h>
 #include <libavfilter/buffersink.h>
@@ -25,63 +27,11 @@ void check(int status, const std::string& what) {
 
 }  // namespace
 
-struct FilterChain::Graph {
-    AVFilterGraph* graph = avfilter_graph_alloc();
-    AVFilterContext* source = nullptr;
-    AVFilterContext* sink = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    int sampleRate;
-    int channels;
-    int64_t position = 0;
-
-    Graph(int rate, int channelCount, const std::string& filters)
-        : sampleRate(rate), channels(channelCount) {
-        if (graph == nullptr || frame == nullptr) throw std::bad_alloc();
-        // One thread: a tool process runs beside one on every other core.
-        graph->nb_threads = 1;
-        const std::string layout = channels == 1 ? "mono" : "stereo";
-        const std::string sourceArguments = "sample_rate=" + std::to_string(rate) +
-                                            ":sample_fmt=fltp:channel_layout=" + layout +
-                                            ":time_base=1/" + std::to_string(rate);
-        check(avfilter_graph_create_filter(&source, avfilter_get_by_name("abuffer"), "in",
-                                           sourceArguments.c_str(), nullptr, graph),
-              "cannot set up the input");
-        check(avfilter_graph_create_filter(&sink, avfilter_get_by_name("abuffersink"), "out",
-                                           nullptr, nullptr, graph),
-              "cannot set up the output");
-        const AVSampleFormat formats[] = {AV_SAMPLE_FMT_FLTP, AV_SAMPLE_FMT_NONE};
-        check(av_opt_set_int_list(sink, "sample_fmts", formats, AV_SAMPLE_FMT_NONE,
-                                  AV_OPT_SEARCH_CHILDREN),
-              "cannot set the output format");
-        AVFilterInOut* outputs = avfilter_inout_alloc();
-        AVFilterInOut* inputs = avfilter_inout_alloc();
-        if (outputs == nullptr || inputs == nullptr) {
-            avfilter_inout_free(&outputs);
-            avfilter_inout_free(&inputs);
-            throw std::bad_alloc();
-        }
-        outputs->name = av_strdup("in");
-        outputs->filter_ctx = source;
-        inputs->name = av_strdup("out");
-        inputs->filter_ctx = sink;
-        const int parsed =
-            avfilter_graph_parse_ptr(graph, filters.c_str(), &inputs, &outputs, nullptr);
-        avfilter_inout_free(&outputs);
-        avfilter_inout_free(&inputs);
-        check(parsed, "cannot read '" + filters + "'");
-        check(avfilter_graph_config(graph, nullptr), "cannot configure '" + filters + "'");
-    }
-
-    ~Graph() {
-        av_frame_free(&frame);
-        avfilter_graph_free(&graph);
-    }
-};
-
 FilterChain::FilterChain(codec::PcmSource& source, int sampleRate, int channels,
                          const std::string& filters, int64_t expectedFrames, MetadataSink metadata)
     : source_(source),
-      graph_(std::make_unique<Graph>(sampleRate, channels, filters)),
+      graph_(std::make_unique<AudioFilterGraph>(sampleRate, channels, AV_SAMPLE_FMT_FLTP, filters,
+                                                "audio filters")),
       expectedFrames_(expectedFrames),
       metadata_(std::move(metadata)) {
     piece_.sampleRate = sampleRate;

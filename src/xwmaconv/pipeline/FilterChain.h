@@ -10,6 +10,8 @@
 
 namespace tembrix::xwmaconv::pipeline {
 
+struct AudioFilterGraph;
+
 // Hands out another source's signal (one or two channels at one rate, in 16-bit units) run
 // through a chain of FFmpeg's audio filters, written as FFmpeg's filter graphs are
 // ("afftdn,volume=3dB"). Throws std::runtime_error when the chain cannot be set up or fails.
@@ -31,14 +33,13 @@ class FilterChain : public codec::PcmSource {
     void runToEnd();
 
   private:
-    struct Graph;
     // Feeds one piece of the source, or the end; false once the source has ended.
     bool feed();
     // Appends what the chain hands out now; returns how many frames.
     size_t take(codec::PcmAudio& window);
 
     codec::PcmSource& source_;
-    std::unique_ptr<Graph> graph_;
+    std::unique_ptr<AudioFilterGraph> graph_;
     int64_t expectedFrames_;
     MetadataSink metadata_;
     codec::PcmAudio piece_;

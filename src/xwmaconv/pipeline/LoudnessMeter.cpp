@@ -1,5 +1,7 @@
 #include "xwmaconv/pipeline/LoudnessMeter.h"
 
+#include "xwmaconv/pipeline/AudioFilterGraph.h"
+
 extern "C" {
 #include <libavfilter/avfilter.h>
 #include <libavfilter/buffersink.h>
@@ -27,45 +29,11 @@ void check(int status, const char* what) {
 
 }  // namespace
 
-struct LoudnessMeter::Graph {
-    AVFilterGraph* graph = avfilter_graph_alloc();
-    AVFilterContext* source = nullptr;
-    AVFilterContext* sink = nullptr;
-    AVFrame* frame = av_frame_alloc();
-    int sampleRate;
-    int channels;
-    int64_t position = 0;
-
-    Graph(int rate, int channelCount, bool truePeak) : sampleRate(rate), channels(channelCount) {
-        if (graph == nullptr || frame == nullptr) throw std::bad_alloc();
-        const std::string layout = channels == 1 ? "mono" : "stereo";
-        const std::string sourceArguments = "sample_rate=" + std::to_string(rate) +
-                                            ":sample_fmt=dbl:channel_layout=" + layout +
-                                            ":time_base=1/" + std::to_string(rate);
-        AVFilterContext* meter = nullptr;
-        check(avfilter_graph_create_filter(&source, avfilter_get_by_name("abuffer"), "in",
-                                           sourceArguments.c_str(), nullptr, graph),
-              "cannot set up the input");
-        check(avfilter_graph_create_filter(&meter, avfilter_get_by_name("ebur128"), "meter",
-                                           truePeak ? "metadata=1:peak=true" : "metadata=1",
-                                           nullptr, graph),
-              "cannot set up the meter");
-        check(avfilter_graph_create_filter(&sink, avfilter_get_by_name("abuffersink"), "out",
-                                           nullptr, nullptr, graph),
-              "cannot set up the output");
-        check(avfilter_link(source, 0, meter, 0), "cannot link the meter");
-        check(avfilter_link(meter, 0, sink, 0), "cannot link the meter");
-        check(avfilter_graph_config(graph, nullptr), "cannot configure the meter");
-    }
-
-    ~Graph() {
-        av_frame_free(&frame);
-        avfilter_graph_free(&graph);
-    }
-};
-
 LoudnessMeter::LoudnessMeter(int sampleRate, int channels, bool truePeak)
-    : graph_(std::make_unique<Graph>(sampleRate, channels, truePeak)) {}
+    : graph_(std::make_unique<AudioFilterGraph>(
+          sampleRate, channels, AV_SAMPLE_FMT_DBL,
+          truePeak ? "ebur128=metadata=1:peak=true" : "ebur128=metadata=1",
+          "loudness measurement")) {}
 
 LoudnessMeter::~LoudnessMeter() = default;
 

@@ -8,6 +8,8 @@
 
 namespace tembrix::xwmaconv::pipeline {
 
+struct AudioFilterGraph;
+
 // Integrated loudness (ITU-R BS.1770, EBU R128) and sample peak of a signal fed to it piece by
 // piece, measured by FFmpeg's ebur128 filter.
 class LoudnessMeter {
@@ -29,10 +31,9 @@ class LoudnessMeter {
     double truePeakDb() const { return truePeakDb_; }
 
   private:
-    struct Graph;
     void drain();
 
-    std::unique_ptr<Graph> graph_;
+    std::unique_ptr<AudioFilterGraph> graph_;
     double peak_ = 0.0;
     std::optional<double> integrated_;
     double truePeakDb_ = -HUGE_VAL;
