@@ -117,15 +117,18 @@ void removeLeftFiles(const fs::path& folder) {
     for (const auto& file : left) platform::deleteEntry(file);
 }
 
-bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input) {
+bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input,
+                   const FolderSpellings& spellings) {
     const std::vector<fs::path> inputs{platform::pathFromUtf8(input)};
     return std::ranges::any_of(outputs, [&](const std::string& output) {
-        return earlierAt(platform::pathFromUtf8(output), inputs) == Earlier::Replaceable;
+        return earlierAt(spellings.onDisk(platform::pathFromUtf8(output)), inputs) ==
+               Earlier::Replaceable;
     });
 }
 
 OutputReplacement::OutputReplacement(ToolArguments arguments, std::string input,
-                                     std::vector<std::string> outputs, bool outputsFollowInput)
+                                     std::vector<std::string> outputs, bool outputsFollowInput,
+                                     const FolderSpellings& spellings)
     : arguments_(std::move(arguments)) {
     std::vector<fs::path> inputs{platform::pathFromUtf8(input)};
     for (const auto& path : arguments_.paths)
@@ -138,19 +141,20 @@ OutputReplacement::OutputReplacement(ToolArguments arguments, std::string input,
             outputFolders_.push_back(folder);
     }
     for (const auto& output : outputs) {
-        const Earlier earlier = earlierAt(platform::pathFromUtf8(output), inputs);
+        const Earlier earlier = earlierAt(spellings.onDisk(platform::pathFromUtf8(output)), inputs);
         // One output the tool refuses fails the whole line before anything is written.
         if (earlier == Earlier::ToolsToJudge) return;
         if (earlier == Earlier::Replaceable) replaced.push_back(output);
     }
     if (!replaced.empty() && outputsFollowInput) {
-        stageInput(input, outputs);
+        stageInput(input, outputs, spellings);
     } else {
         for (const auto& output : replaced) {
             const fs::path named = platform::pathFromUtf8(output);
+            const fs::path spelled = spellings.onDisk(named);
             std::error_code ignored;
-            const fs::path target = fs::canonical(named, ignored);
-            outputs_.push_back({stagingPath(target), target, named});
+            const fs::path target = fs::canonical(spelled, ignored);
+            outputs_.push_back({stagingPath(target), target, named, spelled});
             // The outputs come after the inputs.
             *std::ranges::find(arguments_.paths.rbegin(), arguments_.paths.rend(), output) =
                 platform::utf8FromPath(outputs_.back().staging);
@@ -167,7 +171,8 @@ OutputReplacement::OutputReplacement(ToolArguments arguments, std::string input,
 // The tool names its outputs after its input, so the input goes in under a staging name,
 // a second link to the same file where the file system has them, else a copy.
 void OutputReplacement::stageInput(const std::string& input,
-                                   const std::vector<std::string>& outputs) {
+                                   const std::vector<std::string>& outputs,
+                                   const FolderSpellings& spellings) {
     const fs::path entry = platform::pathFromUtf8(input);
     const fs::path staging = stagingPath(entry);
     std::error_code error;
@@ -183,14 +188,16 @@ void OutputReplacement::stageInput(const std::string& input,
                           {shownName(entry), error.message()});
         return;
     }
-    input_ = Staged{staging, entry, entry};
+    input_ = Staged{staging, entry, entry, entry};
     for (auto& path : arguments_.paths)
         if (path == input) path = platform::utf8FromPath(staging);
     for (const auto& output : outputs) {
         const fs::path named = platform::pathFromUtf8(output);
+        const fs::path spelled = spellings.onDisk(named);
         std::error_code ignored;
-        const fs::path target = isThere(named) ? fs::canonical(named, ignored) : named;
-        outputs_.push_back({fs::path(staging).replace_extension(named.extension()), target, named});
+        const fs::path target = isThere(spelled) ? fs::canonical(spelled, ignored) : named;
+        outputs_.push_back(
+            {fs::path(staging).replace_extension(named.extension()), target, named, spelled});
     }
 }
 
@@ -206,7 +213,7 @@ void OutputReplacement::restoreNames(std::string& text) const {
                    platform::utf8FromPath(input_->named));
     for (const auto& staged : outputs_)
         replaceAll(text, platform::utf8FromPath(staged.staging),
-                   platform::utf8FromPath(staged.named));
+                   platform::utf8FromPath(staged.spelled));
 }
 
 std::optional<std::string> OutputReplacement::putInPlace(Staged& staged,
@@ -222,7 +229,7 @@ std::optional<std::string> OutputReplacement::putInPlace(Staged& staged,
         fs::rename(staged.staging, beside, error);
         if (error)
             return fillIn(translate("BatchRun", "新的 %1 无法放到位：%2"),
-                          {shownName(staged.named), error.message()});
+                          {shownName(staged.spelled), error.message()});
         staged.staging = beside;
     }
     const auto permissions = fs::status(staged.target, error).permissions();
@@ -230,15 +237,15 @@ std::optional<std::string> OutputReplacement::putInPlace(Staged& staged,
         std::lock_guard lock(trashMutex);
         if (const std::string why = rule.trash->moveToTrash(staged.target); !why.empty())
             return fillIn(translate("BatchRun", "原有的 %1 无法移到回收站，未替换：%2"),
-                          {shownName(staged.named), why});
+                          {shownName(staged.spelled), why});
     }
     if (!error) fs::permissions(staged.staging, permissions, error);
     error.clear();
     fs::rename(staged.staging, staged.target, error);
     if (error)
         return fillIn(translate("BatchRun", "新的 %1 无法放到位：%2"),
-                      {shownName(staged.named), error.message()});
-    if (earlier) outcome.replaced.push_back(staged.named);
+                      {shownName(staged.spelled), error.message()});
+    if (earlier) outcome.replaced.push_back(staged.spelled);
     return std::nullopt;
 }
 

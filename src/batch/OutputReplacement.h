@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/FolderSpellings.h"
 #include "batch/LaunchTool.h"
 #include "batch/ToolArguments.h"
 #include "platform/FileTrash.h"
@@ -20,7 +21,8 @@ struct ReplacementRule {
 // One tool start whose outputs may replace files already there. Where an output exists, the
 // tool writes under a staging name beside it (beside a link's file, for a link) instead
 // (".tembrix-<process>-<n>" with the output's extension); a tool that names its outputs after its
-// input (unpacking) is handed the input under a staging name too, as a link or a copy. Once the
+// input (unpacking) is handed the input under a staging name too, as a link or a copy. An output
+// stands for the file of its name in another letter case where only that one is there. Once the
 // tool has succeeded, each earlier file is left as it is where it holds the new bytes, else moved
 // to the trash (or replaced for good) and the new file takes its name. A tool stopped after it
 // wrote all its outputs has succeeded. A tool that fails or is stopped before leaves every
@@ -29,7 +31,7 @@ class OutputReplacement {
   public:
     // `outputs` are the paths the tool would write for `input`, as they stand in `arguments`.
     OutputReplacement(ToolArguments arguments, std::string input, std::vector<std::string> outputs,
-                      bool outputsFollowInput);
+                      bool outputsFollowInput, const FolderSpellings& spellings);
     ~OutputReplacement();
     OutputReplacement(const OutputReplacement&) = delete;
     OutputReplacement& operator=(const OutputReplacement&) = delete;
@@ -48,10 +50,12 @@ class OutputReplacement {
   private:
     struct Staged {
         std::filesystem::path staging;
-        std::filesystem::path target;  // where the file goes: a link's own file, not the link
-        std::filesystem::path named;   // the path as the tool's arguments name it
+        std::filesystem::path target;   // where the file goes: a link's own file, not the link
+        std::filesystem::path named;    // the path as the tool's arguments name it
+        std::filesystem::path spelled;  // the path as its folder spells it
     };
-    void stageInput(const std::string& input, const std::vector<std::string>& outputs);
+    void stageInput(const std::string& input, const std::vector<std::string>& outputs,
+                    const FolderSpellings& spellings);
     std::optional<std::string> putInPlace(Staged& staged, const ReplacementRule& rule,
                                           FileOutcome& outcome) const;
     void restoreNames(std::string& text) const;
@@ -72,6 +76,7 @@ class OutputReplacement {
 void removeLeftFiles(const std::filesystem::path& folder);
 
 // Whether writing `outputs` for `input` would replace a file that is already there.
-bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input);
+bool replacesAFile(const std::vector<std::string>& outputs, const std::string& input,
+                   const FolderSpellings& spellings);
 
 }  // namespace tembrix::batch

@@ -29,7 +29,7 @@ void ConversionRun::prepare(RunFacts& facts, const platform::BatchProgress&) {
     }
     for (std::size_t index = 0; index < facts.entries.size(); ++index) {
         const std::string entry = platform::utf8FromPath(facts.entries.path(index));
-        if (replacesAFile(kind_.outputs(entry), entry)) ++replacing_;
+        if (replacesAFile(kind_.outputs(entry), entry, spellings_)) ++replacing_;
     }
     facts.replacing = replacing_;
 }
@@ -52,7 +52,7 @@ FileOutcome ConversionRun::workOn(const RunFacts&, std::size_t, const std::files
 FileOutcome ConversionRun::convert(ToolArguments arguments, const std::string& entryPath,
                                    const platform::BatchProgress& progress) const {
     OutputReplacement replacement(std::move(arguments), entryPath, kind_.outputs(entryPath),
-                                  kind_.outputsFollowInput());
+                                  kind_.outputsFollowInput(), spellings_);
     if (const auto refusal = replacement.refusal()) return {*refusal};
     FileOutcome outcome = startTool(*setting_.tool, replacement.arguments(), progress);
     replacement.finish(outcome, {trash_});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/FolderSpellings.h"
 #include "batch/KindOfWork.h"
 #include "batch/ToolArguments.h"
 
@@ -49,6 +50,7 @@ class ConversionRun : public RunOfWork {
     WorkSetting setting_;
     platform::FileTrash* trash_ = nullptr;  // where earlier outputs go; none: replaced for good
     std::size_t replacing_ = 0;             // entries whose outputs replace files for good
+    FolderSpellings spellings_;
 };
 
 }  // namespace tembrix::batch

@@ -142,6 +142,49 @@ TEST_F(OutputReplacementTest, OutputsThatHoldTheNewBytesStayAsTheyAre) {
               (std::vector<std::string>{"line.fuz", "line.lip", "line.wav", "line.xwm"}));
 }
 
+// An output whose name is there in another letter case replaces that file under its own
+// spelling instead of landing beside it, so that the folder never holds two names that are one
+// on Windows (which every later command would take for a clash). Equal bytes stay as they are.
+TEST_F(OutputReplacementTest, AnOutputTakesTheSpellingOfTheFileItReplaces) {
+    const std::string xwma = xwmaLine();
+    const std::string master = toneWav(2, 48000, 9000);
+    struct Case {
+        std::uint16_t command;
+        std::vector<std::pair<std::string, std::string>> files;  // what the folder holds
+        std::vector<std::string> entries;                        // what it holds after the run
+        std::vector<std::string> replaced;                       // what goes to the trash
+    };
+    const Case cases[] = {
+        {IDC_UNPACK_FUZ,
+         {{"line.fuz", fuzOf("lip", xwma)}, {"LINE.LIP", "lip"}, {"Line.Xwm", "old"}},
+         {"LINE.LIP", "Line.Xwm", "line.fuz"},
+         {"Line.Xwm"}},
+        {IDC_UNPACK_FUZ,
+         {{"Äpfel.fuz", fuzOf("lip", xwma)}, {"äpfel.lip", "old lip"}},
+         {"Äpfel.fuz", "Äpfel.xwm", "äpfel.lip"},
+         {"äpfel.lip"}},
+        {IDC_XWM_TO_WAV,
+         {{"line.xwm", xwma}, {"LINE.WAV", master}},
+         {"LINE.WAV", "line.xwm"},
+         {"LINE.WAV"}},
+        {IDC_PACK_FUZ,
+         {{"line.xwm", xwma}, {"line.lip", "lip"}, {"line.FUZ", "old container"}},
+         {"line.FUZ", "line.lip", "line.xwm"},
+         {"line.FUZ"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(commandForButton(c.command).scriptName) + " " + c.files[0].first);
+        for (const auto& name : folder.entries()) std::filesystem::remove(folder / name);
+        for (const auto& [name, bytes] : c.files) writeFile(folder / name, bytes);
+        FolderTrash trash(true);
+        const auto ui = run(c.command, &trash);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find("失败 0 个"), std::string::npos) << ui.messages[0];
+        EXPECT_EQ(folder.entries(), c.entries);
+        EXPECT_EQ(trash.bin.entries(), c.replaced);
+    }
+}
+
 // A line that fails leaves its earlier output exactly as it was and sends nothing to the
 // trash; a link among the outputs stays a link while its file is replaced, and the file's
 // earlier bytes go to the trash.
