@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -41,6 +43,8 @@ class CoefficientCoder {
     // Rounding slightly towards zero: the bits a smaller level saves are worth more than the
     // accuracy it costs.
     static constexpr double kRounding = 0.4;
+    // Larger levels never fit an escape field; the cap keeps them in an int32_t.
+    static constexpr double kLevelCeiling = 1 << 30;
     static constexpr size_t kEscape = 0;
     static constexpr size_t kEndOfBlock = 1;
 
@@ -84,18 +88,56 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     int run = 0;
     int zeros = count - 1 - last;
     int lastCoded = -1;
+    auto code = [&](int64_t level, double value) {
+        if (level > 0 && level <= maxLevel && run < table_.levels[static_cast<size_t>(level - 1)]) {
+            putSymbol(out, firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
+        } else {
+            if (level >= escapeLimit) return false;
+            putSymbol(out, kEscape);
+            out.put(static_cast<uint32_t>(level), escapeBits);
+            out.put(static_cast<uint32_t>(run), runBits_);
+        }
+        out.put(value > 0 ? 1u : 0u, 1);
+        run = 0;
+        return true;
+    };
     for (int chunk = 0; chunk <= last; chunk += kChunk) {
         // Past the values held only zeros follow, and nothing more is written for them.
         if (innerPads == 0 && chunk >= held) {
             zeros += last + 1 - chunk;
             break;
         }
-        if (innerPads == 0 && chunk + kChunk - 1 <= last && peakAt(chunk) < surelyZero) {
+        const int end = std::min(chunk + kChunk - 1, last);
+        if (innerPads == 0 && end == chunk + kChunk - 1 && peakAt(chunk) < surelyZero) {
             run += kChunk;
             zeros += kChunk;
             continue;
         }
-        for (int i = chunk; i <= std::min(chunk + kChunk - 1, last); ++i) {
+        if (innerPads == 0 && end == chunk + kChunk - 1 && end < held) {
+            // A whole chunk is quantised at once, without a branch per value, and only its
+            // nonzero levels are visited: at high rates zeros and levels alternate too often
+            // for a branch on each to be predicted.
+            const double* values = normalized.data() + chunk;
+            std::array<int32_t, kChunk> levels;
+            for (int j = 0; j < kChunk; ++j)
+                levels[static_cast<size_t>(j)] = static_cast<int32_t>(
+                    std::min(std::fabs(values[j]) * inverseStep + kRounding, kLevelCeiling));
+            uint32_t nonzero = 0;
+            for (int j = 0; j < kChunk; ++j)
+                nonzero |= static_cast<uint32_t>(levels[static_cast<size_t>(j)] != 0) << j;
+            zeros += kChunk - std::popcount(nonzero);
+            int next = 0;
+            for (; nonzero != 0; nonzero &= nonzero - 1) {
+                const int j = std::countr_zero(nonzero);
+                run += j - next;
+                if (!code(levels[static_cast<size_t>(j)], values[j])) return {false, 0};
+                lastCoded = chunk + j;
+                next = j + 1;
+            }
+            run += kChunk - next;
+            continue;
+        }
+        for (int i = chunk; i <= end; ++i) {
             const double value = valueAt(i);
             const int64_t level = levelOf(std::fabs(value));
             if (level == 0) {
@@ -106,18 +148,7 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
                 }
                 --innerPads;
             }
-            if (level > 0 && level <= maxLevel &&
-                run < table_.levels[static_cast<size_t>(level - 1)]) {
-                putSymbol(out,
-                          firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
-            } else {
-                if (level >= escapeLimit) return {false, 0};
-                putSymbol(out, kEscape);
-                out.put(static_cast<uint32_t>(level), escapeBits);
-                out.put(static_cast<uint32_t>(run), runBits_);
-            }
-            out.put(value > 0 ? 1u : 0u, 1);
-            run = 0;
+            if (!code(level, value)) return {false, 0};
             lastCoded = i;
         }
     }
