@@ -10,7 +10,23 @@ namespace tembrix::xwmaconv::codec {
 // is told are taken.
 class BitWriter {
   public:
-    void put(uint32_t value, int bits);
+    // Inline: the coefficient coder calls it for every symbol it writes.
+    void put(uint32_t value, int bits) {
+        if (bits > 32) {
+            putZeros(bits - 32);
+            bits = 32;
+        }
+        // Fewer than 8 bits are pending, so 40 bits fit.
+        const uint64_t field = bits == 32 ? value : value & ((uint32_t{1} << bits) - 1);
+        const uint64_t accumulator = (uint64_t{accumulator_} << bits) | field;
+        int pending = pending_ + bits;
+        while (pending >= 8) {
+            pending -= 8;
+            bytes_.push_back(static_cast<uint8_t>(accumulator >> pending));
+        }
+        accumulator_ = static_cast<uint32_t>(accumulator & ((uint64_t{1} << pending) - 1));
+        pending_ = pending;
+    }
     // Copies `bits` bits of `source`, starting at bit `from`.
     void copyFrom(const std::vector<uint8_t>& source, size_t from, size_t bits);
     // Pads with zero bits up to the next byte boundary.
@@ -27,6 +43,9 @@ class BitWriter {
     size_t heldFrom() const { return discarded_ * 8; }
 
   private:
+    // Out of line, so that put() does not call itself and can be inlined.
+    void putZeros(int bits);
+
     std::vector<uint8_t> bytes_;
     size_t discarded_ = 0;  // bytes forgotten
     uint32_t accumulator_ = 0;

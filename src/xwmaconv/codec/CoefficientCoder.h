@@ -125,14 +125,15 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
             uint32_t nonzero = 0;
             for (int j = 0; j < kChunk; ++j)
                 nonzero |= static_cast<uint32_t>(levels[static_cast<size_t>(j)] != 0) << j;
-            zeros += kChunk - std::popcount(nonzero);
             int next = 0;
+            zeros += kChunk;
             for (; nonzero != 0; nonzero &= nonzero - 1) {
                 const int j = std::countr_zero(nonzero);
                 run += j - next;
                 if (!code(levels[static_cast<size_t>(j)], values[j])) return {false, 0};
                 lastCoded = chunk + j;
                 next = j + 1;
+                --zeros;
             }
             run += kChunk - next;
             continue;
