@@ -43,8 +43,6 @@ class CoefficientCoder {
     // Rounding slightly towards zero: the bits a smaller level saves are worth more than the
     // accuracy it costs.
     static constexpr double kRounding = 0.4;
-    // Larger levels never fit an escape field; the cap keeps them in an int32_t.
-    static constexpr double kLevelCeiling = 1 << 30;
     static constexpr size_t kEscape = 0;
     static constexpr size_t kEndOfBlock = 1;
 
@@ -118,19 +116,19 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
             // nonzero levels are visited: at high rates zeros and levels alternate too often
             // for a branch on each to be predicted.
             const double* values = normalized.data() + chunk;
-            std::array<int32_t, kChunk> levels;
-            for (int j = 0; j < kChunk; ++j)
-                levels[static_cast<size_t>(j)] = static_cast<int32_t>(
-                    std::min(std::fabs(values[j]) * inverseStep + kRounding, kLevelCeiling));
+            std::array<double, kChunk> scaled;
+            for (size_t j = 0; j < scaled.size(); ++j)
+                scaled[j] = std::fabs(values[j]) * inverseStep + kRounding;
             uint32_t nonzero = 0;
-            for (int j = 0; j < kChunk; ++j)
-                nonzero |= static_cast<uint32_t>(levels[static_cast<size_t>(j)] != 0) << j;
+            for (size_t j = 0; j < scaled.size(); ++j)
+                nonzero |= static_cast<uint32_t>(scaled[j] >= 1.0) << j;
             int next = 0;
             zeros += kChunk;
             for (; nonzero != 0; nonzero &= nonzero - 1) {
                 const int j = std::countr_zero(nonzero);
                 run += j - next;
-                if (!code(levels[static_cast<size_t>(j)], values[j])) return {false, 0};
+                if (!code(static_cast<int64_t>(scaled[static_cast<size_t>(j)]), values[j]))
+                    return {false, 0};
                 lastCoded = chunk + j;
                 next = j + 1;
                 --zeros;
