@@ -24,7 +24,10 @@ void BitWriter::copyFrom(const std::vector<uint8_t>& source, size_t from, size_t
 }
 
 void BitWriter::flush() {
-    if (pending_ > 0) put(0, 8 - pending_);
+    if (pending_ % 8 != 0) put(0, 8 - pending_ % 8);
+    for (; pending_ > 0; pending_ -= 8)
+        bytes_.push_back(static_cast<uint8_t>(accumulator_ >> (pending_ - 8)));
+    accumulator_ = 0;
 }
 
 void BitWriter::discardBefore(size_t bit) {

@@ -26,9 +26,13 @@ TEST(BitWriter, FieldsOfAnyWidthLandMostSignificantBitFirst) {
         for (int i = bits - 1; i >= 0; --i) expected.push_back(i < 32 && ((value >> i) & 1) != 0);
         EXPECT_EQ(out.bitCount(), expected.size());
         EXPECT_EQ(counter.bitCount(), expected.size());
-        EXPECT_EQ(out.completeBits(), expected.size() / 8 * 8);
+        // Whole bytes reach bytes(), at most 31 bits wait.
+        EXPECT_EQ(out.completeBits() % 8, 0u);
+        EXPECT_LE(out.completeBits(), expected.size());
+        EXPECT_LT(expected.size() - out.completeBits(), 32u);
     }
     out.flush();
+    EXPECT_EQ(out.completeBits(), out.bitCount());
     while (expected.size() % 8 != 0) expected.push_back(false);
     std::vector<std::uint8_t> bytes(expected.size() / 8, 0);
     for (std::size_t i = 0; i < expected.size(); ++i)
