@@ -33,7 +33,7 @@ class CoefficientCoder {
                  std::span<const double> chunkPeaks, double inverseStep, int escapeBits,
                  int padUnits) const;
 
-    static constexpr int kChunk = 16;
+    static constexpr int kChunk = 64;
     static void findChunkPeaks(std::span<const double> normalized, std::vector<double>& peaks);
 
     // Bits of one padding unit.
@@ -106,24 +106,32 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
             break;
         }
         const int end = std::min(chunk + kChunk - 1, last);
-        if (innerPads == 0 && end == chunk + kChunk - 1 && peakAt(chunk) < surelyZero) {
-            run += kChunk;
-            zeros += kChunk;
-            continue;
-        }
-        if (innerPads == 0 && end == chunk + kChunk - 1 && end < held) {
-            // A whole chunk is quantised at once, without a branch per value, and only its
-            // nonzero levels are visited: at high rates zeros and levels alternate too often
-            // for a branch on each to be predicted.
+        if (innerPads == 0) {
+            const int n = end - chunk + 1;
+            if (peakAt(chunk) < surelyZero) {
+                run += n;
+                zeros += n;
+                continue;
+            }
+            // A chunk is quantised at once, without a branch per value, and only its nonzero
+            // levels are visited: at high rates zeros and levels alternate too often for a
+            // branch on each to be predicted. A chunk that reaches past the values held is
+            // read from a copy with zeros after them.
+            std::array<double, kChunk> padded{};
             const double* values = normalized.data() + chunk;
+            if (chunk + kChunk > held) {
+                std::copy(values, values + (held - chunk), padded.begin());
+                values = padded.data();
+            }
             std::array<double, kChunk> scaled;
             for (size_t j = 0; j < scaled.size(); ++j)
                 scaled[j] = std::fabs(values[j]) * inverseStep + kRounding;
-            uint32_t nonzero = 0;
+            uint64_t nonzero = 0;
             for (size_t j = 0; j < scaled.size(); ++j)
-                nonzero |= static_cast<uint32_t>(scaled[j] >= 1.0) << j;
+                nonzero |= static_cast<uint64_t>(scaled[j] >= 1.0) << j;
+            if (n < kChunk) nonzero &= (uint64_t{1} << n) - 1;
             int next = 0;
-            zeros += kChunk;
+            zeros += n;
             for (; nonzero != 0; nonzero &= nonzero - 1) {
                 const int j = std::countr_zero(nonzero);
                 run += j - next;
@@ -133,7 +141,7 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
                 next = j + 1;
                 --zeros;
             }
-            run += kChunk - next;
+            run += n - next;
             continue;
         }
         for (int i = chunk; i <= end; ++i) {
