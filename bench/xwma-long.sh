@@ -2,11 +2,15 @@
 # Long inputs. Peak memory (/usr/bin/time -v) of encoding and decoding 1, 10 and 30 minutes of
 # stereo 44100 Hz sound and of encoding a 10 MB 8-bit 4000 Hz WAV: goal under 64 MiB, whatever
 # the length. CPU time (user + system, median of RUNS runs taken in turns) of a 10-minute decode
-# next to `ffmpeg -i`, and of a 10-minute encode next to FFmpeg's own wmav2 encoder at the same
-# bit rate: goal at most FFmpeg's.
+# next to `ffmpeg -i` (goal at most FFmpeg's), and of 10-minute encodes of the two music pieces
+# (make-music.py, make-band.py; looped, 48000 Hz stereo, the right channel a little late) at 48,
+# 96 and 192 kbit/s next to FFmpeg's own wmav2 encoder at the same rate: goal at most 0.8 of
+# FFmpeg's. OLD_BIN, when set, is a second build timed in the same rounds: before and after
+# side by side.
 set -eu
 cd "$(dirname "$0")/.."
 bin=${BIN:-build/bin}
+old=${OLD_BIN:-}
 runs=${RUNS:-5}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -51,18 +55,48 @@ cpu() {
     awk '{ print $1 + $2 }' "$work/time" >>"$work/$name.cpu"
 }
 
+# The music pieces, 10 minutes at 48000 Hz in stereo.
+/usr/bin/python3 bench/make-music.py "$work/music.wav"
+/usr/bin/python3 bench/make-band.py "$work/band.mid"
+fluidsynth -q -n -i -g 0.6 -r 44100 -F "$work/band.raw.wav" /usr/share/sounds/sf2/FluidR3_GM.sf2 \
+    "$work/band.mid" >/dev/null
+sox -V1 "$work/band.raw.wav" -b 16 -r 44100 -c 1 "$work/band.wav" trim 0 17 gain -n -1
+for piece in music band; do
+    sox -V1 "$work/$piece.wav" -b 16 -r 48000 -c 2 "$work/$piece-long.wav" repeat 70 \
+        remix 1 1 delay 0 0.011 trim 0 600
+done
+rates="48000 96000 192000"
+
 echo "== CPU time, 10 minutes, median of $runs"
 for _ in $(seq "$runs"); do
     cpu decode-xwmaconv "$bin/xwmaconv" "$work/ten.xwm" "$work/ours.wav"
     cpu decode-ffmpeg ffmpeg -v error -y -i "$work/ten.xwm" "$work/theirs.wav"
-    cpu encode-xwmaconv "$bin/xwmaconv" -b 48000 "$work/ten.wav" "$work/ours.xwm"
-    cpu encode-ffmpeg ffmpeg -v error -y -i "$work/ten.wav" -c:a wmav2 -b:a 48000 "$work/theirs.wma"
+    for piece in music band; do
+        for rate in $rates; do
+            in=$work/$piece-long.wav
+            cpu "$piece-$rate-xwmaconv" "$bin/xwmaconv" -b "$rate" "$in" "$work/ours.xwm"
+            [ -z "$old" ] || cpu "$piece-$rate-old" "$old/xwmaconv" -b "$rate" "$in" "$work/old.xwm"
+            cpu "$piece-$rate-ffmpeg" ffmpeg -v error -y -i "$in" -c:a wmav2 -b:a "$rate" \
+                "$work/theirs.wma"
+        done
+    done
 done
-python3 - "$work" <<'PY'
+python3 - "$work" "$rates" "$old" <<'PY'
 import statistics, sys
+work, rates, old = sys.argv[1], sys.argv[2].split(), sys.argv[3]
 def median(name):
-    return statistics.median(float(line) for line in open(f"{sys.argv[1]}/{name}.cpu"))
-for what in ("decode", "encode"):
-    ours, theirs = median(f"{what}-xwmaconv"), median(f"{what}-ffmpeg")
-    print(f"{what}: xwmaconv {ours:.2f} s, ffmpeg {theirs:.2f} s, ratio {ours / theirs:.2f} (goal <= 1.00)")
+    return statistics.median(float(line) for line in open(f"{work}/{name}.cpu"))
+ours, theirs = median("decode-xwmaconv"), median("decode-ffmpeg")
+print(f"decode: xwmaconv {ours:.2f} s, ffmpeg {theirs:.2f} s, ratio {ours / theirs:.2f} (goal <= 1.00)")
+print("encode, 48000 Hz stereo (goal: ratio to ffmpeg <= 0.80)")
+header = f"{'piece':<6} {'kbit/s':>6} {'ffmpeg':>7} {'xwmaconv':>9} {'ratio':>6}"
+print(header + (f" {'old':>7} {'ratio':>6}" if old else ""))
+for piece in ("music", "band"):
+    for rate in rates:
+        theirs, ours = median(f"{piece}-{rate}-ffmpeg"), median(f"{piece}-{rate}-xwmaconv")
+        line = f"{piece:<6} {int(rate) // 1000:>6} {theirs:>7.2f} {ours:>9.2f} {ours / theirs:>6.2f}"
+        if old:
+            before = median(f"{piece}-{rate}-old")
+            line += f" {before:>7.2f} {before / theirs:>6.2f}"
+        print(line)
 PY

@@ -4,21 +4,8 @@
 
 namespace tembrix::xwmaconv::codec {
 
-void BitWriter::put(uint32_t value, int bits) {
-    if (bits > 32) {
-        put(0, bits - 32);
-        bits = 32;
-    }
-    // Fewer than 8 bits are pending, so 40 bits fit.
-    const uint64_t field = bits == 32 ? value : value & ((uint32_t{1} << bits) - 1);
-    uint64_t accumulator = (uint64_t{accumulator_} << bits) | field;
-    int pending = pending_ + bits;
-    while (pending >= 8) {
-        pending -= 8;
-        bytes_.push_back(static_cast<uint8_t>(accumulator >> pending));
-    }
-    accumulator_ = static_cast<uint32_t>(accumulator & ((uint64_t{1} << pending) - 1));
-    pending_ = pending;
+void BitWriter::putZeros(int bits) {
+    for (; bits > 0; bits -= 32) put(0, std::min(bits, 32));
 }
 
 // Up to 24 bits a step: with the offset into their first byte they span at most 4 bytes.
@@ -37,7 +24,10 @@ void BitWriter::copyFrom(const std::vector<uint8_t>& source, size_t from, size_t
 }
 
 void BitWriter::flush() {
-    if (pending_ > 0) put(0, 8 - pending_);
+    if (pending_ % 8 != 0) put(0, 8 - pending_ % 8);
+    for (; pending_ > 0; pending_ -= 8)
+        bytes_.push_back(static_cast<uint8_t>(accumulator_ >> (pending_ - 8)));
+    accumulator_ = 0;
 }
 
 void BitWriter::discardBefore(size_t bit) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -31,7 +33,7 @@ class CoefficientCoder {
                  std::span<const double> chunkPeaks, double inverseStep, int escapeBits,
                  int padUnits) const;
 
-    static constexpr int kChunk = 16;
+    static constexpr int kChunk = 64;
     static void findChunkPeaks(std::span<const double> normalized, std::vector<double>& peaks);
 
     // Bits of one padding unit.
@@ -84,18 +86,65 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
     int run = 0;
     int zeros = count - 1 - last;
     int lastCoded = -1;
+    auto code = [&](int64_t level, double value) {
+        if (level > 0 && level <= maxLevel && run < table_.levels[static_cast<size_t>(level - 1)]) {
+            putSymbol(out, firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
+        } else {
+            if (level >= escapeLimit) return false;
+            putSymbol(out, kEscape);
+            out.put(static_cast<uint32_t>(level), escapeBits);
+            out.put(static_cast<uint32_t>(run), runBits_);
+        }
+        out.put(value > 0 ? 1u : 0u, 1);
+        run = 0;
+        return true;
+    };
     for (int chunk = 0; chunk <= last; chunk += kChunk) {
         // Past the values held only zeros follow, and nothing more is written for them.
         if (innerPads == 0 && chunk >= held) {
             zeros += last + 1 - chunk;
             break;
         }
-        if (innerPads == 0 && chunk + kChunk - 1 <= last && peakAt(chunk) < surelyZero) {
-            run += kChunk;
-            zeros += kChunk;
+        const int end = std::min(chunk + kChunk - 1, last);
+        if (innerPads == 0) {
+            const int n = end - chunk + 1;
+            if (peakAt(chunk) < surelyZero) {
+                run += n;
+                zeros += n;
+                continue;
+            }
+            // A chunk is quantised at once, without a branch per value, and only its nonzero
+            // levels are visited: at high rates zeros and levels alternate too often for a
+            // branch on each to be predicted. A chunk that reaches past the values held is
+            // read from a copy with zeros after them.
+            std::array<double, kChunk> padded{};
+            const double* values = normalized.data() + chunk;
+            if (chunk + kChunk > held) {
+                std::copy(values, values + (held - chunk), padded.begin());
+                values = padded.data();
+            }
+            std::array<double, kChunk> scaled;
+            for (size_t j = 0; j < scaled.size(); ++j)
+                scaled[j] = std::fabs(values[j]) * inverseStep + kRounding;
+            uint64_t nonzero = 0;
+            for (size_t j = 0; j < scaled.size(); ++j)
+                nonzero |= static_cast<uint64_t>(scaled[j] >= 1.0) << j;
+            if (n < kChunk) nonzero &= (uint64_t{1} << n) - 1;
+            int next = 0;
+            zeros += n;
+            for (; nonzero != 0; nonzero &= nonzero - 1) {
+                const int j = std::countr_zero(nonzero);
+                run += j - next;
+                if (!code(static_cast<int64_t>(scaled[static_cast<size_t>(j)]), values[j]))
+                    return {false, 0};
+                lastCoded = chunk + j;
+                next = j + 1;
+                --zeros;
+            }
+            run += n - next;
             continue;
         }
-        for (int i = chunk; i <= std::min(chunk + kChunk - 1, last); ++i) {
+        for (int i = chunk; i <= end; ++i) {
             const double value = valueAt(i);
             const int64_t level = levelOf(std::fabs(value));
             if (level == 0) {
@@ -106,18 +155,7 @@ CoefficientCoder::Result CoefficientCoder::write(Sink& out, std::span<const doub
                 }
                 --innerPads;
             }
-            if (level > 0 && level <= maxLevel &&
-                run < table_.levels[static_cast<size_t>(level - 1)]) {
-                putSymbol(out,
-                          firstSymbol_[static_cast<size_t>(level - 1)] + static_cast<size_t>(run));
-            } else {
-                if (level >= escapeLimit) return {false, 0};
-                putSymbol(out, kEscape);
-                out.put(static_cast<uint32_t>(level), escapeBits);
-                out.put(static_cast<uint32_t>(run), runBits_);
-            }
-            out.put(value > 0 ? 1u : 0u, 1);
-            run = 0;
+            if (!code(level, value)) return {false, 0};
             lastCoded = i;
         }
     }

@@ -159,14 +159,54 @@ TEST(CoefficientCoder, TrailingZerosLeftOutCodeAsTheWholeSequence) {
     }
 }
 
+// Dense blocks, as high rates code them: zeros and levels alternate in every pattern, and
+// many values lie on either side of a rounding edge, in whole chunks and in a shorter last one.
+TEST(CoefficientCoder, DenseBlocksDecodeToTheirQuantisedLevels) {
+    const CoefficientCoder coder(kCoefficientTables[2], kRunBits);
+    const std::vector<double> edges{0.0, 0.5999, 0.6, 0.6001, 1.5999, 1.6001, 7.6, 40.0};
+    struct Case {
+        std::size_t count;
+        double inverseStep;
+    };
+    for (const Case c : {Case{512, 1.0}, Case{500, 1.0}, Case{509, 0.37}, Case{512, 3.1}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " values, inverse step " << c.inverseStep);
+        std::minstd_rand random(static_cast<unsigned>(c.count));
+        std::vector<double> values(c.count);
+        for (double& v : values)
+            v = edges[random() % edges.size()] / c.inverseStep * (random() % 2 ? 1 : -1);
+        std::vector<double> peaks;
+        CoefficientCoder::findChunkPeaks(values, peaks);
+        BitRecorder out;
+        ASSERT_TRUE(
+            coder
+                .write(out, values, static_cast<int>(c.count), peaks, c.inverseStep, kEscapeBits, 0)
+                .fits);
+        EXPECT_EQ(readBlock(kCoefficientTables[2], out.bits, c.count),
+                  quantised(values, c.inverseStep));
+    }
+}
+
+// Wherever the level lies, in a whole chunk or in a short last one, and however far beyond
+// the field it reaches.
 TEST(CoefficientCoder, ALevelBeyondTheEscapeFieldDoesNotFit) {
     const CoefficientCoder coder(kCoefficientTables[0], kRunBits);
-    const std::vector<double> values{0.0, 9000.0, 0.0, 0.0};
-    std::vector<double> peaks;
-    CoefficientCoder::findChunkPeaks(values, peaks);
-    BitRecorder out;
-    EXPECT_FALSE(coder.write(out, values, 4, peaks, 1.0, 13, 0).fits);
-    EXPECT_TRUE(coder.write(out, values, 4, peaks, 1.0, 14, 0).fits);
+    struct Case {
+        std::size_t count, at;
+        double magnitude;
+    };
+    for (const Case c :
+         {Case{4, 1, 9000.0}, Case{64, 20, 9000.0}, Case{64, 20, 1e12}, Case{40, 37, 1e12}}) {
+        SCOPED_TRACE(testing::Message() << c.count << " values, " << c.magnitude << " at " << c.at);
+        std::vector<double> values(c.count, 0.0);
+        values[c.at] = c.magnitude;
+        values[0] = 3.0;
+        std::vector<double> peaks;
+        CoefficientCoder::findChunkPeaks(values, peaks);
+        const auto count = static_cast<int>(c.count);
+        BitRecorder out;
+        EXPECT_FALSE(coder.write(out, values, count, peaks, 1.0, 13, 0).fits);
+        EXPECT_EQ(coder.write(out, values, count, peaks, 1.0, 14, 0).fits, c.magnitude < 16384);
+    }
 }
 
 }  // namespace
