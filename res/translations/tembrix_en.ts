@@ -421,6 +421,50 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个中途停止，%6 个未开始。</source>
         <translation>Found %1 file(s): %2 checked, %3 of them with problems; %4 could not be checked, %5 skipped, %6 not started.</translation>
     </message>
+    <message>
+        <source>把每个 X.fuz 解包为旁边的 X.lip 和 X.xwm</source>
+        <translation>unpack every X.fuz into X.lip and X.xwm beside it</translation>
+    </message>
+    <message>
+        <source>把每个 X.xwm 转换成 X.wav</source>
+        <translation>convert every X.xwm to X.wav</translation>
+    </message>
+    <message>
+        <source>把每个 X.xwm 与它的 X.lip 打包成 X.fuz</source>
+        <translation>pack every X.xwm with its X.lip into X.fuz</translation>
+    </message>
+    <message>
+        <source>以 -b 的比特率把每个 X.wav 转换成 X.xwm</source>
+        <translation>convert every X.wav to X.xwm at the bit rate of -b</translation>
+    </message>
+    <message>
+        <source>把每个 .fuz 文件移到回收站（先询问；--yes 代为回答）</source>
+        <translation>move every .fuz file to the trash (asks first; --yes answers)</translation>
+    </message>
+    <message>
+        <source>把每个 .wav 文件移到回收站（先询问；--yes 代为回答）</source>
+        <translation>move every .wav file to the trash (asks first; --yes answers)</translation>
+    </message>
+    <message>
+        <source>把每个 .xwm 文件移到回收站（先询问；--yes 代为回答）</source>
+        <translation>move every .xwm file to the trash (asks first; --yes answers)</translation>
+    </message>
+    <message>
+        <source>把每个 .lip 文件移到回收站（先询问；--yes 代为回答）</source>
+        <translation>move every .lip file to the trash (asks first; --yes answers)</translation>
+    </message>
+    <message>
+        <source>把每个音频文件 X 与 X.lip（或空的 LIP 块）转换成 X.fuz</source>
+        <translation>convert every audio file X to X.fuz with X.lip (or an empty LIP block)</translation>
+    </message>
+    <message>
+        <source>把每个音频文件 X（WAV、MP3、Ogg、FLAC、M4A……）转换成 X.xwm</source>
+        <translation>convert every audio file X (WAV, MP3, Ogg, FLAC, M4A...) to X.xwm</translation>
+    </message>
+    <message>
+        <source>报告每个 .fuz、.xwm、.wav 和 .lip 文件的情况与问题；不做任何改动</source>
+        <translation>report the facts and problems of every .fuz, .xwm, .wav and .lip file; changes nothing</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRun</name>
@@ -431,6 +475,163 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     <message>
         <source>它的子文件夹中有 %1 个 %2 文件，加上 -r 即可包括它们。</source>
         <translation>Its sub-folders hold %1 %2 file(s); add -r to include them.</translation>
+    </message>
+    <message>
+        <source>没有终端可以询问；要继续，请加上 --yes</source>
+        <translation>nobody to ask at a terminal; add --yes to go on</translation>
+    </message>
+    <message>
+        <source>同时搜索子文件夹</source>
+        <translation>search the sub-folders too</translation>
+    </message>
+    <message>
+        <source>wav-to-xwm 和两个音频命令的比特率：
+%1</source>
+        <translation>bit rate of wav-to-xwm and the two audio commands:
+%1</translation>
+    </message>
+    <message>
+        <source>同时运行的工具进程数（默认：每个处理器核心一个）</source>
+        <translation>tool processes at once (default: one per processor core)</translation>
+    </message>
+    <message>
+        <source>标准输出改为 JSON Lines：每个文件一个对象，最后是一个汇总对象</source>
+        <translation>standard output becomes JSON Lines: one object per file, then a
+summary object</translation>
+    </message>
+    <message>
+        <source>删除前不再询问，没有回收站时替换已有输出也不再询问；
+没有终端时，这些操作需要它</source>
+        <translation>delete, or replace earlier outputs where there is no trash, without
+asking; without a terminal, these need it</translation>
+    </message>
+    <message>
+        <source>audio-to-fuz 和 audio-to-xwm：混合为单声道（默认）或保留各声道</source>
+        <translation>audio-to-fuz and audio-to-xwm: mix to one channel (default) or
+keep the channels</translation>
+    </message>
+    <message>
+        <source>audio-to-fuz 和 audio-to-xwm：把每句台词调到 -23、-18 或
+-16 LUFS，采样峰值不超过 -1 dBFS</source>
+        <translation>audio-to-fuz and audio-to-xwm: bring every line to -23, -18 or
+-16 LUFS, no sample peak above -1 dBFS</translation>
+    </message>
+    <message>
+        <source>与 --loudness 一起使用：前瞻限幅器压低峰值，使每句台词都达到
+目标响度，真峰值不超过 -1 dBTP</source>
+        <translation>with --loudness: a look-ahead limiter takes the peaks down so
+that every line reaches the target, true peak at most -1 dBTP</translation>
+    </message>
+    <message>
+        <source>audio-to-fuz 和 audio-to-xwm：把每句台词前后的静音裁剪或补足到
+0.1、0.25 或 0.5 秒</source>
+        <translation>audio-to-fuz and audio-to-xwm: cut or pad the silence before and
+after every line to 0.1, 0.25 or 0.5 s</translation>
+    </message>
+    <message>
+        <source>audio-to-fuz 和 audio-to-xwm：降低背景噪声</source>
+        <translation>audio-to-fuz and audio-to-xwm: reduce the background noise</translation>
+    </message>
+    <message>
+        <source>（默认）</source>
+        <translation> (default)</translation>
+    </message>
+    <message>
+        <source>响度“%1”不是 -23、-18、-16 之一</source>
+        <translation>loudness &apos;%1&apos; is not one of -23, -18, -16</translation>
+    </message>
+    <message>
+        <source>留白“%1”不是 0.1、0.25、0.5 之一</source>
+        <translation>pad &apos;%1&apos; is not one of 0.1, 0.25, 0.5</translation>
+    </message>
+    <message>
+        <source>比特率“%1”不是 %2 之一</source>
+        <translation>bit rate &apos;%1&apos; is not one of %2</translation>
+    </message>
+    <message>
+        <source>任务数“%1”不是大于 0 的整数</source>
+        <translation>jobs &apos;%1&apos; is not a whole number above 0</translation>
+    </message>
+    <message>
+        <source>未知选项“%1”</source>
+        <translation>unknown option &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>选项 %1 不带值</source>
+        <translation>option %1 takes no value</translation>
+    </message>
+    <message>
+        <source>选项 %1 需要一个值</source>
+        <translation>option %1 needs a value</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>选项 %1 对 %2 不起作用；接受它的命令：%3</source>
+        <translation>option %1 has no effect on %2; the commands that take it: %3</translation>
+    </message>
+    <message>
+        <source>--limit 需要 --loudness</source>
+        <translation>--limit needs --loudness</translation>
+    </message>
+    <message>
+        <source>没有给出命令</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>未知命令“%1”</source>
+        <translation>unknown command &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>没有给出文件夹</source>
+        <translation>no folder given</translation>
+    </message>
+    <message>
+        <source>参数太多</source>
+        <translation>too many arguments</translation>
+    </message>
+    <message>
+        <source>用法：tembrix-cli 命令 文件夹 [选项]
+对文件夹中每个相符的文件运行一个命令，与 Tembrix 的按钮相同。
+
+命令：
+</source>
+        <translation>Usage: tembrix-cli COMMAND FOLDER [options]
+Runs one command over every matching file of FOLDER, as the buttons of Tembrix do.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>选项（写作 --选项 值 或 --选项=值）：
+</source>
+        <translation>Options (written --option value or --option=value):
+</translation>
+    </message>
+    <message>
+        <source>显示本帮助</source>
+        <translation>print this help</translation>
+    </message>
+    <message>
+        <source>进度写到标准错误，汇总写到标准输出。
+退出状态：0 全部完成（什么也没找到时也是），1 有文件失败、检查发现问题
+或标准输出无法写入，2 用法错误或被拒绝，130 被中断。
+</source>
+        <translation>Progress goes to standard error, the summary to standard output.
+Exit status: 0 all done (also when nothing was found), 1 a file failed, the check
+found a problem or standard output could not be written, 2 a usage error or a refusal,
+130 interrupted.
+</translation>
+    </message>
+    <message>
+        <source>%1（tembrix-cli --help 显示用法）</source>
+        <translation>%1 (tembrix-cli --help shows the usage)</translation>
+    </message>
+    <message>
+        <source>“%1”不是文件夹</source>
+        <translation>&apos;%1&apos; is not a folder</translation>
     </message>
 </context>
 <context>

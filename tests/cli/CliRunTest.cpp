@@ -120,6 +120,41 @@ TEST_F(CliRunTest, ExitStatusFollowsTheOutcome) {
     EXPECT_NE(help.standardOutput.find("delete-lip"), std::string::npos);
 }
 
+// An option that would change nothing is refused before anything is written, in the user's
+// language, and `--option=value` is taken as `--option value` is.
+TEST_F(CliRunTest, AnOptionThatDoesNotFitTheCommandIsAUsageError) {
+    writeFile(voice / "line.wav", toneWave(0.3));
+    const auto folder = path(voice.path());
+    const struct {
+        const char* locale;
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {"C",
+         {"wav-to-xwm", folder, "--loudness", "-16"},
+         "tembrix-cli: option --loudness has no effect on wav-to-xwm; the commands that take it: "
+         "audio-to-fuz, audio-to-xwm (tembrix-cli --help shows the usage)\n"},
+        {"zh_CN.UTF-8",
+         {"wav-to-xwm", folder, "--loudness=-16"},
+         "tembrix-cli: 选项 --loudness 对 wav-to-xwm 不起作用；接受它的命令：audio-to-fuz、"
+         "audio-to-xwm（tembrix-cli --help 显示用法）\n"},
+        {"zh_CN.UTF-8",
+         {"convert", folder},
+         "tembrix-cli: 未知命令“convert”（tembrix-cli --help 显示用法）\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const auto run = runCli(c.arguments, home.path(), {.locale = c.locale});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.standardError, c.reason);
+        EXPECT_EQ(run.standardOutput, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(voice / "line.xwm"));
+    const auto encoded = runCli({"wav-to-xwm", folder, "--bitrate=48000"}, home.path());
+    EXPECT_EQ(encoded.exitStatus, 0) << encoded.standardError;
+    EXPECT_TRUE(std::filesystem::exists(voice / "line.xwm"));
+}
+
 // The texts are Chinese for a Chinese locale and English for any other.
 TEST_F(CliRunTest, TheSummarySpeaksTheUsersLanguage) {
     writeFile(voice / "line.wav", toneWave(0.5));
