@@ -275,7 +275,9 @@ std::string misfit(const FolderBatchCommand& command, const std::vector<GivenOpt
 // "-b, --bitrate N" and the like, padded to the column where the help begins.
 std::string optionColumn(const std::string& usage) {
     constexpr std::size_t kWidth = 18;
-    return "  " + usage + std::string(usage.size() < kWidth ? kWidth - usage.size() : 1, ' ');
+    std::string column(2, ' ');
+    column.append(usage).append(usage.size() < kWidth ? kWidth - usage.size() : 1, ' ');
+    return column;
 }
 
 // A help text whose lines after the first stand under the first one's start.
@@ -337,7 +339,8 @@ std::string usageText() {
         text.append("  ").append(name).append("  ");
         text.append(batch::translate(batch::kCommandTextContext, command->scriptHelp)).append("\n");
     }
-    text += "\n" + batch::translate("ConsoleRun", "选项（写作 --选项 值 或 --选项=值）：\n");
+    text.append("\n").append(
+        batch::translate("ConsoleRun", "选项（写作 --选项 值 或 --选项=值）：\n"));
     for (const auto& rule : kOptionRules) {
         std::string usage = rule.spellings[0];
         if (rule.spellings[1] != nullptr) usage.append(", ").append(rule.spellings[1]);
