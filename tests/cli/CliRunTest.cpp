@@ -55,6 +55,23 @@ std::string toneWave(double seconds, std::uint16_t bits = 16, std::uint16_t chan
     return file;
 }
 
+// A 16-bit mono WAV header at `rate` that announces `frames` samples, followed by them.
+std::string waveAt(std::uint32_t rate, std::uint32_t frames) {
+    std::string file = "RIFF";
+    putLittle(file, 36 + 2 * frames, 4);
+    file += "WAVEfmt ";
+    putLittle(file, 16, 4);
+    putLittle(file, 1, 2);
+    putLittle(file, 1, 2);
+    putLittle(file, rate, 4);
+    putLittle(file, rate * 2, 4);
+    putLittle(file, 2, 2);
+    putLittle(file, 16, 2);
+    file += "data";
+    putLittle(file, 2 * frames, 4);
+    return file + std::string(2 * frames, '\x10');
+}
+
 std::vector<QJsonObject> jsonObjects(const std::string& lines) {
     std::vector<QJsonObject> objects;
     for (const QString& line : QString::fromStdString(lines).split('\n', Qt::SkipEmptyParts)) {
@@ -172,6 +189,77 @@ TEST_F(CliRunTest, TheSummarySpeaksTheUsersLanguage) {
         EXPECT_EQ(run.exitStatus, 0) << run.standardError;
         EXPECT_NE(run.standardOutput.find(c.summary), std::string::npos)
             << c.locale << ": " << run.standardOutput;
+    }
+}
+
+// Words that may stand in a Chinese text: the names of files and formats, problem codes, units
+// and the console's options. Everything else made of Latin letters is English left over.
+std::vector<std::string> englishWordsIn(std::string text, const std::set<std::string>& names) {
+    for (const auto& name : names)
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at))
+            text.replace(at, name.size(), " ");
+    static const std::set<std::string> allowed{
+        "WAV",    "wav",  "xWMA", "XWMA", "xwm",     "XWM",  "RIFF", "MP3", "mp3",  "Ogg", "ogg",
+        "Vorbis", "Opus", "FLAC", "flac", "MP4",     "M4A",  "AAC",  "PCM", "WMA",  "Pro", "LIP",
+        "lip",    "FUZ",  "FUZE", "fuz",  "fmt",     "data", "dpds", "Hz",  "LUFS", "LU",  "dB",
+        "dBFS",   "dBTP", "bit",  "GiB",  "tembrix", "cli",  "help", "yes", "json"};
+    std::vector<std::string> left;
+    std::string word;
+    const auto endWord = [&] {
+        // A problem code such as "xwm-bad-header" is fixed English, as in the JSON.
+        const bool code = word.find('-') != std::string::npos;
+        if (word.size() > 1 && !code && !allowed.contains(word)) left.push_back(word);
+        word.clear();
+    };
+    for (const char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter || (!word.empty() && (c == '-' || (c >= '0' && c <= '9'))))
+            word += c;
+        else
+            endWord();
+    }
+    endWord();
+    return left;
+}
+
+// Every command, run in Chinese over good files and damaged ones, says everything in Chinese:
+// the summaries, their details, the tools' errors and notes, the questions at the console.
+TEST_F(CliRunTest, AChineseRunOfEveryCommandLeavesNoEnglish) {
+    {
+        TempFolder source;
+        writeFile(source / "master.wav", toneWave(0.5));
+        ASSERT_EQ(runCli({"wav-to-xwm", path(source.path())}, home.path()).exitStatus, 0);
+        const std::string xwm = readFile(source / "master.xwm");
+        writeFile(voice / "bare.fuz", xwm);
+        writeFile(voice / "short.xwm", xwm.substr(0, 40));
+    }
+    writeFile(voice / "line.wav", toneWave(0.3));
+    writeFile(voice / "line.lip", "LIP");
+    writeFile(voice / "stereo.wav", toneWave(0.3, 16, 2));
+    writeFile(voice / "empty.wav", waveAt(44100, 0));
+    writeFile(voice / "slow.wav", waveAt(1, 2));
+    writeFile(voice / "bad.mp3", "not audio at all");
+    writeFile(voice / "lone.lip", "LIP");
+    writeFile(voice / "twin.mp3", "not audio");
+    writeFile(voice / "twin.ogg", "not audio");
+    const auto folder = path(voice.path());
+    std::set<std::string> names{folder};
+    const char* commands[] = {"check",      "audio-to-xwm", "audio-to-fuz", "unpack",
+                              "xwm-to-wav", "pack",         "wav-to-xwm",   "check",
+                              "delete-fuz", "delete-wav",   "delete-xwm",   "delete-lip"};
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        for (const auto& entry : std::filesystem::directory_iterator(voice.path())) {
+            names.insert(entry.path().filename().string());
+            names.insert(entry.path().stem().string());
+        }
+        names.insert(command);
+        std::vector<std::string> arguments{command, folder};
+        if (std::string_view(command) != "check") arguments.push_back("--yes");
+        const auto run = runCli(arguments, home.path(), {.locale = "zh_CN.UTF-8"});
+        EXPECT_LE(run.exitStatus, 1) << run.standardError;
+        const std::string said = run.standardOutput + run.standardError;
+        EXPECT_EQ(englishWordsIn(said, names), std::vector<std::string>{}) << said;
     }
 }
 
