@@ -217,7 +217,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>旁边没有同名的 .lip 文件，无法打包成 fuz。请为它生成口型文件。</source>
-        <translation>There is no .lip file of the same name beside it, so it cannot be packed into a fuz. Make its lip file.</translation>
+        <translation>There is no .lip file of the same name beside it, so it cannot be packed into a .fuz file. Make its lip file.</translation>
     </message>
     <message>
         <source>旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 .lip。</source>
@@ -597,24 +597,6 @@ after every line to 0.1, 0.25 or 0.5 s</translation>
         <translation>too many arguments</translation>
     </message>
     <message>
-        <source>用法：tembrix-cli 命令 文件夹 [选项]
-对文件夹中每个相符的文件运行一个命令，与 Tembrix 的按钮相同。
-
-命令：
-</source>
-        <translation>Usage: tembrix-cli COMMAND FOLDER [options]
-Runs one command over every matching file of FOLDER, as the buttons of Tembrix do.
-
-Commands:
-</translation>
-    </message>
-    <message>
-        <source>选项（写作 --选项 值 或 --选项=值）：
-</source>
-        <translation>Options (written --option value or --option=value):
-</translation>
-    </message>
-    <message>
         <source>显示本帮助</source>
         <translation>print this help</translation>
     </message>
@@ -636,6 +618,24 @@ found a problem or standard output could not be written, 2 a usage error or a re
     <message>
         <source>“%1”不是文件夹</source>
         <translation>&apos;%1&apos; is not a folder</translation>
+    </message>
+    <message>
+        <source>用法：tembrix-cli &lt;命令&gt; &lt;文件夹&gt; [选项]
+对文件夹中每个相符的文件运行一个命令，与 Tembrix 的按钮相同。
+
+命令：
+</source>
+        <translation>Usage: tembrix-cli COMMAND FOLDER [options]
+Runs one command over every matching file of FOLDER, as the buttons of Tembrix do.
+
+Commands:
+</translation>
+    </message>
+    <message>
+        <source>选项（写作“--选项 值”或“--选项=值”）：
+</source>
+        <translation>Options (written --option value or --option=value):
+</translation>
     </message>
 </context>
 <context>

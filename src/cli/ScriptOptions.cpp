@@ -329,7 +329,7 @@ std::optional<ScriptOptions> parseScriptOptions(std::span<const std::string> arg
 std::string usageText() {
     std::string text =
         batch::translate("ConsoleRun",
-                         "用法：tembrix-cli 命令 文件夹 [选项]\n"
+                         "用法：tembrix-cli <命令> <文件夹> [选项]\n"
                          "对文件夹中每个相符的文件运行一个命令，与 Tembrix 的按钮相同。\n"
                          "\n"
                          "命令：\n");
@@ -340,7 +340,7 @@ std::string usageText() {
         text.append(batch::translate(batch::kCommandTextContext, command->scriptHelp)).append("\n");
     }
     text.append("\n").append(
-        batch::translate("ConsoleRun", "选项（写作 --选项 值 或 --选项=值）：\n"));
+        batch::translate("ConsoleRun", "选项（写作“--选项 值”或“--选项=值”）：\n"));
     for (const auto& rule : kOptionRules) {
         std::string usage = rule.spellings[0];
         if (rule.spellings[1] != nullptr) usage.append(", ").append(rule.spellings[1]);
