@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1 个子文件夹无法读取，其中的文件未处理。</source>
-        <translation>%1 sub-folders could not be read; the files in them were not processed.</translation>
+        <translation>%1 sub-folder(s) could not be read; the files in them were not processed.</translation>
     </message>
     <message>
         <source>是指向不存在的文件的链接，未处理</source>
@@ -265,7 +265,7 @@ There is no trash here; they cannot be restored.</translation>
     </message>
     <message>
         <source>%1 条语音没有 .lip，以空的 LIP 块打包。</source>
-        <translation>%1 lines packed without a .lip, with an empty LIP block.</translation>
+        <translation>%1 line(s) packed without a .lip, with an empty LIP block.</translation>
     </message>
     <message>
         <source>没有 .lip，以空的 LIP 块打包</source>
@@ -391,15 +391,15 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     </message>
     <message>
         <source>%1 条语音经过限幅后仍没有达到目标，最多差 %2 LU；详情列出每条语音的响度和增益。</source>
-        <translation>%1 lines still fell short of the target after the limiter, by up to %2 LU; the details list each line&apos;s loudness and gain.</translation>
+        <translation>%1 line(s) still fell short of the target after the limiter, by up to %2 LU; the details list each line&apos;s loudness and gain.</translation>
     </message>
     <message>
         <source>静音修剪（首尾各留 %1 秒）：%2 条语音去掉了多余的静音，共 %3 秒；%4 条语音补足了静音。</source>
-        <translation>Silence trimmed (%1 s kept at each end): %2 lines lost extra silence, %3 s in all; %4 lines were padded with silence.</translation>
+        <translation>Silence trimmed (%1 s kept at each end): %2 line(s) lost extra silence, %3 s in all; %4 line(s) were padded with silence.</translation>
     </message>
     <message>
         <source>限幅器压低了 %1 条语音的峰值，最多 %2 dB；解码后的真峰值最高 %3 dBTP。</source>
-        <translation>The limiter lowered the peaks of %1 lines, by up to %2 dB; the highest decoded true peak is %3 dBTP.</translation>
+        <translation>The limiter lowered the peaks of %1 line(s), by up to %2 dB; the highest decoded true peak is %3 dBTP.</translation>
     </message>
     <message>
         <source>首尾静音修剪为 %1 秒，长度变化 %2 秒</source>
