@@ -1,6 +1,8 @@
 #include "batch/ToolReportText.h"
 
+#include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
