@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/TextLookup.h"
+#include "batch/ToolReportText.h"
 #include "platform/ReadablePath.h"
 
 namespace tembrix::batch {
@@ -86,7 +87,7 @@ void forEachDetailLine(const RunFacts& facts, const SummaryPart& part, Line line
         line(unreadableFolderLine(facts, unreadable));
     for (const auto& failure : facts.result.failures)
         add(shownPath(facts.entries.path(failure.index), facts.folder),
-            platform::readableText(failure.error));
+            platform::readableText(toolReportText(failure.error)));
     for (const auto& detail : part.details)
         add(shownPath(facts.entries.path(detail.index), facts.folder), detail.text);
     for (const std::size_t index : facts.result.stopped)
@@ -99,7 +100,7 @@ void forEachDetailLine(const RunFacts& facts, const SummaryPart& part, Line line
     for (const auto& file : facts.result.notes)
         for (const auto& notice : file.lines)
             add(shownPath(facts.entries.path(file.index), facts.folder),
-                platform::readableText(notice));
+                platform::readableText(toolReportText(notice)));
 }
 
 // Measured first, so that the text of a long list is made once at its size rather than grown,
@@ -194,10 +195,10 @@ std::string unreadableFoldersLine(const RunFacts& facts) {
 }
 
 std::string unreadableFolderLine(const RunFacts& facts, const platform::UnreadableFolder& folder) {
-    return fillIn(
-        translate("BatchRun", "%1：%2"),
-        {shownPath(folder.folder, facts.folder),
-         fillIn(translate("BatchRun", "无法读取此文件夹：%1"), {folder.error.message()})});
+    return fillIn(translate("BatchRun", "%1：%2"),
+                  {shownPath(folder.folder, facts.folder),
+                   fillIn(translate("BatchRun", "无法读取此文件夹：%1"),
+                          {toolReportText(folder.error.message())})});
 }
 
 std::string shownPath(const std::filesystem::path& entry, const std::filesystem::path& folder) {

@@ -6,6 +6,7 @@
 
 #include "batch/CheckReportCsv.h"
 #include "batch/TextLookup.h"
+#include "batch/ToolReportText.h"
 #include "checkreport/ProblemCode.h"
 #include "platform/CaseFolding.h"
 #include "platform/Utf8Path.h"
@@ -93,7 +94,10 @@ std::pair<std::string, std::string> stemAndExtension(const std::filesystem::path
 
 std::string joinedCodes(const std::vector<std::string>& codes) {
     std::string list;
-    for (const auto& code : codes) list += (list.empty() ? "" : ", ") + code;
+    for (const auto& code : codes) {
+        if (!list.empty()) list.append(translate("BatchRun", "、"));
+        list.append(code);
+    }
     return list;
 }
 
@@ -101,7 +105,7 @@ std::string fileLine(const RunFacts& facts, std::size_t index,
                      const std::map<std::size_t, std::string>& failures) {
     const std::string shown = shownPath(facts.entries.path(index), facts.folder);
     if (const auto failure = failures.find(index); failure != failures.end())
-        return fillIn(translate("BatchRun", "%1：%2"), {shown, failure->second});
+        return fillIn(translate("BatchRun", "%1：%2"), {shown, toolReportText(failure->second)});
     const auto& report = facts.reports[index];
     std::string line = fillIn(translate("BatchRun", "%1：%2"),
                               {shown, report.problems.empty() ? translate("BatchRun", "没有问题")

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/ToolReportText.h"
 #include "platform/ReadablePath.h"
 
 namespace tembrix::batch {
@@ -63,7 +64,7 @@ std::string checkReportCsv(const RunFacts& facts) {
     std::string csv = "\xEF\xBB\xBF" + header();
     std::vector<std::string> errors(facts.entries.size());
     for (const auto& failure : facts.result.failures)
-        errors[failure.index] = platform::readableText(failure.error);
+        errors[failure.index] = platform::readableText(toolReportText(failure.error));
     for (std::size_t i = 0; i < facts.entries.size(); ++i) {
         if (facts.result.states[i] == FileState::NotStarted) continue;
         csv += row(shownPath(facts.entries.path(i), facts.folder), facts.reports[i], errors[i]);

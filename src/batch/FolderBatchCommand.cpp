@@ -24,54 +24,65 @@ const auto& commands() {
         FolderBatchCommand{
             IDC_UNPACK_FUZ, TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有fuz文件解压"), kFuzTool,
             kSourceFolderTitle, "\\*.fuz", TEMBRIX_TRANSLATE_NOOP("BatchRun", "解包完成！"),
-            fuzUnpacking(), "unpack", "unpack every X.fuz into X.lip and X.xwm beside it"},
-        FolderBatchCommand{IDC_XWM_TO_WAV,
-                           TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm文件转换成wav"),
-                           kXwmaConv, kSourceFolderTitle, "\\*.xwm",
-                           TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有xwm已全部转换成wav格式！"),
-                           xwmDecoding(), "xwm-to-wav", "convert every X.xwm to X.wav"},
-        FolderBatchCommand{IDC_PACK_FUZ,
-                           TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm、lip文件打包"),
-                           kFuzTool, kSourceFolderTitle, "\\*.xwm",
-                           TEMBRIX_TRANSLATE_NOOP("BatchRun", "压包完成！"), fuzPacking(), "pack",
-                           "pack every X.xwm with its X.lip into X.fuz"},
+            fuzUnpacking(), "unpack",
+            TEMBRIX_TRANSLATE_NOOP("BatchRun", "把每个 X.fuz 解包为旁边的 X.lip 和 X.xwm")},
+        FolderBatchCommand{
+            IDC_XWM_TO_WAV, TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm文件转换成wav"),
+            kXwmaConv, kSourceFolderTitle, "\\*.xwm",
+            TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有xwm已全部转换成wav格式！"), xwmDecoding(),
+            "xwm-to-wav", TEMBRIX_TRANSLATE_NOOP("BatchRun", "把每个 X.xwm 转换成 X.wav")},
+        FolderBatchCommand{
+            IDC_PACK_FUZ, TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有xwm、lip文件打包"),
+            kFuzTool, kSourceFolderTitle, "\\*.xwm",
+            TEMBRIX_TRANSLATE_NOOP("BatchRun", "压包完成！"), fuzPacking(), "pack",
+            TEMBRIX_TRANSLATE_NOOP("BatchRun", "把每个 X.xwm 与它的 X.lip 打包成 X.fuz")},
         FolderBatchCommand{
             IDC_WAV_TO_XWM, TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有wav文件转换成xwm"),
             kXwmaConv, kSourceFolderTitle, "\\*.wav",
             TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有wav已全部转换成xwm格式！"), wavEncoding(),
-            "wav-to-xwm", "convert every X.wav to X.xwm at the bit rate of -b"},
+            "wav-to-xwm",
+            TEMBRIX_TRANSLATE_NOOP("BatchRun", "以 -b 的比特率把每个 X.wav 转换成 X.xwm")},
         FolderBatchCommand{
             IDC_DELETE_FUZ, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有fuz文件"),
             std::nullopt, kFolderTitle, "\\*.fuz", kDeletedText, deletion(), "delete-fuz",
-            "move every .fuz file to the trash (asks first; --yes answers)"},
+            TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                   "把每个 .fuz 文件移到回收站（先询问；--yes 代为回答）")},
         FolderBatchCommand{
             IDC_DELETE_WAV, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有wav文件"),
             std::nullopt, kFolderTitle, "\\*.wav", kDeletedText, deletion(), "delete-wav",
-            "move every .wav file to the trash (asks first; --yes answers)"},
+            TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                   "把每个 .wav 文件移到回收站（先询问；--yes 代为回答）")},
         FolderBatchCommand{
             IDC_DELETE_XWM, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有xwm文件"),
             std::nullopt, kFolderTitle, "\\*.xwm", kDeletedText, deletion(), "delete-xwm",
-            "move every .xwm file to the trash (asks first; --yes answers)"},
+            TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                   "把每个 .xwm 文件移到回收站（先询问；--yes 代为回答）")},
         FolderBatchCommand{
             IDC_DELETE_LIP, TEMBRIX_TRANSLATE_NOOP("BatchRun", "删除目录下所有lip文件"),
             std::nullopt, kFolderTitle, "\\*.lip", kDeletedText, deletion(), "delete-lip",
-            "move every .lip file to the trash (asks first; --yes answers)"},
+            TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                   "把每个 .lip 文件移到回收站（先询问；--yes 代为回答）")},
         FolderBatchCommand{
             IDC_AUDIO_TO_FUZ, TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有音频转换成fuz"),
             kXwmaConv, kSourceFolderTitle, "\\*.*",
             TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有音频已全部转换成fuz格式！"), audioToFuz(),
             "audio-to-fuz",
-            "convert every audio file X to X.fuz with X.lip (or an empty LIP block)"},
+            TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                   "把每个音频文件 X 与 X.lip（或空的 LIP 块）转换成 X.fuz")},
         FolderBatchCommand{
             IDC_AUDIO_TO_XWM, TEMBRIX_TRANSLATE_NOOP("BatchRun", "文件夹内所有音频转换成xwm"),
             kXwmaConv, kSourceFolderTitle, "\\*.*",
             TEMBRIX_TRANSLATE_NOOP("BatchRun", "目录下所有音频已全部转换成xwm格式！"), audioToXwm(),
-            "audio-to-xwm", "convert every audio file X (WAV, MP3, Ogg, FLAC, M4A...) to X.xwm"},
-        FolderBatchCommand{IDC_CHECK, TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查文件夹内所有文件"),
-                           kXwmaConv, kFolderTitle, "\\*.fuz",
-                           TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"), folderCheck(), "check",
-                           "report the facts and problems of every .fuz, .xwm, .wav and .lip file; "
-                           "changes nothing"},
+            "audio-to-xwm",
+            TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                   "把每个音频文件 X（WAV、MP3、Ogg、FLAC、M4A……）转换成 X.xwm")},
+        FolderBatchCommand{
+            IDC_CHECK, TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查文件夹内所有文件"), kXwmaConv,
+            kFolderTitle, "\\*.fuz", TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"),
+            folderCheck(), "check",
+            TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                   "报告每个 .fuz、.xwm、.wav 和 .lip 文件的情况与问题；"
+                                   "不做任何改动")},
     };
     return kCommands;
 }

@@ -14,8 +14,8 @@
 namespace tembrix::batch {
 
 // The constant description of one command. Texts are UTF-8 source texts of the context
-// kCommandTextContext, shown through `translate`; the script name and help are tembrix-cli's,
-// in English, and a row without a script name is left out of it.
+// kCommandTextContext, shown through `translate`, the script help too; the script name is
+// tembrix-cli's, fixed English, and a row without one is left out of it.
 struct FolderBatchCommand {
     std::uint16_t buttonId;
     const char* caption;  // the button's caption, which names the command to the user

@@ -116,7 +116,8 @@ bool ConsoleUserInterface::confirm(const std::string& text) {
     if (answerYes_) return true;
     if (!platform::isTerminal(platform::ConsoleStream::Input)) {
         refused_ = true;
-        writeError("tembrix-cli: nobody to ask at a terminal; deleting needs --yes\n");
+        writeError("tembrix-cli: " +
+                   batch::translate("ConsoleRun", "没有终端可以询问；要继续，请加上 --yes") + "\n");
         return false;
     }
     writeError(text + " [y/N] ");

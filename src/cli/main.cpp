@@ -22,8 +22,12 @@ namespace {
 using namespace tembrix;
 
 int usageError(const std::string& reason) {
-    platform::writeText(platform::ConsoleStream::Error,
-                        "tembrix-cli: " + reason + " (tembrix-cli --help shows the usage)\n");
+    platform::writeText(
+        platform::ConsoleStream::Error,
+        "tembrix-cli: " +
+            batch::fillIn(batch::translate("ConsoleRun", "%1（tembrix-cli --help 显示用法）"),
+                          {reason}) +
+            "\n");
     return 2;
 }
 
@@ -48,7 +52,8 @@ void printMessages(const std::vector<platform::Message>& messages, bool ranThrou
 int run(const cli::ScriptOptions& options, std::string& report) {
     std::error_code error;
     if (!std::filesystem::is_directory(options.folder, error))
-        return usageError("'" + platform::utf8FromPath(options.folder).append("' is not a folder"));
+        return usageError(batch::fillIn(batch::translate("ConsoleRun", "“%1”不是文件夹"),
+                                        {platform::utf8FromPath(options.folder)}));
     platform::MemorySettingsStore settings;
     batch::UserChoices choices(settings);
     choices.setIncludeSubfolders(options.recursive);

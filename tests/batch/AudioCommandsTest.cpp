@@ -86,7 +86,7 @@ TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
 
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].rfind(
-                  "找到 8 个 音频 文件：成功 4 个，失败 3 个。\n运行已结束，但有文件失败。\n"
+                  "找到 8 个音频文件：成功 4 个，失败 3 个。\n运行已结束，但有文件失败。\n"
                   "3 条语音没有 .lip，以空的 LIP 块打包。\n"
                   "1 个输入有同名的更好来源，未转换，都列在详情中。\n",
                   0),
@@ -97,8 +97,8 @@ TEST_F(AudioCommandsTest, AudioToFuzPacksEveryLineWithOrWithoutItsLip) {
         << details;
     EXPECT_NE(details.find("Clash.m4a：与 clash.mp3 同名，两个都未转换"), std::string::npos);
     EXPECT_NE(details.find("best.ogg：未转换：同名的 best.flac 是更好的来源"), std::string::npos);
-    EXPECT_NE(details.find("notes.mp3：Error: "), std::string::npos);
-    EXPECT_NE(details.find("not audio that can be read"), std::string::npos);
+    EXPECT_NE(details.find("notes.mp3：错误："), std::string::npos);
+    EXPECT_NE(details.find("不是可以读取的音频"), std::string::npos);
     EXPECT_NE(details.find("farewell.ogg：没有 .lip，以空的 LIP 块打包"), std::string::npos);
     EXPECT_NE(details.find("packed.xwm：没有 .lip，以空的 LIP 块打包"), std::string::npos);
 
@@ -124,9 +124,9 @@ TEST_F(AudioCommandsTest, AudioToXwmEncodesOrKeepsXwma) {
     ScriptedUserInterface ui(folder.path());
     run(kAudioToXwm, ui);
     EXPECT_EQ(ui.messages, std::vector<std::string>{"目录下所有音频已全部转换成xwm格式！\n"
-                                                    "找到 2 个 音频 文件：成功 2 个，失败 0 个。\n"
+                                                    "找到 2 个音频文件：成功 2 个，失败 0 个。\n"
                                                     "工具对 2 个文件有提示，都列在详情中。"});
-    EXPECT_NE(ui.details[0].find("ready.xwm：Note: ready.xwm: already an xWMA file; left as it is"),
+    EXPECT_NE(ui.details[0].find("ready.xwm：提示：ready.xwm：已是 xWMA 文件；保持原样"),
               std::string::npos)
         << ui.details[0];
     EXPECT_EQ(readFile(folder / "ready.xwm"), xwma);
@@ -148,7 +148,7 @@ TEST_F(AudioCommandsTest, AFolderWorkedBeforeConvertsEveryLineAgain) {
     run(kAudioToXwm, again);
     ASSERT_EQ(again.messages.size(), 1u);
     EXPECT_EQ(again.messages[0].rfind("目录下所有音频已全部转换成xwm格式！\n"
-                                      "找到 4 个 音频 文件：成功 2 个，失败 0 个。\n"
+                                      "找到 4 个音频文件：成功 2 个，失败 0 个。\n"
                                       "2 个输入有同名的更好来源，未转换，都列在详情中。",
                                       0),
               0u)
@@ -159,7 +159,7 @@ TEST_F(AudioCommandsTest, AFolderWorkedBeforeConvertsEveryLineAgain) {
     ScriptedUserInterface packed(folder.path());
     run(kAudioToFuz, packed);
     ASSERT_EQ(packed.messages.size(), 1u);
-    EXPECT_NE(packed.messages[0].find("找到 4 个 音频 文件：成功 2 个，失败 0 个。"),
+    EXPECT_NE(packed.messages[0].find("找到 4 个音频文件：成功 2 个，失败 0 个。"),
               std::string::npos)
         << packed.messages[0];
     EXPECT_EQ(readFile(folder / "one.fuz").substr(12, 10), "lip of one");

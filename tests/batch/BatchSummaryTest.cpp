@@ -81,7 +81,7 @@ TEST(BatchSummary, AudioLinesCountThoseWithoutALipAndWhatTheLoudnessReached) {
     facts.loudnessTarget = -16;
     const platform::Message message = summaryOf(facts);
     EXPECT_EQ(message.text,
-              "目录下所有音频已全部转换成fuz格式！\n找到 3 个 音频 文件：成功 3 个，失败 0 个。\n"
+              "目录下所有音频已全部转换成fuz格式！\n找到 3 个音频文件：成功 3 个，失败 0 个。\n"
               "2 条语音没有 .lip，以空的 LIP 块打包。\n"
               "响度均衡（目标 -16 LUFS）：2 条语音达到目标（相差不超过 0.5 LU），增益从 -3.2 dB 到 "
               "+7.5 dB。\n"
@@ -110,8 +110,8 @@ TEST(BatchSummary, NoticesOfADoneRunAreCountedAndListedWithoutAWarning) {
               "目录下所有wav已全部转换成xwm格式！\n找到 3 个 .wav 文件：成功 3 个，失败 0 个。\n"
               "工具对 2 个文件有提示，都列在详情中。");
     EXPECT_EQ(message.details,
-              "a.wav：Note: a.wav: resampling\na.wav：Note: a.wav: mixed down\n"
-              "c.wav：Note: c.wav: resampling");
+              "a.wav：提示：a.wav：resampling\na.wav：提示：a.wav：mixed down\n"
+              "c.wav：提示：c.wav：resampling");
     EXPECT_FALSE(message.warning);
 }
 

@@ -26,6 +26,9 @@ TEST(CheckReportCsv, CellsThatASpreadsheetWouldRunAreWrittenAsText) {
         {"e2.wav", "\tError: x", "e2.wav", "\"'\tError: x\""},
         {"e3.wav", "\rError: x", "e3.wav", "\"'\rError: x\""},
         {"e4.wav", "Error: -1", "e4.wav", "Error: -1"},
+        // A tool's line is in the interface's language, Chinese here.
+        {"e5.wav", "Error: e5.wav: the file holds no audio samples", "e5.wav",
+         "错误：e5.wav：文件中没有音频采样"},
     };
     std::vector<std::filesystem::path> names;
     for (const auto& c : cases) names.emplace_back(c.file);

@@ -123,7 +123,7 @@ TEST_F(RunFolderBatchTest, AFailedFileNamedWithALineBreakKeepsItsOneLine) {
     ScriptedUserInterface ui(folder.path());
     run(IDC_UNPACK_FUZ, ui);
     ASSERT_EQ(ui.details.size(), 1u);
-    EXPECT_EQ(ui.details[0].rfind("\"bad\\nname.fuz\"：Error: FUZ-File 'bad\\nname.fuz'", 0), 0u)
+    EXPECT_EQ(ui.details[0].rfind("\"bad\\nname.fuz\"：错误：FUZ 文件“bad\\nname.fuz”", 0), 0u)
         << ui.details[0];
     EXPECT_EQ(ui.details[0].find('\n'), std::string::npos) << ui.details[0];
     EXPECT_EQ(readFile(folder / "good.xwm"), "xwm");
@@ -153,7 +153,7 @@ TEST_F(RunFolderBatchTest, PackReportsAnXwmWithoutItsLipAndPacksTheRest) {
     EXPECT_EQ(ui.messages[0],
               "找到 2 个 .xwm 文件：成功 1 个，失败 1 "
               "个。\n运行已结束，但有文件失败。\n每个失败的文件及其原因都列在详情中。");
-    EXPECT_EQ(ui.details[0].rfind("lonely.xwm：Error: Specified LIP-File", 0), 0u) << ui.details[0];
+    EXPECT_EQ(ui.details[0].rfind("lonely.xwm：错误：指定的 LIP 文件", 0), 0u) << ui.details[0];
     EXPECT_TRUE(ui.warnings[0]);
     EXPECT_EQ(readFile(folder / "good.fuz"), fuzOf("lips", "audio"));
     EXPECT_FALSE(std::filesystem::exists(folder / "lonely.fuz"));
@@ -564,14 +564,16 @@ TEST_F(RunFolderBatchTest, ARunThatFindsNothingSaysOnlyThatWithTheCounts) {
         TempFolder voices;
         std::filesystem::create_directory(voices / "sub");
         writeFile(voices / "sub" / ("x" + std::string(command.searchedExtensions().front())), "x");
-        const std::string kind = command.work.filesSearched(command.extension());
+        // The Chinese word "音频" stands without spaces, extensions with them.
+        std::string kind = command.work.filesSearched(command.extension());
+        if (kind != "音频") kind = " " + kind + " ";
         ScriptedUserInterface ui(voices.path());
         RunFolderBatch(command, ui, {programDirectory.path(), 2});
         EXPECT_EQ(ui.messages,
-                  std::vector<std::string>{"文件夹“" + voices.path().string() + "”中没有 " + kind +
-                                           " 文件。\n它的子文件夹中有 1 个 " + kind +
-                                           " 文件，勾选“包括子文件夹”即可包括它们。\n找到 0 个 " +
-                                           kind + " 文件：成功 0 个，失败 0 个。"});
+                  std::vector<std::string>{"文件夹“" + voices.path().string() + "”中没有" + kind +
+                                           "文件。\n它的子文件夹中有 1 个" + kind +
+                                           "文件，勾选“包括子文件夹”即可包括它们。\n找到 0 个" +
+                                           kind + "文件：成功 0 个，失败 0 个。"});
         EXPECT_EQ(ui.warnings, std::vector<bool>{false});
         EXPECT_TRUE(ui.questions.empty());
         EXPECT_TRUE(programDirectoryIsEmpty());
@@ -658,7 +660,7 @@ TEST_F(TrashRunTest, NamesAreBytesFromTheSearchToTheTrashAndTheSummary) {
     RunFolderBatch(commandForButton(1000), unpack, {programDirectory.path(), 2});
     EXPECT_EQ(readFile(voices / "c\xFF.lip"), "lip");
     // The tool's own line names the file too, escaped the same way.
-    EXPECT_NE(unpack.details[0].find("d\\xFF.fuz：Error: FUZ-File 'd\\xFF.fuz'"), std::string::npos)
+    EXPECT_NE(unpack.details[0].find("d\\xFF.fuz：错误：FUZ 文件“d\\xFF.fuz”"), std::string::npos)
         << unpack.details[0];
     std::filesystem::remove(voices / "c\xFF.lip");
 
@@ -881,7 +883,7 @@ TEST_F(RunFolderBatchTest, FilesOfAFolderThatCannotBeEnteredFailWithTheSystemsRe
     EXPECT_NE(shown.find("找到 2 个 .xwm 文件：成功 0 个，失败 2 个。"), std::string::npos)
         << shown;
     for (const std::string name : {"a.xwm", "b.xwm"})
-        EXPECT_EQ(lineAbout(shown, name), name + "：Permission denied") << shown;
+        EXPECT_EQ(lineAbout(shown, name), name + "：权限不够") << shown;
     EXPECT_TRUE(programDirectoryIsEmpty());
 }
 
@@ -896,7 +898,7 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
     writeFile(folder / "fine.wav", toneWav(1, 11025, 2000));
     writeFile(folder / "new\nline.wav", "no wave");
     std::filesystem::create_symlink("missing.wav", folder / "gone.wav");
-    const std::string resampling = "Hz to 22050 Hz, the nearest rate that carries 32000 bit/s";
+    const std::string resampling = "这是能承载 32000 bit/s 的最近采样率";
 
     ScriptedUserInterface ui(folder.path());
     run(1003, ui);
@@ -906,17 +908,18 @@ TEST_F(RunFolderBatchTest, ReasonsAreTheToolsErrorLinesAndNoticesTravelApart) {
         << ui.messages[0];
     const std::string& details = ui.details[0];
     const std::string terror = lineAbout(details, "terror.wav");
-    EXPECT_EQ(terror.rfind("terror.wav：Error: ", 0), 0u) << details;
+    EXPECT_EQ(terror.rfind("terror.wav：错误：", 0), 0u) << details;
     EXPECT_NE(terror.find("read-only"), std::string::npos) << details;
-    EXPECT_NE(details.find("\"new\\nline.wav\"：Error: new\\nline.wav"
-                           ": not audio that can be read (its bytes are none of WAV, xWMA, MP3, "
-                           "Ogg Vorbis or Opus, FLAC, MP4/M4A or AAC)"),
+    EXPECT_NE(details.find("\"new\\nline.wav\"：错误：new\\nline.wav"
+                           "：不是可以读取的音频（它的字节不属于 WAV、xWMA、MP3、Ogg Vorbis 或 "
+                           "Opus、FLAC、MP4/M4A、AAC 中的任何一种）"),
               std::string::npos)
         << details;
     EXPECT_EQ(lineAbout(details, "gone.wav"), "gone.wav：是指向不存在的文件的链接，未处理");
     const std::size_t lastFailure = details.find("gone.wav：");
     for (const char* name : {"fine.wav", "terror.wav"}) {
-        const std::string note = std::string(name) + "：Note: " + name + ": resampling 11025 ";
+        const std::string note =
+            std::string(name) + "：提示：" + name + "：已把 11025 Hz 重采样为 22050 Hz";
         const std::size_t at = details.find(note);
         ASSERT_NE(at, std::string::npos) << details;
         EXPECT_GT(at, lastFailure) << details;

@@ -55,6 +55,23 @@ std::string toneWave(double seconds, std::uint16_t bits = 16, std::uint16_t chan
     return file;
 }
 
+// A 16-bit mono WAV header at `rate` that announces `frames` samples, followed by them.
+std::string waveAt(std::uint32_t rate, std::uint32_t frames) {
+    std::string file = "RIFF";
+    putLittle(file, 36 + 2 * frames, 4);
+    file += "WAVEfmt ";
+    putLittle(file, 16, 4);
+    putLittle(file, 1, 2);
+    putLittle(file, 1, 2);
+    putLittle(file, rate, 4);
+    putLittle(file, rate * 2, 4);
+    putLittle(file, 2, 2);
+    putLittle(file, 16, 2);
+    file += "data";
+    putLittle(file, 2 * frames, 4);
+    return file + std::string(2 * frames, '\x10');
+}
+
 std::vector<QJsonObject> jsonObjects(const std::string& lines) {
     std::vector<QJsonObject> objects;
     for (const QString& line : QString::fromStdString(lines).split('\n', Qt::SkipEmptyParts)) {
@@ -120,6 +137,41 @@ TEST_F(CliRunTest, ExitStatusFollowsTheOutcome) {
     EXPECT_NE(help.standardOutput.find("delete-lip"), std::string::npos);
 }
 
+// An option that would change nothing is refused before anything is written, in the user's
+// language, and `--option=value` is taken as `--option value` is.
+TEST_F(CliRunTest, AnOptionThatDoesNotFitTheCommandIsAUsageError) {
+    writeFile(voice / "line.wav", toneWave(0.3));
+    const auto folder = path(voice.path());
+    const struct {
+        const char* locale;
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {"C",
+         {"wav-to-xwm", folder, "--loudness", "-16"},
+         "tembrix-cli: option --loudness has no effect on wav-to-xwm; the commands that take it: "
+         "audio-to-fuz, audio-to-xwm (tembrix-cli --help shows the usage)\n"},
+        {"zh_CN.UTF-8",
+         {"wav-to-xwm", folder, "--loudness=-16"},
+         "tembrix-cli: 选项 --loudness 对 wav-to-xwm 不起作用；接受它的命令：audio-to-fuz、"
+         "audio-to-xwm（tembrix-cli --help 显示用法）\n"},
+        {"zh_CN.UTF-8",
+         {"convert", folder},
+         "tembrix-cli: 未知命令“convert”（tembrix-cli --help 显示用法）\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const auto run = runCli(c.arguments, home.path(), {.locale = c.locale});
+        EXPECT_EQ(run.exitStatus, 2);
+        EXPECT_EQ(run.standardError, c.reason);
+        EXPECT_EQ(run.standardOutput, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(voice / "line.xwm"));
+    const auto encoded = runCli({"wav-to-xwm", folder, "--bitrate=48000"}, home.path());
+    EXPECT_EQ(encoded.exitStatus, 0) << encoded.standardError;
+    EXPECT_TRUE(std::filesystem::exists(voice / "line.xwm"));
+}
+
 // The texts are Chinese for a Chinese locale and English for any other.
 TEST_F(CliRunTest, TheSummarySpeaksTheUsersLanguage) {
     writeFile(voice / "line.wav", toneWave(0.5));
@@ -137,6 +189,77 @@ TEST_F(CliRunTest, TheSummarySpeaksTheUsersLanguage) {
         EXPECT_EQ(run.exitStatus, 0) << run.standardError;
         EXPECT_NE(run.standardOutput.find(c.summary), std::string::npos)
             << c.locale << ": " << run.standardOutput;
+    }
+}
+
+// Words that may stand in a Chinese text: the names of files and formats, problem codes, units
+// and the console's options. Everything else made of Latin letters is English left over.
+std::vector<std::string> englishWordsIn(std::string text, const std::set<std::string>& names) {
+    for (const auto& name : names)
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at))
+            text.replace(at, name.size(), " ");
+    static const std::set<std::string> allowed{
+        "WAV",    "wav",  "xWMA", "XWMA", "xwm",     "XWM",  "RIFF", "MP3", "mp3",  "Ogg", "ogg",
+        "Vorbis", "Opus", "FLAC", "flac", "MP4",     "M4A",  "AAC",  "PCM", "WMA",  "Pro", "LIP",
+        "lip",    "FUZ",  "FUZE", "fuz",  "fmt",     "data", "dpds", "Hz",  "LUFS", "LU",  "dB",
+        "dBFS",   "dBTP", "bit",  "GiB",  "tembrix", "cli",  "help", "yes", "json"};
+    std::vector<std::string> left;
+    std::string word;
+    const auto endWord = [&] {
+        // A problem code such as "xwm-bad-header" is fixed English, as in the JSON.
+        const bool code = word.find('-') != std::string::npos;
+        if (word.size() > 1 && !code && !allowed.contains(word)) left.push_back(word);
+        word.clear();
+    };
+    for (const char c : text) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (letter || (!word.empty() && (c == '-' || (c >= '0' && c <= '9'))))
+            word += c;
+        else
+            endWord();
+    }
+    endWord();
+    return left;
+}
+
+// Every command, run in Chinese over good files and damaged ones, says everything in Chinese:
+// the summaries, their details, the tools' errors and notes, the questions at the console.
+TEST_F(CliRunTest, AChineseRunOfEveryCommandLeavesNoEnglish) {
+    {
+        TempFolder source;
+        writeFile(source / "master.wav", toneWave(0.5));
+        ASSERT_EQ(runCli({"wav-to-xwm", path(source.path())}, home.path()).exitStatus, 0);
+        const std::string xwm = readFile(source / "master.xwm");
+        writeFile(voice / "bare.fuz", xwm);
+        writeFile(voice / "short.xwm", xwm.substr(0, 40));
+    }
+    writeFile(voice / "line.wav", toneWave(0.3));
+    writeFile(voice / "line.lip", "LIP");
+    writeFile(voice / "stereo.wav", toneWave(0.3, 16, 2));
+    writeFile(voice / "empty.wav", waveAt(44100, 0));
+    writeFile(voice / "slow.wav", waveAt(1, 2));
+    writeFile(voice / "bad.mp3", "not audio at all");
+    writeFile(voice / "lone.lip", "LIP");
+    writeFile(voice / "twin.mp3", "not audio");
+    writeFile(voice / "twin.ogg", "not audio");
+    const auto folder = path(voice.path());
+    std::set<std::string> names{folder};
+    const char* commands[] = {"check",      "audio-to-xwm", "audio-to-fuz", "unpack",
+                              "xwm-to-wav", "pack",         "wav-to-xwm",   "check",
+                              "delete-fuz", "delete-wav",   "delete-xwm",   "delete-lip"};
+    for (const char* command : commands) {
+        SCOPED_TRACE(command);
+        for (const auto& entry : std::filesystem::directory_iterator(voice.path())) {
+            names.insert(entry.path().filename().string());
+            names.insert(entry.path().stem().string());
+        }
+        names.insert(command);
+        std::vector<std::string> arguments{command, folder};
+        if (std::string_view(command) != "check") arguments.push_back("--yes");
+        const auto run = runCli(arguments, home.path(), {.locale = "zh_CN.UTF-8"});
+        EXPECT_LE(run.exitStatus, 1) << run.standardError;
+        const std::string said = run.standardOutput + run.standardError;
+        EXPECT_EQ(englishWordsIn(said, names), std::vector<std::string>{}) << said;
     }
 }
 

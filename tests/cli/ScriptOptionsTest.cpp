@@ -1,16 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "batch/FolderBatchCommand.h"
+#include "batch/TextLookup.h"
 #include "cli/JsonText.h"
 #include "cli/ProgressLine.h"
 #include "cli/ScriptOptions.h"
 #include "platform/EncodedSurrogate.h"
+#include "text/EnglishText.h"
 
 namespace tembrix::cli {
 namespace {
+
+std::string englishLookup(const char* context, const char* source) {
+    const char* english = text::englishText(context, source);
+    return english != nullptr ? english : source;
+}
+
+// The texts as an English console shows them; a test of the Chinese ones takes the lookup out.
+class EnglishTexts : public ::testing::Environment {
+  public:
+    void SetUp() override { batch::setTextLookup(&englishLookup); }
+};
+const auto* const kEnglishTexts = ::testing::AddGlobalTestEnvironment(new EnglishTexts);
 
 std::optional<ScriptOptions> parsed(const std::vector<std::string>& arguments, std::string& error) {
     return parseScriptOptions(arguments, error);
@@ -28,7 +44,9 @@ TEST(ScriptOptions, EveryNamedCommandOfTheTableIsReachableAndListed) {
         EXPECT_EQ(options->command, command);
         EXPECT_NE(usage.find(std::string("  ") + command->scriptName + " "), std::string::npos)
             << command->scriptName;
-        EXPECT_NE(usage.find(command->scriptHelp), std::string::npos) << command->scriptName;
+        EXPECT_NE(usage.find(batch::translate(batch::kCommandTextContext, command->scriptHelp)),
+                  std::string::npos)
+            << command->scriptName;
     }
 }
 
@@ -89,6 +107,128 @@ TEST(ScriptOptions, UsageErrorsSayWhatIsWrong) {
     }
     std::string error;
     EXPECT_TRUE(parsed({"check", "/v", "--help"}, error)->showHelp);
+}
+
+// Every option on every command: taken where it has an effect, refused with a usage error that
+// names the commands that take it everywhere else.
+TEST(ScriptOptions, AnOptionIsTakenOnlyByTheCommandsItHasAnEffectOn) {
+    const std::set<std::string> audio{"audio-to-fuz", "audio-to-xwm"};
+    const std::set<std::string> encoding{"wav-to-xwm", "audio-to-fuz", "audio-to-xwm"};
+    const std::set<std::string> tools{"unpack",       "xwm-to-wav",   "pack", "wav-to-xwm",
+                                      "audio-to-fuz", "audio-to-xwm", "check"};
+    std::set<std::string> every, asking;
+    for (const auto* command : batch::scriptCommands()) every.insert(command->scriptName);
+    asking = every;
+    asking.erase("check");
+    const struct {
+        std::vector<std::string> option;
+        std::set<std::string> takenBy;
+    } cases[] = {
+        {{"-r"}, every},
+        {{"--recursive"}, every},
+        {{"--json"}, every},
+        {{"-b", "48000"}, encoding},
+        {{"--bitrate=48000"}, encoding},
+        {{"-j", "2"}, tools},
+        {{"--jobs=2"}, tools},
+        {{"--yes"}, asking},
+        {{"--mono"}, audio},
+        {{"--no-mono"}, audio},
+        {{"--loudness", "-16"}, audio},
+        {{"--loudness", "-16", "--limit"}, audio},
+        {{"--trim", "0.25"}, audio},
+        {{"--denoise"}, audio},
+    };
+    for (const auto& c : cases) {
+        std::string names;
+        for (const auto* command : batch::scriptCommands()) {
+            if (c.takenBy.contains(command->scriptName))
+                names += (names.empty() ? "" : ", ") + std::string(command->scriptName);
+        }
+        for (const auto* command : batch::scriptCommands()) {
+            SCOPED_TRACE(std::string(command->scriptName) + " " + c.option.front());
+            std::vector<std::string> arguments{command->scriptName, "/voice"};
+            arguments.insert(arguments.end(), c.option.begin(), c.option.end());
+            std::string error;
+            const auto options = parsed(arguments, error);
+            if (c.takenBy.contains(command->scriptName)) {
+                EXPECT_TRUE(options) << error;
+                continue;
+            }
+            EXPECT_FALSE(options);
+            const std::string spelling = c.option.front().substr(0, c.option.front().find('='));
+            EXPECT_EQ(error, "option " + spelling + " has no effect on " + command->scriptName +
+                                 "; the commands that take it: " + names);
+        }
+    }
+}
+
+TEST(ScriptOptions, AValueFollowsItsOptionOrStandsAfterAnEqualsSign) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* error;  // null where the line is taken
+    } cases[] = {
+        {{"audio-to-fuz", "/v", "--bitrate=48000", "--jobs=3", "--loudness=-16", "--trim=0.25"},
+         nullptr},
+        {{"audio-to-fuz", "/v", "--loudness=-16", "--limit"}, nullptr},
+        {{"audio-to-fuz", "/v", "--bitrate="}, "bit rate '' is not one of"},
+        {{"audio-to-fuz", "/v", "--bitrate=44100"}, "bit rate '44100' is not one of"},
+        {{"audio-to-fuz", "/v", "--loudness=-20"}, "loudness '-20' is not one of"},
+        {{"audio-to-fuz", "/v", "--trim=0.3"}, "pad '0.3' is not one of"},
+        {{"check", "/v", "--json=yes"}, "option --json takes no value"},
+        {{"audio-to-fuz", "/v", "--mono=1"}, "option --mono takes no value"},
+        {{"check", "/v", "--fast=1"}, "unknown option '--fast=1'"},
+        {{"check", "/v", "-j=2"}, "unknown option '-j=2'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.back());
+        std::string error;
+        const auto options = parsed(c.arguments, error);
+        if (c.error == nullptr) {
+            ASSERT_TRUE(options) << error;
+            continue;
+        }
+        EXPECT_FALSE(options);
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+    std::string error;
+    const auto options = parsed(
+        {"audio-to-xwm", "/v", "--bitrate=48000", "--jobs=3", "--loudness=-18", "--trim=0.1"},
+        error);
+    ASSERT_TRUE(options) << error;
+    EXPECT_EQ(options->bitRate, 48000);
+    EXPECT_EQ(options->jobs, 3u);
+    EXPECT_EQ(options->loudnessTarget, -18);
+    EXPECT_EQ(options->trimPad, 100);
+}
+
+// A Chinese console reads the usage errors and the help in Chinese: no English sentence left,
+// only the command and option names, which are the same in both.
+TEST(ScriptOptions, AChineseConsoleReadsTheUsageAndItsErrorsInChinese) {
+    batch::setTextLookup(nullptr);
+    const struct {
+        std::vector<std::string> arguments;
+        const char* reason;
+    } cases[] = {
+        {{}, "没有给出命令"},
+        {{"convert", "/v"}, "未知命令“convert”"},
+        {{"check", "/v", "--mono"},
+         "选项 --mono 对 check 不起作用；接受它的命令：audio-to-fuz、audio-to-xwm"},
+        {{"wav-to-xwm", "/v", "--bitrate=1"},
+         "比特率“1”不是 20000, 32000, 48000, 64000, 96000, 160000, 192000 之一"},
+        {{"check", "/v", "--json=1"}, "选项 --json 不带值"},
+        {{"audio-to-fuz", "/v", "--limit"}, "--limit 需要 --loudness"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parsed(c.arguments, error));
+        EXPECT_EQ(error, c.reason);
+    }
+    const std::string usage = usageText();
+    for (const char* english : {"Usage", "Options", "search the", "bit rate", "default", "print"})
+        EXPECT_EQ(usage.find(english), std::string::npos) << english << " in\n" << usage;
+    EXPECT_NE(usage.find("-b, --bitrate N"), std::string::npos) << usage;
+    batch::setTextLookup(&englishLookup);
 }
 
 TEST(JsonText, EscapesAndKeepsEveryLineValid) {

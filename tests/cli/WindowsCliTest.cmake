@@ -57,4 +57,45 @@ run_cli(2 delete-lip "${folder}")
 if(NOT EXISTS "${FOLDER}/stray.lip")
     message(FATAL_ERROR "a refused delete removed stray.lip")
 endif()
+
+# An option that has no effect on its command is a usage error; a value may follow an equals
+# sign.
+set(error_out "")
+execute_process(COMMAND ${RUN} ${CLI} unpack "${folder}" --loudness -16 RESULT_VARIABLE status
+                OUTPUT_VARIABLE out ERROR_VARIABLE error_out)
+if(NOT status EQUAL 2 OR NOT error_out MATCHES "option --loudness has no effect on unpack")
+    message(FATAL_ERROR "unpack --loudness: status ${status}\n${error_out}")
+endif()
+run_cli(0 wav-to-xwm "${folder}" --bitrate=48000)
+
+# Under a Chinese interface language the help, the usage errors and the tools' errors in the
+# summary are Chinese. Wine takes the language from the Unix locale, made here for the test.
+find_program(LOCALEDEF localedef)
+set(locales "${FOLDER}-locales")
+if(LOCALEDEF AND EXISTS /usr/share/i18n/locales/zh_CN)
+    file(MAKE_DIRECTORY "${locales}")
+    execute_process(COMMAND ${LOCALEDEF} -c -i zh_CN -f UTF-8 "${locales}/zh_CN.UTF-8"
+                    RESULT_VARIABLE made OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(NOT EXISTS "${locales}/zh_CN.UTF-8")
+    message(STATUS "no zh_CN.UTF-8 locale to be made: the Chinese console is not tested")
+else()
+    set(chinese ${CMAKE_COMMAND} -E env LOCPATH=${locales} TEMBRIX_WINE_LOCALE=zh_CN.UTF-8 ${RUN})
+    execute_process(COMMAND ${chinese} ${CLI} --help OUTPUT_VARIABLE out ERROR_QUIET)
+    if(NOT out MATCHES "用法：tembrix-cli" OR out MATCHES "Usage|Options|print")
+        message(FATAL_ERROR "the Chinese help is not Chinese:\n${out}")
+    endif()
+    execute_process(COMMAND ${chinese} ${CLI} check "${folder}" --mono RESULT_VARIABLE status
+                    OUTPUT_QUIET ERROR_VARIABLE error_out)
+    if(NOT status EQUAL 2 OR NOT error_out MATCHES "选项 --mono 对 check 不起作用")
+        message(FATAL_ERROR "check --mono in Chinese: status ${status}\n${error_out}")
+    endif()
+    execute_process(COMMAND ${chinese} ${CLI} xwm-to-wav "${folder}" RESULT_VARIABLE status
+                    OUTPUT_VARIABLE out ERROR_QUIET)
+    if(NOT out MATCHES "broken.xwm：错误：broken.xwm：不是 xWMA 文件（没有 RIFF XWMA 头）"
+       OR out MATCHES "Error|not an")
+        message(FATAL_ERROR "the tool's error is not Chinese (status ${status}):\n${out}")
+    endif()
+endif()
+file(REMOVE_RECURSE "${locales}")
 file(REMOVE_RECURSE "${FOLDER}")

@@ -204,7 +204,7 @@ class MainDialogTest : public QObject {
         QCOMPARE(ui.messages.size(), std::size_t(1));
         const QString message = QString::fromStdString(ui.messages[0]);
         if (!command.deletes()) {
-            QVERIFY2(message.startsWith(QStringLiteral("文件夹“%1”中没有 ").arg(folder.path())),
+            QVERIFY2(message.startsWith(QStringLiteral("文件夹“%1”中没有").arg(folder.path())),
                      qPrintable(message));
             return;
         }
@@ -333,7 +333,7 @@ class MainDialogTest : public QObject {
         QCOMPARE(ui.messages.size(), std::size_t(1));
         const QString message = QString::fromStdString(ui.messages[0]);
         QVERIFY2(message.startsWith(QStringLiteral("目录下所有音频已全部转换成fuz格式！\n"
-                                                   "找到 1 个 音频 文件：成功 1 个，失败 0 个。\n"
+                                                   "找到 1 个音频文件：成功 1 个，失败 0 个。\n"
                                                    "1 条语音没有 .lip，以空的 LIP 块打包。\n"
                                                    "响度均衡（目标 -16 LUFS）：1 条语音达到目标")),
                  qPrintable(message));
