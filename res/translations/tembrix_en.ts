@@ -421,6 +421,38 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <source>找到 %1 个文件：检查了 %2 个，其中 %3 个有问题；%4 个无法检查，%5 个中途停止，%6 个未开始。</source>
         <translation>Found %1 file(s): %2 checked, %3 of them with problems; %4 could not be checked, %5 skipped, %6 not started.</translation>
     </message>
+    <message>
+        <source>这个 .fuz 文件里是单独的 xWMA 音频，不是 FUZ 容器，解包会失败。请把它改名为 .xwm，再和它的 lip 一起打包。</source>
+        <translation>This .fuz file holds bare xWMA audio, not a FUZ container, so unpacking fails. Rename it to .xwm and pack it with its lip.</translation>
+    </message>
+    <message>
+        <source>这个 .fuz 文件里是 WAV 音频，不是 FUZ 容器，解包会失败。请把它改名为 .wav，再转换成 fuz。</source>
+        <translation>This .fuz file holds WAV audio, not a FUZ container, so unpacking fails. Rename it to .wav and convert it to fuz.</translation>
+    </message>
+    <message>
+        <source>这个文件里是 FUZ 容器，扩展名却不是 .fuz，转换命令无法读取它。请把它改名为 .fuz。</source>
+        <translation>This file holds a FUZ container but is not named .fuz, so the converting commands cannot read it. Rename it to .fuz.</translation>
+    </message>
+    <message>
+        <source>WAV 数据的末尾不是完整的采样帧，文件被截断或已损坏，无法转换。请重新导出这个 WAV。</source>
+        <translation>The WAV data ends in part of a sample frame: the file is cut short or damaged and cannot be converted. Export this WAV again.</translation>
+    </message>
+    <message>
+        <source>音频的采样率不在 4000 到 384000 Hz 之间，无法转换。请以常用的采样率（如 44100 Hz）重新导出。</source>
+        <translation>The audio&apos;s sample rate is outside 4000 to 384000 Hz, so it cannot be converted. Export it again at a common rate such as 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>音频的声道数超过 64，无法转换。请重新导出为单声道或立体声。</source>
+        <translation>The audio has more than 64 channels, so it cannot be converted. Export it again as mono or stereo.</translation>
+    </message>
+    <message>
+        <source>音频里没有任何采样，无法转换。请重新导出这个文件。</source>
+        <translation>The audio holds no samples, so it cannot be converted. Export this file again.</translation>
+    </message>
+    <message>
+        <source>音频无法读取或解码（格式不受支持，或头部、数据已损坏），无法转换。请重新导出这个文件。</source>
+        <translation>The audio cannot be read or decoded (an unsupported format, or a damaged header or data), so it cannot be converted. Export this file again.</translation>
+    </message>
 </context>
 <context>
     <name>ConsoleRun</name>

@@ -1,0 +1,25 @@
+#include "xwmaconv/check/CheckAudio.h"
+
+#include "checkreport/ProblemCode.h"
+#include "xwmaconv/pipeline/InputAudio.h"
+
+namespace tembrix::xwmaconv {
+
+void checkAudio(const std::filesystem::path& file, std::uint64_t payloadBytes,
+                checkreport::FileReport& report) {
+    try {
+        const auto facts = pipeline::readInputAudio(file);
+        report.sampleRate = static_cast<std::uint32_t>(facts.sampleRate);
+        report.channels = static_cast<std::uint32_t>(facts.channels);
+        const double seconds = static_cast<double>(facts.frames) / facts.sampleRate;
+        report.seconds = seconds;
+        report.bitRate =
+            static_cast<std::uint32_t>(static_cast<double>(payloadBytes) * 8 / seconds + 0.5);
+    } catch (const pipeline::InputRefusal& refusal) {
+        report.problems.emplace_back(refusal.code());
+    } catch (const std::runtime_error&) {
+        report.problems.emplace_back(checkreport::problem::kAudioUnreadable);
+    }
+}
+
+}  // namespace tembrix::xwmaconv
