@@ -220,10 +220,6 @@ There is no trash here; they cannot be restored.</translation>
         <translation>There is no .lip file of the same name beside it, so it cannot be packed into a fuz. Make its lip file.</translation>
     </message>
     <message>
-        <source>旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 .lip。</source>
-        <translation>There is no audio of the same name beside it (.xwm, .wav or .fuz). Add the audio, or delete the stray .lip.</translation>
-    </message>
-    <message>
         <source>LIP 数据为空：这句台词没有口型动画。如果需要口型，请重新生成 lip。</source>
         <translation>The LIP data is empty: this line has no lip movement. Make its lip file again if it should have one.</translation>
     </message>
@@ -238,10 +234,6 @@ There is no trash here; they cannot be restored.</translation>
     <message>
         <source>%1（%2 个文件）：%3</source>
         <translation>%1 (%2 file(s)): %3</translation>
-    </message>
-    <message>
-        <source>fuz、xwm、wav 或 lip</source>
-        <translation>fuz, xwm, wav or lip</translation>
     </message>
     <message>
         <source>每个文件及其问题都列在详情中。</source>
@@ -452,6 +444,14 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
     <message>
         <source>音频无法读取或解码（格式不受支持，或头部、数据已损坏），无法转换。请重新导出这个文件。</source>
         <translation>The audio cannot be read or decoded (an unsupported format, or a damaged header or data), so it cannot be converted. Export this file again.</translation>
+    </message>
+    <message>
+        <source>旁边没有同名的音频（.xwm、.wav、.fuz 或其他音频文件）。请补上音频，或删除这个多余的 .lip。</source>
+        <translation>There is no audio of the same name beside it (.xwm, .wav, .fuz or another audio file). Add the audio, or delete the stray .lip.</translation>
+    </message>
+    <message>
+        <source>fuz、lip 或音频</source>
+        <translation>fuz, lip or audio</translation>
     </message>
 </context>
 <context>

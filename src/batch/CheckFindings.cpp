@@ -100,10 +100,9 @@ constexpr Finding kFindings[] = {
      TEMBRIX_TRANSLATE_NOOP("BatchRun",
                             "旁边没有同名的 .lip 文件，无法打包成 fuz。请为它生成口型文件。")},
     {problem::kLipWithoutAudio,
-     TEMBRIX_TRANSLATE_NOOP(
-         "BatchRun",
-         "旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 "
-         ".lip。")},
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "旁边没有同名的音频（.xwm、.wav、.fuz 或其他音频文件）。"
+                            "请补上音频，或删除这个多余的 .lip。")},
     {problem::kLipCaseClash,
      TEMBRIX_TRANSLATE_NOOP("BatchRun",
                             "旁边还有一个只有大小写不同的同名 .lip 文件，打包时不知该用哪个。"

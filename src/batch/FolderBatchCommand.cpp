@@ -70,7 +70,7 @@ const auto& commands() {
         FolderBatchCommand{IDC_CHECK, TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查文件夹内所有文件"),
                            kXwmaConv, kFolderTitle, "\\*.fuz",
                            TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"), folderCheck(), "check",
-                           "report the facts and problems of every .fuz, .xwm, .wav and .lip file; "
+                           "report the facts and problems of every .fuz, .lip and audio file; "
                            "changes nothing"},
     };
     return kCommands;
