@@ -7,6 +7,7 @@
 
 #include "EncodedXwma.h"
 #include "ToolRun.h"
+#include "WmaProStream.h"
 #include "checkreport/FileReport.h"
 
 namespace tembrix::xwmaconv::testing {
@@ -183,6 +184,38 @@ TEST(Check, EachDamageShowsItsProblemCode) {
         const FileReport report = check(folder / damage.name);
         EXPECT_TRUE(has(report.problems, damage.code))
             << damage.name << " lacks " << damage.code << ": " << checkreport::reportLine(report);
+    }
+}
+
+// A run of zeroed packets: WMA v2's decoder fails on it, WMA Pro's logs lost packets and decodes
+// on. Both are damage to the check and to the decoding alike; the whole streams are clean.
+TEST(Check, ZeroedPacketsAreDamageInWmaProAsInWmaV2) {
+    TempFolder folder;
+    const std::pair<const char*, std::string> streams[] = {
+        {"WMA v2", encodedChord(folder, 44100, 32000)},
+        {"WMA Pro", wmaProFile(20, false)},
+    };
+    const auto zeroed = [](const std::string& xwm) {
+        return rebuiltXwma(xwm, [](auto&, auto&, auto& data) {
+            std::fill(data.begin() + static_cast<std::ptrdiff_t>(data.size() / 3),
+                      data.begin() + static_cast<std::ptrdiff_t>(2 * data.size() / 3), 0);
+        });
+    };
+    for (const auto& [codec, xwm] : streams) {
+        SCOPED_TRACE(codec);
+        writeFile(folder / "whole.xwm", xwm);
+        const FileReport whole = check(folder / "whole.xwm");
+        EXPECT_EQ(whole.codec, codec);
+        EXPECT_TRUE(whole.problems.empty()) << checkreport::reportLine(whole);
+        writeFile(folder / "zeroed.xwm", zeroed(xwm));
+        EXPECT_EQ(check(folder / "zeroed.xwm").problems,
+                  std::vector<std::string>{"xwm-decode-failed"});
+        const auto decoding =
+            runXwmaconv({(folder / "zeroed.xwm").string(), (folder / "zeroed.wav").string()});
+        EXPECT_NE(decoding.exitStatus, 0);
+        EXPECT_NE(decoding.standardError.find("data is damaged"), std::string::npos)
+            << decoding.standardError;
+        EXPECT_FALSE(std::filesystem::exists(folder / "zeroed.wav"));
     }
 }
 
