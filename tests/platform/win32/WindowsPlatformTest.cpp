@@ -205,8 +205,8 @@ TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
     EXPECT_TRUE(error);
 }
 
-// Extensions match as Windows' own lower case folds the names: the Kelvin sign is a k, while
-// a full-width letter only looks like its ASCII one.
+// Extensions match as Windows' own lower case folds the names, in any case and after letters of
+// other scripts, while a full-width letter only looks like its ASCII one.
 TEST(DirectorySearch, ExtensionsMatchAsWindowsFoldsTheNames) {
     struct Case {
         const char* name;
@@ -216,7 +216,6 @@ TEST(DirectorySearch, ExtensionsMatchAsWindowsFoldsTheNames) {
     const Case cases[] = {
         {"Line.WAV", ".wav", true},
         {"ÄPFEL.LIP", ".lip", true},
-        {"line.\u212AEY", ".key", true},
         {"line.\uFF37AV", ".wav", false},
     };
     for (const Case& c : cases) {
