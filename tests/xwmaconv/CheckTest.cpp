@@ -275,7 +275,7 @@ TEST(Check, CleanFilesOfEveryKindShowTheirFactsAndNoProblem) {
     EXPECT_FALSE(wav.lipBytes);
     // A block of ADPCM holds many frames: its length comes from decoding, not the block count.
     const FileReport adpcm = check(folder / "adpcm.wav");
-    EXPECT_EQ(adpcm.codec, "0x0011");
+    EXPECT_EQ(adpcm.codec, "IMA ADPCM");
     EXPECT_NEAR(adpcm.seconds.value_or(0), 5050.0 / 22050, 1e-3);
     EXPECT_NEAR(adpcm.bitRate.value_or(0), 2560 * 8 / (5050.0 / 22050), 10);
     EXPECT_EQ(adpcm.problems, std::vector<std::string>{"wav-not-pcm16"});

@@ -9,6 +9,8 @@ void checkAudio(const std::filesystem::path& file, std::uint64_t payloadBytes,
                 checkreport::FileReport& report) {
     try {
         const auto facts = pipeline::readInputAudio(file);
+        // A WAV file's codec is its header's, which names ADPCM and float as they are.
+        if (report.codec.empty()) report.codec = facts.format;
         report.sampleRate = static_cast<std::uint32_t>(facts.sampleRate);
         report.channels = static_cast<std::uint32_t>(facts.channels);
         const double seconds = static_cast<double>(facts.frames) / facts.sampleRate;

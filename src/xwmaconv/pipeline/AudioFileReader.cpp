@@ -376,6 +376,9 @@ int AudioFileReader::sampleRate() const {
 int AudioFileReader::channels() const {
     return session_->codec->ch_layout.nb_channels;
 }
+const std::string& AudioFileReader::formatName() const {
+    return session_->formatName;
+}
 
 void AudioFileReader::convertTo(int outputRate, int outputChannels) {
     session_->openResampler(outputRate, outputChannels);

@@ -38,7 +38,7 @@ void checkHasSamples(std::int64_t frames) {
 
 InputAudioFacts readInputAudio(const std::filesystem::path& file) {
     AudioFileReader reader(file);
-    InputAudioFacts facts{reader.sampleRate(), reader.channels(), 0};
+    InputAudioFacts facts{reader.formatName(), reader.sampleRate(), reader.channels(), 0};
     checkInputFormat(facts.sampleRate, facts.channels);
     // One channel at the input's rate: every sample decoded, as few converted as can be.
     reader.convertTo(facts.sampleRate, 1);

@@ -27,6 +27,7 @@ void checkInputFormat(std::int64_t sampleRate, std::int64_t channels);
 void checkHasSamples(std::int64_t frames);
 
 struct InputAudioFacts {
+    std::string format;  // as AudioFileReader::formatName() gives it
     int sampleRate = 0;
     int channels = 0;
     std::int64_t frames = 0;  // at the input's own rate, as the whole stream decodes
