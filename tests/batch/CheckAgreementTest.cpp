@@ -156,7 +156,23 @@ TEST_F(CheckAgreementTest, WhatTheCheckCallsCleanEveryCommandTakesAndWhatOneRefu
          }},
         {"noise.mp3", "audio-unreadable",
          [](const std::string&) { return std::string(4000, 'x'); }},
-        // Damaged xWMA.
+        // Damaged containers and xWMA.
+        {"magic.fuz", "fuz-bad-header",
+         [](const std::string& x) { return "FUZX" + fuzOf("LIP", x).substr(4); }},
+        {"lip-length.fuz", "fuz-lip-past-end",
+         [](const std::string& x) {
+             auto fuz = fuzOf("LIP", x);
+             put32(fuz, 8, static_cast<std::uint32_t>(fuz.size()));
+             return fuz;
+         }},
+        {"packets.xwm", "xwm-decode-failed",
+         [](const std::string& x) {
+             auto damaged = x;
+             const auto data = damaged.find("data") + 8;
+             std::fill(damaged.begin() + static_cast<std::ptrdiff_t>(data), damaged.end(), '\xFF');
+             return damaged;
+         },
+         true},
         {"cut.xwm", "xwm-cut-short", [](const std::string& x) { return x.substr(0, x.size() / 2); },
          true},
         {"cut.fuz", "xwm-cut-short",
