@@ -1,5 +1,8 @@
 #include "xwmaconv/check/CheckAudio.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "checkreport/ProblemCode.h"
 #include "xwmaconv/pipeline/InputAudio.h"
 
@@ -15,8 +18,10 @@ void checkAudio(const std::filesystem::path& file, std::uint64_t payloadBytes,
         report.channels = static_cast<std::uint32_t>(facts.channels);
         const double seconds = static_cast<double>(facts.frames) / facts.sampleRate;
         report.seconds = seconds;
-        report.bitRate =
-            static_cast<std::uint32_t>(static_cast<double>(payloadBytes) * 8 / seconds + 0.5);
+        // A few frames in a large file would take more bits per second than the field holds.
+        const double bitRate = static_cast<double>(payloadBytes) * 8 / seconds + 0.5;
+        report.bitRate = static_cast<std::uint32_t>(
+            std::min(bitRate, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
     } catch (const pipeline::InputRefusal& refusal) {
         report.problems.emplace_back(refusal.code());
     } catch (const std::runtime_error&) {
