@@ -220,10 +220,6 @@ There is no trash here; they cannot be restored.</translation>
         <translation>There is no .lip file of the same name beside it, so it cannot be packed into a .fuz file. Make its lip file.</translation>
     </message>
     <message>
-        <source>旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 .lip。</source>
-        <translation>There is no audio of the same name beside it (.xwm, .wav or .fuz). Add the audio, or delete the stray .lip.</translation>
-    </message>
-    <message>
         <source>LIP 数据为空：这句台词没有口型动画。如果需要口型，请重新生成 lip。</source>
         <translation>The LIP data is empty: this line has no lip movement. Make its lip file again if it should have one.</translation>
     </message>
@@ -238,10 +234,6 @@ There is no trash here; they cannot be restored.</translation>
     <message>
         <source>%1（%2 个文件）：%3</source>
         <translation>%1 (%2 file(s)): %3</translation>
-    </message>
-    <message>
-        <source>fuz、xwm、wav 或 lip</source>
-        <translation>fuz, xwm, wav or lip</translation>
     </message>
     <message>
         <source>每个文件及其问题都列在详情中。</source>
@@ -462,12 +454,52 @@ There is no trash here: the replaced files cannot be restored. Go on?</translati
         <translation>convert every audio file X (WAV, MP3, Ogg, FLAC, M4A...) to X.xwm</translation>
     </message>
     <message>
-        <source>报告每个 .fuz、.xwm、.wav 和 .lip 文件的情况与问题；不做任何改动</source>
-        <translation>report the facts and problems of every .fuz, .xwm, .wav and .lip file; changes nothing</translation>
-    </message>
-    <message>
         <source>、</source>
         <translation>, </translation>
+    </message>
+    <message>
+        <source>这个 .fuz 文件里是单独的 xWMA 音频，不是 FUZ 容器，解包会失败。请把它改名为 .xwm，再和它的 lip 一起打包。</source>
+        <translation>This .fuz file holds bare xWMA audio, not a FUZ container, so unpacking fails. Rename it to .xwm and pack it with its lip.</translation>
+    </message>
+    <message>
+        <source>这个 .fuz 文件里是 WAV 音频，不是 FUZ 容器，解包会失败。请把它改名为 .wav，再转换成 fuz。</source>
+        <translation>This .fuz file holds WAV audio, not a FUZ container, so unpacking fails. Rename it to .wav and convert it to fuz.</translation>
+    </message>
+    <message>
+        <source>这个文件里是 FUZ 容器，扩展名却不是 .fuz，转换命令无法读取它。请把它改名为 .fuz。</source>
+        <translation>This file holds a FUZ container but is not named .fuz, so the converting commands cannot read it. Rename it to .fuz.</translation>
+    </message>
+    <message>
+        <source>WAV 数据的末尾不是完整的采样帧，文件被截断或已损坏，无法转换。请重新导出这个 WAV。</source>
+        <translation>The WAV data ends in part of a sample frame: the file is cut short or damaged and cannot be converted. Export this WAV again.</translation>
+    </message>
+    <message>
+        <source>音频的采样率不在 4000 到 384000 Hz 之间，无法转换。请以常用的采样率（如 44100 Hz）重新导出。</source>
+        <translation>The audio&apos;s sample rate is outside 4000 to 384000 Hz, so it cannot be converted. Export it again at a common rate such as 44100 Hz.</translation>
+    </message>
+    <message>
+        <source>音频的声道数超过 64，无法转换。请重新导出为单声道或立体声。</source>
+        <translation>The audio has more than 64 channels, so it cannot be converted. Export it again as mono or stereo.</translation>
+    </message>
+    <message>
+        <source>音频里没有任何采样，无法转换。请重新导出这个文件。</source>
+        <translation>The audio holds no samples, so it cannot be converted. Export this file again.</translation>
+    </message>
+    <message>
+        <source>音频无法读取或解码（格式不受支持，或头部、数据已损坏），无法转换。请重新导出这个文件。</source>
+        <translation>The audio cannot be read or decoded (an unsupported format, or a damaged header or data), so it cannot be converted. Export this file again.</translation>
+    </message>
+    <message>
+        <source>旁边没有同名的音频（.xwm、.wav、.fuz 或其他音频文件）。请补上音频，或删除这个多余的 .lip。</source>
+        <translation>There is no audio of the same name beside it (.xwm, .wav, .fuz or another audio file). Add the audio, or delete the stray .lip.</translation>
+    </message>
+    <message>
+        <source>fuz、lip 或音频</source>
+        <translation>fuz, lip or audio</translation>
+    </message>
+    <message>
+        <source>报告每个 .fuz、.lip 和音频文件的情况与问题；不做任何改动</source>
+        <translation>report the facts and problems of every .fuz, .lip and audio file; changes nothing</translation>
     </message>
 </context>
 <context>
@@ -1318,6 +1350,14 @@ Time left: %2</translation>
     <message>
         <source>错误：%1无法打包：%2。</source>
         <translation>Error: %1 cannot be packed: %2.</translation>
+    </message>
+    <message>
+        <source>格式错误：data 块有 %1 字节，不是整数个 %2 字节的采样帧</source>
+        <translation>malformed: the data chunk holds %1 bytes, not a whole number of %2-byte sample frames</translation>
+    </message>
+    <message>
+        <source>它的解码器报告了 %1 个损坏或丢失的数据包</source>
+        <translation>its decoder reported %1 damaged or lost packets</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,10 @@ constexpr std::string_view kAudioExtensions[] = {".wav",  ".xwm",  ".mp3", ".ogg
 
 }  // namespace
 
+std::span<const std::string_view> audioExtensions() {
+    return kAudioExtensions;
+}
+
 std::vector<std::string_view> AudioConversion::searchedExtensions(std::string_view) const {
     return {std::begin(kAudioExtensions), std::end(kAudioExtensions)};
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "batch/ToolConversion.h"
 
@@ -38,6 +40,9 @@ class AudioConversion : public ToolConversion {
   private:
     bool intoFuz_;
 };
+
+// The extensions of the files the audio commands take, whose bytes say what they hold.
+std::span<const std::string_view> audioExtensions();
 
 // The options the user chose for the audio commands.
 AudioOptions audioOptions(const UserChoices& choices);

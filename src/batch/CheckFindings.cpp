@@ -68,14 +68,42 @@ constexpr Finding kFindings[] = {
      TEMBRIX_TRANSLATE_NOOP("BatchRun",
                             "这个 .xwm 文件里是 WAV（PCM）音频，游戏无法播放。"
                             "请把它改名为 .wav，再转换成 xwm。")},
+    {problem::kFuzHoldsXwma,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "这个 .fuz 文件里是单独的 xWMA 音频，不是 FUZ 容器，解包会失败。"
+                            "请把它改名为 .xwm，再和它的 lip 一起打包。")},
+    {problem::kFuzHoldsWav,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "这个 .fuz 文件里是 WAV 音频，不是 FUZ 容器，解包会失败。"
+                            "请把它改名为 .wav，再转换成 fuz。")},
+    {problem::kFuzMisnamed,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "这个文件里是 FUZ 容器，扩展名却不是 .fuz，转换命令无法读取它。"
+                            "请把它改名为 .fuz。")},
+    {problem::kWavPartialFrame,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "WAV 数据的末尾不是完整的采样帧，文件被截断或已损坏，无法转换。"
+                            "请重新导出这个 WAV。")},
+    {problem::kAudioRateUnsupported,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "音频的采样率不在 4000 到 384000 Hz 之间，无法转换。"
+                            "请以常用的采样率（如 44100 Hz）重新导出。")},
+    {problem::kAudioChannelsUnsupported,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "音频的声道数超过 64，无法转换。请重新导出为单声道或立体声。")},
+    {problem::kAudioNoSamples,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun", "音频里没有任何采样，无法转换。请重新导出这个文件。")},
+    {problem::kAudioUnreadable,
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "音频无法读取或解码（格式不受支持，或头部、数据已损坏），无法转换。"
+                            "请重新导出这个文件。")},
     {problem::kXwmWithoutLip,
      TEMBRIX_TRANSLATE_NOOP("BatchRun",
                             "旁边没有同名的 .lip 文件，无法打包成 fuz。请为它生成口型文件。")},
     {problem::kLipWithoutAudio,
-     TEMBRIX_TRANSLATE_NOOP(
-         "BatchRun",
-         "旁边没有同名的音频（.xwm、.wav 或 .fuz）。请补上音频，或删除这个多余的 "
-         ".lip。")},
+     TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                            "旁边没有同名的音频（.xwm、.wav、.fuz 或其他音频文件）。"
+                            "请补上音频，或删除这个多余的 .lip。")},
     {problem::kLipCaseClash,
      TEMBRIX_TRANSLATE_NOOP("BatchRun",
                             "旁边还有一个只有大小写不同的同名 .lip 文件，打包时不知该用哪个。"

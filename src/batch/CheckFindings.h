@@ -20,8 +20,8 @@ bool isLipFile(const std::filesystem::path& entry);
 checkreport::FileReport lipFileReport(const std::filesystem::path& entry);
 
 // Adds the problems that only the names of the checked files show: an X.xwm without an X.lip
-// beside it cannot be packed, and an X.lip without an X.xwm, X.wav or X.fuz belongs to no
-// audio. Names match in any letter case (see platform/CaseFolding.h).
+// beside it cannot be packed, and an X.lip without an X.fuz or an audio file X that the audio
+// commands take belongs to no audio. Names match in any letter case (see platform/CaseFolding.h).
 void addNameProblems(RunFacts& facts);
 
 // The closing message of a check that found files: how many were checked, how many show

@@ -81,7 +81,7 @@ const auto& commands() {
             kFolderTitle, "\\*.fuz", TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"),
             folderCheck(), "check",
             TEMBRIX_TRANSLATE_NOOP("BatchRun",
-                                   "报告每个 .fuz、.xwm、.wav 和 .lip 文件的情况与问题；"
+                                   "报告每个 .fuz、.lip 和音频文件的情况与问题；"
                                    "不做任何改动")},
     };
     return kCommands;

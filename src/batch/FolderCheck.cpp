@@ -1,5 +1,6 @@
 #include <string_view>
 
+#include "batch/AudioConversion.h"
 #include "batch/BatchSummary.h"
 #include "batch/CheckFindings.h"
 #include "batch/KindsOfWork.h"
@@ -9,8 +10,6 @@
 
 namespace tembrix::batch {
 namespace {
-
-constexpr std::string_view kCheckedExtensions[] = {".fuz", ".xwm", ".wav", ".lip"};
 
 // The check's report from what its tool printed; a failure when there is none.
 FileOutcome readReport(std::string_view output, checkreport::FileReport& report) {
@@ -69,11 +68,14 @@ class CheckRun : public RunOfWork {
 class FolderCheck : public KindOfWork {
   public:
     bool readsOnly() const override { return true; }
+    // Every file some command takes: what check calls clean, each of them takes.
     std::vector<std::string_view> searchedExtensions(std::string_view) const override {
-        return {std::begin(kCheckedExtensions), std::end(kCheckedExtensions)};
+        std::vector<std::string_view> extensions{".fuz", ".lip"};
+        extensions.insert(extensions.end(), audioExtensions().begin(), audioExtensions().end());
+        return extensions;
     }
     std::string filesSearched(std::string_view) const override {
-        return translate("BatchRun", "fuz、xwm、wav 或 lip");
+        return translate("BatchRun", "fuz、lip 或音频");
     }
     std::unique_ptr<RunOfWork> begin(const WorkSetting& setting) const override {
         return std::make_unique<CheckRun>(*setting.tool);

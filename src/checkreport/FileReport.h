@@ -13,7 +13,7 @@ namespace tembrix::checkreport {
 // do not apply) and the codes of its problems and notes. The tool prints it as one line, which
 // the batch run reads back.
 struct FileReport {
-    std::string kind;   // "fuz", "xwma", "wav", "lip"; empty when the content is none of them
+    std::string kind;   // "fuz", "xwma", "wav", "audio" (another format), "lip"; empty for none
     std::string codec;  // "WMA v2", "WMA Pro", "PCM", "float" and the like
     std::optional<std::uint32_t> sampleRate;
     std::optional<std::uint32_t> channels;

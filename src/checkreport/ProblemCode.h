@@ -17,6 +17,15 @@ inline constexpr const char* kWavNotPcm16 = "wav-not-pcm16";
 inline constexpr const char* kWavSizeMismatch = "wav-size-mismatch";
 inline constexpr const char* kWavHoldsXwma = "wav-holds-xwma";
 inline constexpr const char* kXwmHoldsPcm = "xwm-holds-pcm";
+inline constexpr const char* kFuzHoldsXwma = "fuz-holds-xwma";
+inline constexpr const char* kFuzHoldsWav = "fuz-holds-wav";
+inline constexpr const char* kFuzMisnamed = "fuz-misnamed";
+inline constexpr const char* kWavPartialFrame = "wav-partial-frame";
+// What the encoding refuses in any audio file it reads, WAV or another format.
+inline constexpr const char* kAudioRateUnsupported = "audio-rate-unsupported";
+inline constexpr const char* kAudioChannelsUnsupported = "audio-channels-unsupported";
+inline constexpr const char* kAudioNoSamples = "audio-no-samples";
+inline constexpr const char* kAudioUnreadable = "audio-unreadable";
 // Worked out from the names of a folder's files, not from one file's content.
 inline constexpr const char* kXwmWithoutLip = "xwm-without-lip";
 inline constexpr const char* kLipWithoutAudio = "lip-without-audio";

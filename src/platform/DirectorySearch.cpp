@@ -4,27 +4,28 @@
 #include <set>
 #include <string>
 
+#include "platform/CaseFolding.h"
 #include "platform/FolderListing.h"
+#include "platform/Utf8Path.h"
 
 namespace tembrix::platform {
 namespace {
 
-// ASCII only, whatever the locale: extensions are ASCII, and a name's other characters must
-// not match them.
-template <typename Char>
-Char lowerAscii(Char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<Char>(c - 'A' + 'a') : c;
+// The extensions as case-folded UTF-8, the form names are compared in.
+using FoldedExtensions = std::vector<std::string>;
+
+FoldedExtensions folded(const Extensions& extensions) {
+    FoldedExtensions result;
+    for (const auto extension : extensions) result.push_back(foldedCase(extension));
+    return result;
 }
 
-bool endsWithIgnoringCase(NativeName name, std::string_view suffix) {
-    if (name.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(),
-                      [](char a, auto b) { return lowerAscii<decltype(b)>(a) == lowerAscii(b); });
-}
-
-bool endsWithOneOf(NativeName name, const Extensions& extensions) {
-    return std::any_of(extensions.begin(), extensions.end(), [&](std::string_view extension) {
-        return endsWithIgnoringCase(name, extension);
+// The whole name is folded, not its last bytes: folding may change a letter's length, as the
+// Kelvin sign's three bytes become "k".
+bool endsWithOneOf(NativeName name, const FoldedExtensions& extensions) {
+    const std::string foldedName = foldedCase(utf8FromPath(std::filesystem::path(name)));
+    return std::any_of(extensions.begin(), extensions.end(), [&](const std::string& extension) {
+        return std::string_view(foldedName).ends_with(extension);
     });
 }
 
@@ -32,7 +33,7 @@ bool endsWithOneOf(NativeName name, const Extensions& extensions) {
 // when `subfolders` is given, the numbers of its real sub-folders to it; both by name, as a
 // person reads a folder, not in the order the directory happens to yield them.
 std::error_code searchFolder(FoundFiles& found, std::size_t folder,
-                             const std::filesystem::path& path, const Extensions& extensions,
+                             const std::filesystem::path& path, const FoldedExtensions& extensions,
                              std::vector<std::size_t>* subfolders) {
     const std::size_t first = found.size();
     const auto error =
@@ -58,7 +59,7 @@ bool firstVisit(const std::filesystem::path& folder, std::set<FolderIdentity>& v
 FoundFiles findEntriesWithExtension(const std::filesystem::path& folder,
                                     const Extensions& extensions, std::error_code& error) {
     FoundFiles found(folder);
-    error = searchFolder(found, FoundFiles::kTop, folder, extensions, nullptr);
+    error = searchFolder(found, FoundFiles::kTop, folder, folded(extensions), nullptr);
     return found;
 }
 
@@ -66,6 +67,7 @@ FoundFiles findEntriesInTree(const std::filesystem::path& folder, const Extensio
                              std::error_code& error, std::vector<UnreadableFolder>& unreadable,
                              const std::function<bool()>& stop) {
     FoundFiles found(folder);
+    const FoldedExtensions foldedExtensions = folded(extensions);
     std::set<FolderIdentity> visited;
     error.clear();
     unreadable.clear();
@@ -78,7 +80,7 @@ FoundFiles findEntriesInTree(const std::filesystem::path& folder, const Extensio
         const auto path = found.folderPath(current);
         if (!firstVisit(path, visited)) continue;
         std::vector<std::size_t> subfolders;
-        if (auto failure = searchFolder(found, current, path, extensions, &subfolders)) {
+        if (auto failure = searchFolder(found, current, path, foldedExtensions, &subfolders)) {
             if (current == FoundFiles::kTop)
                 error = failure;
             else

@@ -20,8 +20,10 @@ struct UnreadableFolder {
 using Extensions = std::vector<std::string_view>;
 
 // Every entry of `folder` (not its sub-folders) whose name ends in one of `extensions`,
-// compared without regard to ASCII case. Hidden entries and directories count like
-// files; they come in the order of their names, compared as the system's strings.
+// compared in any letter case as foldedCase() (platform/CaseFolding.h) folds it: ".WAV" and
+// ".Fuz" match, and so do letters of other scripts that fold to an extension's. Hidden entries and
+// directories count like files; they come in the order of their names, compared as the system's
+// strings.
 FoundFiles findEntriesWithExtension(const std::filesystem::path& folder,
                                     const Extensions& extensions, std::error_code& error);
 

@@ -33,7 +33,8 @@ inline constexpr const char* kUsage =
     "  <output>      default: the input's path with the extension .wav (for xWMA input)\n"
     "                or .xwm\n"
     "  --check       writes nothing: prints one line of the facts and problem codes\n"
-    "                of a FUZ, xWMA, WAV or LIP file, recognised by its content\n"
+    "                of a FUZ, xWMA, WAV, LIP or other audio file, told by its content\n"
+    "                (a LIP file by its name)\n"
     "  -h            print this help\n";
 
 // The longest pad --trim takes, in seconds.

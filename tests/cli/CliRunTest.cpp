@@ -238,6 +238,14 @@ TEST_F(CliRunTest, AChineseRunOfEveryCommandLeavesNoEnglish) {
     writeFile(voice / "stereo.wav", toneWave(0.3, 16, 2));
     writeFile(voice / "empty.wav", waveAt(44100, 0));
     writeFile(voice / "slow.wav", waveAt(1, 2));
+    {
+        // A stereo line cut one byte into its last frame, header and all.
+        std::string cut = toneWave(0.3, 16, 2);
+        ASSERT_EQ(cut.substr(36, 4), "data");
+        cut.pop_back();
+        for (const std::size_t at : {std::size_t{4}, std::size_t{40}}) --cut[at];
+        writeFile(voice / "cut.wav", cut);
+    }
     writeFile(voice / "bad.mp3", "not audio at all");
     writeFile(voice / "lone.lip", "LIP");
     writeFile(voice / "twin.mp3", "not audio");

@@ -61,6 +61,32 @@ TEST(DirectorySearch, MatchesTheExtensionInAnyCaseIncludingHiddenEntriesAndFolde
     EXPECT_EQ(found.path(0).parent_path(), folder.path());
 }
 
+// Extensions match as the names fold, not by an ASCII table: letters of other scripts that fold
+// to an extension's letters match it, and those that only look alike do not.
+TEST(DirectorySearch, ExtensionsMatchInAnyCaseAsUnicodeFoldsIt) {
+    struct Case {
+        const char* name;
+        const char* extension;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Line.WAV", ".wav", true},        {"line.Fuz", ".fuz", true}, {"ÄPFEL.LIP", ".lip", true},
+        {"line.OPU\u017F", ".opus", true},  // the long s folds to s
+        {"line.\u212AEY", ".key", true},    // the Kelvin sign folds to k
+        {"line.\uFF37AV", ".wav", false},   // a full-width W folds to itself
+        {"line.wavx", ".wav", false},      {"linewa", ".wav", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeFile(folder / c.name, "x");
+        std::error_code error;
+        const auto found = findEntriesWithExtension(folder.path(), {c.extension}, error);
+        EXPECT_FALSE(error);
+        EXPECT_EQ(found.size(), c.found ? 1u : 0u);
+    }
+}
+
 TEST(DirectorySearch, TreeSearchVisitsEachRealFolderOnceAndFollowsNoLinks) {
     TempFolder folder, outside;
     writeFile(folder / "a.lip", "x");

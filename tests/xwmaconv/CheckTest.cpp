@@ -7,6 +7,7 @@
 
 #include "EncodedXwma.h"
 #include "ToolRun.h"
+#include "WmaProStream.h"
 #include "checkreport/FileReport.h"
 
 namespace tembrix::xwmaconv::testing {
@@ -31,26 +32,46 @@ void putLittle32(std::string& bytes, std::size_t at, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
-// A WAV header and `dataBytes` bytes of silence; `announced` overrides the data size field.
-std::string waveOf(std::uint16_t tag, std::uint16_t bits, std::uint32_t dataBytes,
-                   std::optional<std::uint32_t> announced = std::nullopt) {
-    std::string file = "RIFF0000WAVEfmt ";
-    file += std::string("\x10\0\0\0", 4);
-    const std::uint16_t channels = 1;
-    const std::uint32_t rate = 22050;
-    const std::uint16_t align = static_cast<std::uint16_t>(channels * bits / 8);
+// The fields of a WAV file of silence that a case sets; the rest are those of 16-bit PCM mono.
+struct Wave {
+    std::uint16_t tag = 1;
+    std::uint16_t bits = 16;
+    std::uint32_t dataBytes = 0;
+    std::optional<std::uint32_t> announced{};  // the data size field, when not dataBytes
+    std::uint16_t channels = 1;
+    std::uint32_t rate = 22050;
+    std::uint16_t align = 0;  // channels * bits / 8 unless given
+    std::string extra{};      // the fmt chunk's bytes after the bits per sample
+};
+
+std::string waveOf(const Wave& wave) {
+    std::string file = "RIFF0000WAVEfmt 0000";
+    putLittle32(file, 16, static_cast<std::uint32_t>(16 + wave.extra.size()));
+    const std::uint16_t align =
+        wave.align != 0 ? wave.align : static_cast<std::uint16_t>(wave.channels * wave.bits / 8);
     file += std::string(16, '\0');
-    file[20] = static_cast<char>(tag);
-    file[22] = static_cast<char>(channels);
-    putLittle32(file, 24, rate);
-    putLittle32(file, 28, rate * align);
+    file[20] = static_cast<char>(wave.tag);
+    file[22] = static_cast<char>(wave.channels);
+    file[23] = static_cast<char>(wave.channels >> 8);
+    putLittle32(file, 24, wave.rate);
+    putLittle32(file, 28, wave.rate * align);
     file[32] = static_cast<char>(align);
-    file[34] = static_cast<char>(bits);
-    file += "data0000";
-    putLittle32(file, file.size() - 4, announced.value_or(dataBytes));
-    file += std::string(dataBytes, '\0');
+    file[33] = static_cast<char>(align >> 8);
+    file[34] = static_cast<char>(wave.bits);
+    file += wave.extra + "data0000";
+    putLittle32(file, file.size() - 4, wave.announced.value_or(wave.dataBytes));
+    file += std::string(wave.dataBytes + wave.dataBytes % 2, '\0');
     putLittle32(file, 4, static_cast<std::uint32_t>(file.size() - 8));
     return file;
+}
+
+// `blocks` blocks of IMA ADPCM silence, mono at 22050 Hz: 505 samples in each 256 bytes.
+std::string imaAdpcmOf(std::uint32_t blocks) {
+    return waveOf({.tag = 0x11,
+                   .bits = 4,
+                   .dataBytes = 256 * blocks,
+                   .align = 256,
+                   .extra = std::string("\x02\x00\xF9\x01", 4)});
 }
 
 struct Damage {
@@ -112,26 +133,89 @@ TEST(Check, EachDamageShowsItsProblemCode) {
          [](const std::string& x) {
              return fuzOf("L", rebuiltXwma(x, [](auto&, auto& dpds, auto&) { dpds.back() += 1; }));
          }},
-        {"deep.wav", "wav-not-pcm16", [](const std::string&) { return waveOf(1, 24, 300); }},
-        {"float.wav", "wav-not-pcm16", [](const std::string&) { return waveOf(3, 32, 400); }},
+        {"deep.wav", "wav-not-pcm16",
+         [](const std::string&) { return waveOf({.bits = 24, .dataBytes = 300}); }},
+        {"float.wav", "wav-not-pcm16",
+         [](const std::string&) { return waveOf({.tag = 3, .bits = 32, .dataBytes = 400}); }},
         {"long.wav", "wav-size-mismatch",
-         [](const std::string&) { return waveOf(1, 16, 200, 4000); }},
+         [](const std::string&) { return waveOf({.dataBytes = 200, .announced = 4000}); }},
         {"riff.wav", "wav-size-mismatch",
          [](const std::string&) {
-             auto wav = waveOf(1, 16, 200);
+             auto wav = waveOf({.dataBytes = 200});
              putLittle32(wav, 4, 100000);
              return wav;
          }},
         {"nofmt.wav", "wav-bad-header",
          [](const std::string&) { return std::string("RIFF\4\0\0\0WAVE", 12); }},
         {"holds.wav", "wav-holds-xwma", [](const std::string& x) { return x; }},
-        {"holds.xwm", "xwm-holds-pcm", [](const std::string&) { return waveOf(1, 16, 200); }},
+        {"holds.xwm", "xwm-holds-pcm",
+         [](const std::string&) { return waveOf({.dataBytes = 200}); }},
+        // A name that calls for a command the content makes fail.
+        {"bare.fuz", "fuz-holds-xwma", [](const std::string& x) { return x; }},
+        {"wave.fuz", "fuz-holds-wav",
+         [](const std::string&) { return waveOf({.dataBytes = 200}); }},
+        {"container.wav", "fuz-misnamed", [](const std::string& x) { return fuzOf("L", x); }},
+        {"container.xwm", "fuz-misnamed", [](const std::string& x) { return fuzOf("L", x); }},
+        {"container.mp3", "fuz-misnamed", [](const std::string& x) { return fuzOf("L", x); }},
+        // WAV files whose headers read, but which the encoding refuses.
+        {"nosamples.wav", "audio-no-samples", [](const std::string&) { return waveOf({}); }},
+        {"partial.wav", "wav-partial-frame",
+         [](const std::string&) { return waveOf({.dataBytes = 1, .channels = 2}); }},
+        {"maxrate.wav", "audio-rate-unsupported",
+         [](const std::string&) { return waveOf({.dataBytes = 400, .rate = 4294967295u}); }},
+        {"onehz.wav", "audio-rate-unsupported",
+         [](const std::string&) { return waveOf({.dataBytes = 400, .rate = 1}); }},
+        {"channels.wav", "audio-channels-unsupported",
+         [](const std::string&) {
+             return waveOf({.dataBytes = 400, .channels = 65535, .align = 2});
+         }},
+        {"adpcm.wav", "audio-unreadable",
+         [](const std::string&) {
+             auto wav = imaAdpcmOf(2);
+             wav[48 + 2] = 0x7F;  // the first block's step index, past the table's end
+             return wav;
+         }},
+        {"noise.mp3", "audio-unreadable",
+         [](const std::string&) { return std::string(4000, 'x'); }},
     };
     for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
         writeFile(folder / damage.name, damage.bytes(xwm));
         const FileReport report = check(folder / damage.name);
         EXPECT_TRUE(has(report.problems, damage.code))
             << damage.name << " lacks " << damage.code << ": " << checkreport::reportLine(report);
+    }
+}
+
+// A run of zeroed packets: WMA v2's decoder fails on it, WMA Pro's logs lost packets and decodes
+// on. Both are damage to the check and to the decoding alike; the whole streams are clean.
+TEST(Check, ZeroedPacketsAreDamageInWmaProAsInWmaV2) {
+    TempFolder folder;
+    const std::pair<const char*, std::string> streams[] = {
+        {"WMA v2", encodedChord(folder, 44100, 32000)},
+        {"WMA Pro", wmaProFile(20, false)},
+    };
+    const auto zeroed = [](const std::string& xwm) {
+        return rebuiltXwma(xwm, [](auto&, auto&, auto& data) {
+            std::fill(data.begin() + static_cast<std::ptrdiff_t>(data.size() / 3),
+                      data.begin() + static_cast<std::ptrdiff_t>(2 * data.size() / 3), 0);
+        });
+    };
+    for (const auto& [codec, xwm] : streams) {
+        SCOPED_TRACE(codec);
+        writeFile(folder / "whole.xwm", xwm);
+        const FileReport whole = check(folder / "whole.xwm");
+        EXPECT_EQ(whole.codec, codec);
+        EXPECT_TRUE(whole.problems.empty()) << checkreport::reportLine(whole);
+        writeFile(folder / "zeroed.xwm", zeroed(xwm));
+        EXPECT_EQ(check(folder / "zeroed.xwm").problems,
+                  std::vector<std::string>{"xwm-decode-failed"});
+        const auto decoding =
+            runXwmaconv({(folder / "zeroed.xwm").string(), (folder / "zeroed.wav").string()});
+        EXPECT_NE(decoding.exitStatus, 0);
+        EXPECT_NE(decoding.standardError.find("data is damaged"), std::string::npos)
+            << decoding.standardError;
+        EXPECT_FALSE(std::filesystem::exists(folder / "zeroed.wav"));
     }
 }
 
@@ -170,7 +254,8 @@ TEST(Check, CleanFilesOfEveryKindShowTheirFactsAndNoProblem) {
     const std::string xwm = encodedChord(folder, 22050, 48000, 2);
     writeFile(folder / "line.fuz", fuzOf("LIPBYTES", xwm));
     writeFile(folder / "quiet.fuz", fuzOf("", xwm));
-    writeFile(folder / "line.wav", waveOf(1, 16, 44100));
+    writeFile(folder / "line.wav", waveOf({.dataBytes = 44100}));
+    writeFile(folder / "adpcm.wav", imaAdpcmOf(10));
     writeFile(folder / "line.lip", "LIPBYTES");
     writeFile(folder / "empty.lip", "");
 
@@ -188,6 +273,12 @@ TEST(Check, CleanFilesOfEveryKindShowTheirFactsAndNoProblem) {
     EXPECT_NEAR(wav.seconds.value_or(0), 1.0, 1e-3);
     EXPECT_EQ(wav.bitRate, 22050u * 16);
     EXPECT_FALSE(wav.lipBytes);
+    // A block of ADPCM holds many frames: its length comes from decoding, not the block count.
+    const FileReport adpcm = check(folder / "adpcm.wav");
+    EXPECT_EQ(adpcm.codec, "IMA ADPCM");
+    EXPECT_NEAR(adpcm.seconds.value_or(0), 5050.0 / 22050, 1e-3);
+    EXPECT_NEAR(adpcm.bitRate.value_or(0), 2560 * 8 / (5050.0 / 22050), 10);
+    EXPECT_EQ(adpcm.problems, std::vector<std::string>{"wav-not-pcm16"});
     const FileReport lip = check(folder / "line.lip");
     EXPECT_EQ(lip.kind, "lip");
     EXPECT_EQ(lip.lipBytes, 8);

@@ -7,6 +7,7 @@
 #include "checkreport/ProblemCode.h"
 #include "fuzformat/FuzLayout.h"
 #include "platform/Utf8Path.h"
+#include "xwmaconv/check/CheckAudio.h"
 #include "xwmaconv/check/CheckWav.h"
 #include "xwmaconv/check/CheckXwma.h"
 #include "xwmaconv/container/FileInput.h"
@@ -50,15 +51,22 @@ void checkFuz(container::FileInput& file, checkreport::FileReport& report) {
     }
 }
 
-// A name whose extension promises other content than the file holds.
+// A name whose extension promises other content than the file holds, where a command that the
+// extension calls for would refuse the file or misread it.
 void addNameProblems(const std::filesystem::path& path, checkreport::FileReport& report) {
+    namespace problem = checkreport::problem;
+    const bool namedFuz = hasExtension(path, ".fuz");
+    if (report.kind == "fuz" && !namedFuz) report.problems.emplace_back(problem::kFuzMisnamed);
+    if (report.kind == "xwma" && namedFuz) report.problems.emplace_back(problem::kFuzHoldsXwma);
+    if (report.kind == "wav" && namedFuz) report.problems.emplace_back(problem::kFuzHoldsWav);
     if (report.kind == "xwma" && hasExtension(path, ".wav"))
-        report.problems.emplace_back(checkreport::problem::kWavHoldsXwma);
+        report.problems.emplace_back(problem::kWavHoldsXwma);
     if (report.kind == "wav" && hasExtension(path, ".xwm"))
-        report.problems.emplace_back(checkreport::problem::kXwmHoldsPcm);
+        report.problems.emplace_back(problem::kXwmHoldsPcm);
 }
 
-// What the name's extension calls for when the content is no known kind.
+// What the name's extension calls for when the content is no RIFF or FUZ file: a damaged
+// header of the kind it names, a LIP file, or audio of another format.
 void checkUnknownContent(const std::filesystem::path& path, const container::FileInput& file,
                          checkreport::FileReport& report) {
     if (hasExtension(path, ".fuz")) {
@@ -67,10 +75,13 @@ void checkUnknownContent(const std::filesystem::path& path, const container::Fil
         report.problems.emplace_back(checkreport::problem::kXwmBadHeader);
     } else if (hasExtension(path, ".wav")) {
         report.problems.emplace_back(checkreport::problem::kWavBadHeader);
-    } else {
+    } else if (hasExtension(path, ".lip")) {
         report.kind = "lip";
         report.lipBytes = file.size();
         if (file.size() == 0) report.notes.emplace_back(checkreport::problem::kLipEmpty);
+    } else {
+        checkAudio(path, static_cast<std::uint64_t>(file.size()), report);
+        if (report.problems.empty()) report.kind = "audio";
     }
 }
 
@@ -83,7 +94,7 @@ checkreport::FileReport checkFile(const std::filesystem::path& path) {
         report.kind = kindOfContent(file);
         if (report.kind == "fuz") checkFuz(file, report);
         if (report.kind == "xwma") checkXwmaAt(file, 0, report);
-        if (report.kind == "wav") checkWav(file, report);
+        if (report.kind == "wav") checkWav(path, file, report);
         if (report.kind.empty()) checkUnknownContent(path, file, report);
         addNameProblems(path, report);
     } catch (const std::exception&) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "checkreport/ProblemCode.h"
+#include "xwmaconv/check/CheckAudio.h"
 #include "xwmaconv/check/CodecName.h"
 #include "xwmaconv/container/RiffChunks.h"
 #include "xwmaconv/container/WaveFormat.h"
@@ -61,7 +62,8 @@ WavHeader readHeader(const container::FileInput& file) {
 
 }  // namespace
 
-void checkWav(const container::FileInput& file, checkreport::FileReport& report) {
+void checkWav(const std::filesystem::path& path, const container::FileInput& file,
+              checkreport::FileReport& report) {
     const WavHeader header = readHeader(file);
     if (header.channels == 0 || header.sampleRate == 0 || header.blockAlign == 0 ||
         header.dataSize < 0) {
@@ -72,13 +74,14 @@ void checkWav(const container::FileInput& file, checkreport::FileReport& report)
     report.sampleRate = header.sampleRate;
     report.channels = header.channels;
     report.bits = header.bits;
-    const double seconds = static_cast<double>(header.dataSize / header.blockAlign) /
-                           static_cast<double>(header.sampleRate);
-    report.seconds = seconds;
-    report.bitRate = header.sampleRate * header.blockAlign * 8u;
     if (header.codec != container::kFormatPcm || header.bits != 16)
         report.problems.emplace_back(checkreport::problem::kWavNotPcm16);
-    if (!header.sizesFit) report.problems.emplace_back(checkreport::problem::kWavSizeMismatch);
+    if (!header.sizesFit) {
+        report.problems.emplace_back(checkreport::problem::kWavSizeMismatch);
+        return;
+    }
+    // Only the decoded stream tells a coded format's length, and whether the encoding takes it.
+    checkAudio(path, static_cast<std::uint64_t>(header.dataSize), report);
 }
 
 }  // namespace tembrix::xwmaconv

@@ -8,8 +8,10 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdarg>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tembrix::xwmaconv::decoder {
@@ -31,6 +33,32 @@ struct ConverterDeleter {
     void operator()(SwrContext* converter) const { swr_free(&converter); }
 };
 
+// WMA Pro answers a lost or damaged packet with a line in FFmpeg's log and decodes on, where
+// WMA v2 returns an error; the decoder's logged errors are its damage, so both are found alike.
+thread_local const void* countedDecoder = nullptr;
+thread_local std::size_t loggedErrors = 0;
+
+void countDecoderErrors(void* context, int level, const char*, va_list) {
+    if (level <= AV_LOG_ERROR && context != nullptr && context == countedDecoder) ++loggedErrors;
+}
+
+// Counts the errors the decoder `decoder` logs while it lives; nothing is printed.
+class LoggedErrors {
+  public:
+    explicit LoggedErrors(const void* decoder) {
+        countedDecoder = decoder;
+        loggedErrors = 0;
+        av_log_set_callback(countDecoderErrors);
+    }
+    ~LoggedErrors() {
+        av_log_set_callback(av_log_default_callback);
+        countedDecoder = nullptr;
+    }
+    LoggedErrors(const LoggedErrors&) = delete;
+    LoggedErrors& operator=(const LoggedErrors&) = delete;
+    std::size_t count() const { return loggedErrors; }
+};
+
 class Session {
   public:
     Session(container::FileInput& input, std::optional<std::size_t> frameLimit, const PcmSink& sink)
@@ -41,12 +69,21 @@ class Session {
     std::optional<std::size_t> run(std::string& error) {
         error = openDemuxer();
         if (error.empty()) error = openDecoder();
-        if (error.empty()) error = decodeAll();
+        if (error.empty()) error = decodeLogged();
         if (!error.empty()) return std::nullopt;
         return framesOut_;
     }
 
   private:
+    std::string decodeLogged() {
+        const LoggedErrors logged(codec_.get());
+        std::string error = decodeAll();
+        if (error.empty() && logged.count() > 0)
+            error = damaged("its decoder reported " + std::to_string(logged.count()) +
+                            " damaged or lost packets");
+        return error;
+    }
+
     std::string openDemuxer() {
         AVFormatContext* format = avformat_alloc_context();
         if (format == nullptr) return "out of memory";

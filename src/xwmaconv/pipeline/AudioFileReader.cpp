@@ -14,11 +14,13 @@ extern "C" {
 #include <string>
 #include <string_view>
 
+#include "checkreport/ProblemCode.h"
 #include "xwmaconv/container/FileInput.h"
 #include "xwmaconv/container/RiffChunks.h"
 #include "xwmaconv/container/WaveFormat.h"
 #include "xwmaconv/pipeline/DownmixMatrix.h"
 #include "xwmaconv/pipeline/FiniteSamples.h"
+#include "xwmaconv/pipeline/InputAudio.h"
 
 namespace tembrix::xwmaconv::pipeline {
 namespace {
@@ -35,13 +37,16 @@ constexpr int kCodecProbePackets = 4;
 constexpr int kWavTimestampProbePackets = 1;
 
 // A format FFmpeg would read as something else, or as nothing: no channels, or PCM and float
-// samples of fewer than 8 or more than 32 bits.
-void checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
+// samples of fewer than 8 or more than 32 bits; and one the encoding refuses, before FFmpeg
+// takes a field it cannot hold for another. Returns the bytes of one frame of plain samples, 0
+// for a coded format.
+std::uint16_t checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
     uint8_t body[container::kWaveFormatSize];
     if (!file.readAt(static_cast<int64_t>(formatAt), body, sizeof body))
         throw std::runtime_error("truncated: the fmt chunk is cut short");
     const container::WaveFormat format = container::readWaveFormat(body);
     if (format.channels == 0) throw std::runtime_error("malformed: the fmt chunk gives 0 channels");
+    checkInputFormat(format.sampleRate, format.channels);
     const uint16_t tag = format.formatTag;
     const uint16_t bits = format.bitsPerSample;
     const bool pcmOrFloat = tag == container::kFormatPcm || tag == container::kFormatFloat ||
@@ -49,12 +54,34 @@ void checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
     if (pcmOrFloat && (bits < 8 || bits > 32))
         throw std::runtime_error("unsupported: " + std::to_string(bits) +
                                  " bits per sample; PCM and float audio take 8 to 32");
+    return pcmOrFloat ? format.blockAlign : 0;
+}
+
+// What a WAV header says of its data: the data chunk's size and the bytes of one frame of
+// plain samples (0 for a coded format).
+struct WaveData {
+    std::uint64_t size = kUnknownDataSize;
+    std::uint16_t frameBytes = 0;
+};
+
+// Plain samples come in whole frames; a part of one at the end is no sample, and FFmpeg
+// refuses the packet that holds it. Data that FFmpeg found to be another codec under a PCM
+// header has frames of its own.
+void checkWholeFrames(const WaveData& data, AVCodecID codec) {
+    const bool plainSamples = codec >= AV_CODEC_ID_PCM_S16LE && codec < AV_CODEC_ID_ADPCM_IMA_QT;
+    if (plainSamples && data.frameBytes != 0 && data.size != kUnknownDataSize &&
+        data.size % data.frameBytes != 0)
+        throw InputRefusal(checkreport::problem::kWavPartialFrame,
+                           "malformed: the data chunk holds " + std::to_string(data.size) +
+                               " bytes, not a whole number of " + std::to_string(data.frameBytes) +
+                               "-byte sample frames");
 }
 
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
 // as the whole, so the chunk structure is checked first.
-void checkRiffStructure(const container::FileInput& file) {
+WaveData checkRiffStructure(const container::FileInput& file) {
     bool hasFormat = false;
+    std::uint16_t frameBytes = 0;
     const auto fileSize = static_cast<uint64_t>(file.size());
     for (container::RiffWalker walker(container::readerOf(file), fileSize);;) {
         const auto chunk = walker.next();
@@ -68,7 +95,7 @@ void checkRiffStructure(const container::FileInput& file) {
                 throw std::runtime_error("malformed: the fmt chunk has " +
                                          std::to_string(chunk->size) +
                                          " bytes, too few to give the sample size");
-            checkFormat(file, chunk->start);
+            frameBytes = checkFormat(file, chunk->start);
             hasFormat = true;
         }
         if (chunk->is("data")) {
@@ -77,7 +104,7 @@ void checkRiffStructure(const container::FileInput& file) {
             if (chunk->size != kUnknownDataSize && chunk->size > held)
                 throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
                                          " of " + std::to_string(chunk->size) + " bytes");
-            return;
+            return {chunk->size, frameBytes};
         }
     }
 }
@@ -98,10 +125,10 @@ bool isRiffWave(const container::FileInput& file) {
 
 // The WAV reader for RIFF WAVE bytes, whose structure is checked first; for other bytes none,
 // for FFmpeg to tell the format from them.
-const AVInputFormat* demuxerFor(const container::FileInput& file) {
+const AVInputFormat* demuxerFor(const container::FileInput& file, WaveData& data) {
     if (file.size() == 0) throw std::runtime_error("an empty file, not audio that can be read");
     if (!isRiffWave(file)) return nullptr;
-    checkRiffStructure(file);
+    data = checkRiffStructure(file);
     return av_find_input_format("wav");
 }
 
@@ -161,6 +188,7 @@ struct AudioFileReader::Session {
     int stream = -1;
     int convertedRate = 0;
     bool finished = false;
+    WaveData waveData;                 // what a WAV file's header says of its data
     std::string formatName = "audio";  // for messages: "the MP3 data is damaged"
     std::size_t packetsSent = 0;
 
@@ -228,6 +256,7 @@ struct AudioFileReader::Session {
         const AVCodecParameters* parameters = format->streams[stream]->codecpar;
         // An xWMA file's packet table is what the WAVE form lacks.
         if (std::string_view(demuxer->name) != "xwma") refuseWma(parameters->codec_id);
+        if (wave) checkWholeFrames(waveData, parameters->codec_id);
         formatName = streamName(parameters->codec_id, formatName);
         const char* unsupported =
             wave ? "unsupported WAV sample format" : "unsupported audio codec";
@@ -336,7 +365,7 @@ AudioFileReader::AudioFileReader(const std::filesystem::path& file, std::int64_t
         session_->open(nullptr);
         return;
     }
-    session_->open(demuxerFor(session_->file));
+    session_->open(demuxerFor(session_->file, session_->waveData));
 }
 
 AudioFileReader::~AudioFileReader() = default;
@@ -346,6 +375,9 @@ int AudioFileReader::sampleRate() const {
 }
 int AudioFileReader::channels() const {
     return session_->codec->ch_layout.nb_channels;
+}
+const std::string& AudioFileReader::formatName() const {
+    return session_->formatName;
 }
 
 void AudioFileReader::convertTo(int outputRate, int outputChannels) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "xwmaconv/codec/PcmAudio.h"
 
@@ -22,6 +23,8 @@ class AudioFileReader : public codec::PcmSource {
 
     int sampleRate() const;
     int channels() const;
+    // The audio's format as people name it: "MP3", "Ogg Vorbis", "FLAC", "WAV" and the like.
+    const std::string& formatName() const;
 
     // Samples from now on come converted to `outputChannels` (1 or 2; more channels are mixed
     // down) at `outputRate`.

@@ -15,6 +15,7 @@
 #include "xwmaconv/pipeline/AudioFileReader.h"
 #include "xwmaconv/pipeline/FilterChain.h"
 #include "xwmaconv/pipeline/HeldSignal.h"
+#include "xwmaconv/pipeline/InputAudio.h"
 #include "xwmaconv/pipeline/LoudnessGain.h"
 #include "xwmaconv/pipeline/LoudnessMeter.h"
 #include "xwmaconv/pipeline/VoicePlan.h"
@@ -22,10 +23,6 @@
 namespace tembrix::xwmaconv::pipeline {
 namespace {
 
-// Rates outside real recordings: resampling a tiny file at 1 Hz up to a carrier rate would
-// turn a few bytes into gigabytes of samples.
-constexpr int kMinInputRate = 4000;
-constexpr int kMaxInputRate = 384000;
 // What the limited output holds to: a true peak at most kTruePeakCeilingDb, a loudness this
 // near the target, found in this many tries at most.
 constexpr double kLimitedLoudnessTolerance = 0.3;  // LU
@@ -34,20 +31,11 @@ constexpr int kLimitTries = 4;
 constexpr double kCeilingMargin = 0.1;  // dB
 // The RIFF size field counts the data and at most this much of headers besides it.
 constexpr uint64_t kMaxDataSize = 0xFFFFFFFFu - (1u << 20);
-// The most channels FFmpeg's sample converter takes in.
-constexpr int kMaxInputChannels = 64;
 
 // Opens the input and chooses what the xWMA file will carry.
 codec::StreamFormat openInput(AudioFileReader& reader, const EncodeOptions& options,
                               const NoticeSink& notice) {
-    if (reader.sampleRate() < kMinInputRate || reader.sampleRate() > kMaxInputRate)
-        throw std::runtime_error("unsupported sample rate " + std::to_string(reader.sampleRate()) +
-                                 " Hz (" + std::to_string(kMinInputRate) + " to " +
-                                 std::to_string(kMaxInputRate) + " Hz are accepted)");
-    if (reader.channels() > kMaxInputChannels)
-        throw std::runtime_error("unsupported channel count " + std::to_string(reader.channels()) +
-                                 " (up to " + std::to_string(kMaxInputChannels) +
-                                 " are mixed down)");
+    checkInputFormat(reader.sampleRate(), reader.channels());
     const int channels = options.mono ? 1 : reader.channels();
     if (channels != reader.channels())
         notice("mixing " + std::to_string(reader.channels()) + " channels down to mono");
@@ -114,7 +102,7 @@ codec::EncodedStream encodeInput(const std::filesystem::path& input, const Encod
             GainedSource source(reader, gain);
             stream = codec::encodeAudio(source, params, packets);
         }
-        if (stream.inputFrames == 0) throw std::runtime_error("the file holds no audio samples");
+        checkHasSamples(stream.inputFrames);
         return stream;
     } catch (const ConversionError&) {
         throw;

@@ -205,6 +205,30 @@ TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
     EXPECT_TRUE(error);
 }
 
+// Extensions match as Windows' own lower case folds the names, in any case and after letters of
+// other scripts, while a full-width letter only looks like its ASCII one.
+TEST(DirectorySearch, ExtensionsMatchAsWindowsFoldsTheNames) {
+    struct Case {
+        const char* name;
+        const char* extension;
+        bool found;
+    };
+    const Case cases[] = {
+        {"Line.WAV", ".wav", true},
+        {"ÄPFEL.LIP", ".lip", true},
+        {"line.\uFF37AV", ".wav", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        writeFile(folder / utf8Path(c.name), "x");
+        std::error_code error;
+        EXPECT_EQ(findEntriesWithExtension(folder.path(), {c.extension}, error).size(),
+                  c.found ? 1u : 0u);
+        EXPECT_FALSE(error);
+    }
+}
+
 TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
     TempFolder folder;
     std::filesystem::create_directories(folder / utf8Path("子 文件夹/深.d"));
