@@ -98,7 +98,7 @@ codec::EncodedStream encodeInput(const std::filesystem::path& input, const Encod
         const codec::StreamParameters params = codec::deriveStreamParameters(format);
         codec::EncodedStream stream;
         if (needsVoiceFilters(options)) {
-            if (!facts) facts = measureVoice(input, options, format);
+            if (!facts) facts = measureVoice(reader, options, format);
             plan = planVoice(*facts, options, format, notice);
             HeldSignal held(facts->signal);
             if (plan.filters.empty()) {
