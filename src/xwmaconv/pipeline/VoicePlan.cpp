@@ -157,20 +157,23 @@ std::optional<double> loudnessAfter(const VoiceFacts& facts, const std::string& 
     return meter.integratedLoudness();
 }
 
-// The gain that brings the held signal, trimmed by `trim`, to `target` through the limiter,
-// which takes some of any gain it works on: found by the secant method on the signal in
-// memory, before anything is encoded. A line the limiter has no work on reaches it at the
-// first step.
+// The gain that brings the held signal, trimmed by `trim`, to `target` through the limiter
+// at `ceilingDb`, which takes some of any gain it works on: found by the secant method on the
+// signal in memory, before anything is encoded. Where the limiter has no work the loudness
+// follows the gain one to one: an untrimmed line then needs no measurement at all.
 double limitedGain(const VoiceFacts& facts, const std::string& trim, double target,
-                   const std::string& limiter) {
+                   double ceilingDb, const std::string& limiter) {
     double gain = target - *facts.loudness;
+    const double peakDb = facts.peak > 0 ? 20 * std::log10(facts.peak) : -HUGE_VAL;
+    const auto idle = [&](double atGain) { return peakDb + atGain <= ceilingDb; };
+    if (trim.empty() && idle(gain)) return gain;
     std::optional<std::pair<double, double>> previous;  // gain, loudness
     for (int step = 0; step < kGainSteps; ++step) {
         const auto loudness =
             loudnessAfter(facts, joined(trim, formatted("volume=%.4fdB,", gain) + limiter));
         if (!loudness || std::fabs(target - *loudness) <= kGainWithin) return gain;
         // A limiter at work passes about half of any more gain on to the loudness.
-        double slope = kFirstLimitedSlope;
+        double slope = idle(gain) ? 1.0 : kFirstLimitedSlope;
         if (previous && std::fabs(*loudness - previous->second) > 1e-6)
             slope = (*loudness - previous->second) / (gain - previous->first);
         previous = std::pair{gain, *loudness};
@@ -220,9 +223,9 @@ VoicePlan planVoice(const VoiceFacts& facts, const EncodeOptions& options,
     const std::string limiter =
         formatted("alimiter=limit=%.6f", std::pow(10.0, options.limitCeilingDb / 20)) +
         ":level=0:latency=1";
-    plan.gain = limited
-                    ? limitedGain(facts, plan.filters, target + options.gainCorrectionDb, limiter)
-                    : loudnessGainDb(facts.loudness, facts.peak, target);
+    plan.gain = limited ? limitedGain(facts, plan.filters, target + options.gainCorrectionDb,
+                                      options.limitCeilingDb, limiter)
+                        : loudnessGainDb(facts.loudness, facts.peak, target);
     if (!facts.loudness)
         notice("too short or too quiet to measure its loudness; left as it is");
     else if (!limited)
