@@ -19,7 +19,7 @@ namespace {
 // part below -40 dBFS (sigma 0.01), so a home recording's hiss at -45 dBFS falls under -57
 // dBFS while speech keeps its loudness. Six levels of a short wavelet cost a quarter of what
 // the filter's defaults or the spectral afftdn cost, for the same reduction of steady noise.
-constexpr const char* kNoiseReduction = "afwtdn=sigma=0.01:percent=75:levels=6:wavet=sym4";
+constexpr const char* kNoiseReduction = "afwtdn=sigma=0.01:percent=75:levels=6:wavet=sym2";
 // Shorter silences are not looked for: a line's ends only matter down to about this.
 constexpr double kShortestSilence = 0.01;  // s
 constexpr size_t kPiece = 16384;
@@ -74,9 +74,10 @@ class CountedSource : public codec::PcmSource {
 };
 
 // The converted input, through the noise reduction where asked, held in memory; the later
-// steps read it again without decoding it again.
+// steps read it again without decoding it again. Its loudness and peak are measured where
+// `measure` asks for them: the trim and the loudness gain need them, the noise reduction not.
 void holdInput(codec::PcmSource& reader, const codec::StreamFormat& format,
-               const std::string& filters, VoiceFacts& facts) {
+               const std::string& filters, bool measure, VoiceFacts& facts) {
     // The noise reduction hands out as many frames as it takes, in step, and then the zeros
     // of its last block, which are no part of the line.
     CountedSource counted(reader);
@@ -89,6 +90,11 @@ void holdInput(codec::PcmSource& reader, const codec::StreamFormat& format,
     held.sampleRate = format.sampleRate;
     held.channels.resize(static_cast<size_t>(format.channels));
     const int64_t longest = kLongestHeld * format.sampleRate / 48000;
+    // Room for the whole line, as far as it is announced, and the filters' last pieces: a
+    // held signal that grows by doubling touches three times its memory.
+    const int64_t announced = std::clamp<int64_t>(reader.expectedFrames(), 0, longest);
+    for (auto& channel : held.channels)
+        channel.reserve(static_cast<size_t>(announced) + 2 * kPiece);
     while (source.read(held, kPiece) > 0) {
         if (counted.frames() > longest)
             throw std::runtime_error(
@@ -97,6 +103,7 @@ void holdInput(codec::PcmSource& reader, const codec::StreamFormat& format,
     }
     for (auto& channel : held.channels)
         channel.resize(std::min(channel.size(), static_cast<size_t>(counted.frames())));
+    if (!measure) return;
     LoudnessMeter meter(format.sampleRate, format.channels);
     HeldSignal signal(held);
     codec::PcmAudio window;
@@ -192,7 +199,8 @@ bool needsVoiceFilters(const EncodeOptions& options) {
 VoiceFacts measureVoice(codec::PcmSource& input, const EncodeOptions& options,
                         const codec::StreamFormat& format) {
     VoiceFacts facts;
-    holdInput(input, format, options.denoise ? kNoiseReduction : "", facts);
+    holdInput(input, format, options.denoise ? kNoiseReduction : "",
+              options.trimPad || options.loudnessTarget, facts);
     if (options.trimPad)
         facts.silences = findSilences(facts.signal, silenceThresholdDb(facts.loudness));
     return facts;
