@@ -28,6 +28,7 @@ constexpr size_t kPiece = 16384;
 constexpr double kGainWithin = 0.2;
 constexpr double kFirstLimitedSlope = 0.5;
 constexpr int kGainSteps = 6;
+constexpr double kUnmeasuredMiss = 2.0;
 constexpr double kLargestGainStep = 6.0;
 
 std::string formatted(const char* format, double value) {
@@ -186,6 +187,9 @@ double limitedGain(const VoiceFacts& facts, const std::string& trim, double targ
         previous = std::pair{gain, *loudness};
         gain += std::clamp(target - *loudness, -kLargestGainStep, kLargestGainStep) /
                 std::clamp(slope, 0.1, 1.0);
+        // After a miss this small the step lands well within what the decoded output may
+        // miss by, which its own measurement checks: measuring it here as well costs a pass.
+        if (std::fabs(target - *loudness) <= kUnmeasuredMiss) return gain;
     }
     return gain;
 }
