@@ -1,8 +1,10 @@
 #!/bin/sh
 # The voice options' cost: 2,000 two-second voice lines (speech after 0.5 s of silence, over a
-# -50 dBFS hiss) through tembrix-cli audio-to-xwm, with none of --trim, --limit and --denoise
-# against all three (with --loudness, which --limit needs), as many processes as cores (goal:
-# all three cost at most twice as much as none). Loudness alone is shown beside them.
+# -50 dBFS hiss) through tembrix-cli audio-to-xwm, as many processes as cores, in one run side
+# by side: the voice options against none of them with the same other settings (goal: at most
+# twice as long). --limit needs --loudness, so it is weighed with Even loudness on: --trim and
+# --denoise against none, and all three with --loudness against --loudness alone; all three
+# with --loudness against none is shown beside them.
 set -eu
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BIN:-build/bin}")
@@ -23,7 +25,10 @@ echo "== $count two-second voice lines, $(nproc) at once"
 hyperfine --runs "${RUNS:-3}" --export-json "$work/voice.json" \
     --prepare "find $work/lines -name '*.xwm' -delete" \
     -n none "$bin/tembrix-cli audio-to-xwm $work/lines" \
+    -n trim-denoise "$bin/tembrix-cli audio-to-xwm $work/lines --trim 0.25 --denoise" \
     -n loudness "$bin/tembrix-cli audio-to-xwm $work/lines --loudness -16" \
     -n all-three "$bin/tembrix-cli audio-to-xwm $work/lines --loudness -16 --limit --trim 0.25 --denoise" \
     >/dev/null
 python3 bench/medians.py "$work/voice.json" none "$count"
+echo "== against loudness alone"
+python3 bench/medians.py "$work/voice.json" loudness "$count" | grep '^all-three'

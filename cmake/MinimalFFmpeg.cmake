@@ -32,7 +32,7 @@ set(TEMBRIX_FFMPEG_CONFIGURE_OPTIONS
     --enable-decoder=wmav2,wmapro,mp3float,vorbis,opus,flac,aac
     --enable-parser=mpegaudio,flac,vorbis,opus,aac
     --enable-filter=abuffer,abuffersink,ebur128,silencedetect,atrim,adelay,apad
-    --enable-filter=afftdn,volume,alimiter,aformat,aresample,asetnsamples
+    --enable-filter=afwtdn,volume,alimiter,aformat,aresample,asetnsamples
     --enable-decoder=pcm_u8,pcm_s8,pcm_s16le,pcm_s16be,pcm_s24le,pcm_s24be,pcm_s32le,pcm_s32be
     --enable-decoder=pcm_s64le,pcm_s64be,pcm_f32le,pcm_f32be,pcm_f64le,pcm_f64be
     --enable-decoder=pcm_alaw,pcm_mulaw

@@ -24,8 +24,11 @@ namespace tembrix::xwmaconv::pipeline {
 namespace {
 
 // What the limited output holds to: a true peak at most kTruePeakCeilingDb, a loudness this
-// near the target, found in this many tries at most.
-constexpr double kLimitedLoudnessTolerance = 0.3;  // LU
+// near the target, found in this many tries at most. The decoded output is measured as the
+// player decodes it and with the same meter, so the 0.5 LU promised leave room for no more
+// than the meter's rounding; the codec alone takes up to 0.35 LU off a line, which a
+// narrower tolerance would send through a second encoding.
+constexpr double kLimitedLoudnessTolerance = 0.4;  // LU
 constexpr int kLimitTries = 4;
 // How far under the overshoot a next try puts the limiter's ceiling.
 constexpr double kCeilingMargin = 0.1;  // dB
@@ -86,7 +89,7 @@ codec::EncodedStream encodeInput(const std::filesystem::path& input, const Encod
         const codec::StreamParameters params = codec::deriveStreamParameters(format);
         codec::EncodedStream stream;
         if (needsVoiceFilters(options)) {
-            if (!facts) facts = measureVoice(input, options, format);
+            if (!facts) facts = measureVoice(reader, options, format);
             plan = planVoice(*facts, options, format, notice);
             HeldSignal held(facts->signal);
             if (plan.filters.empty()) {

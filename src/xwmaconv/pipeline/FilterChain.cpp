@@ -87,7 +87,9 @@ size_t FilterChain::take(codec::PcmAudio& window) {
         for (size_t c = 0; c < window.channels.size(); ++c) {
             const auto* samples = reinterpret_cast<const float*>(frame.extended_data[c]);
             auto& channel = window.channels[c];
-            for (size_t i = 0; i < count; ++i) channel.push_back(samples[i] * kFullScale);
+            const size_t at = channel.size();
+            channel.resize(at + count);
+            for (size_t i = 0; i < count; ++i) channel[at + i] = samples[i] * kFullScale;
         }
         taken += count;
         av_frame_unref(&frame);

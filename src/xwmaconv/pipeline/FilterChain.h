@@ -14,7 +14,7 @@ struct AudioFilterGraph;
 
 // Hands out another source's signal (one or two channels at one rate, in 16-bit units) run
 // through a chain of FFmpeg's audio filters, written as FFmpeg's filter graphs are
-// ("afftdn,volume=3dB"). Throws std::runtime_error when the chain cannot be set up or fails.
+// ("afwtdn,volume=3dB"). Throws std::runtime_error when the chain cannot be set up or fails.
 class FilterChain : public codec::PcmSource {
   public:
     // Sees every key and value the filters attach to the frames they hand out, in order.

@@ -22,6 +22,18 @@ namespace {
 // The filter's floor: nothing quieter takes part in the integrated loudness.
 constexpr double kSilenceGate = -70.0;
 constexpr float kFullScale = 32768.0f;
+// The true peak as BS.1770 finds it: the signal oversampled four times, 12 taps a phase, and
+// its largest sample. Four phases exactly, so that no phase is interpolated between others.
+constexpr int kOversampling = 4;
+constexpr const char* kOversampler = ":filter_size=12:phase_shift=2:linear_interp=0";
+
+std::string meterFilters(int sampleRate, bool truePeak, const std::string& before) {
+    std::string filters = before.empty() ? "" : before + ",";
+    filters += "ebur128=metadata=1";
+    if (truePeak)
+        filters += ",aresample=" + std::to_string(sampleRate * kOversampling) + kOversampler;
+    return filters;
+}
 
 void check(int status, const char* what) {
     if (status < 0) throw std::runtime_error(std::string("loudness measurement: ") + what);
@@ -29,11 +41,11 @@ void check(int status, const char* what) {
 
 }  // namespace
 
-LoudnessMeter::LoudnessMeter(int sampleRate, int channels, bool truePeak)
-    : graph_(std::make_unique<AudioFilterGraph>(
-          sampleRate, channels, AV_SAMPLE_FMT_DBL,
-          truePeak ? "ebur128=metadata=1:peak=true" : "ebur128=metadata=1",
-          "loudness measurement")) {}
+LoudnessMeter::LoudnessMeter(int sampleRate, int channels, bool truePeak, const std::string& before)
+    : graph_(std::make_unique<AudioFilterGraph>(sampleRate, channels, AV_SAMPLE_FMT_DBL,
+                                                meterFilters(sampleRate, truePeak, before),
+                                                "loudness measurement")),
+      truePeak_(truePeak) {}
 
 LoudnessMeter::~LoudnessMeter() = default;
 
@@ -53,12 +65,16 @@ void LoudnessMeter::add(const codec::PcmAudio& audio, size_t from) {
         throw std::bad_alloc();
     }
     auto* samples = reinterpret_cast<double*>(frame->data[0]);
-    for (size_t i = 0; i < count; ++i) {
-        for (size_t c = 0; c < audio.channels.size(); ++c) {
-            const float value = audio.channels[c][from + i] / kFullScale;
-            peak_ = std::max(peak_, static_cast<double>(std::fabs(value)));
-            *samples++ = value;
+    const size_t channels = audio.channels.size();
+    for (size_t c = 0; c < channels; ++c) {
+        const float* source = audio.channels[c].data() + from;
+        float peak = 0.0f;
+        for (size_t i = 0; i < count; ++i) {
+            const float value = source[i] / kFullScale;
+            peak = std::max(peak, std::fabs(value));
+            samples[i * channels + c] = value;
         }
+        peak_ = std::max(peak_, static_cast<double>(peak));
     }
     graph_->position += static_cast<int64_t>(count);
     const int added = av_buffersrc_add_frame(graph_->source, frame);
@@ -75,9 +91,13 @@ void LoudnessMeter::drain() {
         if (const AVDictionaryEntry* entry =
                 av_dict_get(graph_->frame->metadata, "lavfi.r128.I", nullptr, 0))
             integrated_ = std::strtod(entry->value, nullptr);
-        if (const AVDictionaryEntry* entry =
-                av_dict_get(graph_->frame->metadata, "lavfi.r128.true_peak", nullptr, 0))
-            truePeakDb_ = 20.0 * std::log10(std::max(std::strtod(entry->value, nullptr), 1e-9));
+        if (truePeak_) {
+            const AVFrame& frame = *graph_->frame;
+            const auto* samples = reinterpret_cast<const double*>(frame.data[0]);
+            const auto count = static_cast<size_t>(frame.nb_samples) * graph_->channels;
+            for (size_t i = 0; i < count; ++i)
+                oversampledPeak_ = std::max(oversampledPeak_, std::fabs(samples[i]));
+        }
         av_frame_unref(graph_->frame);
     }
 }
@@ -85,6 +105,7 @@ void LoudnessMeter::drain() {
 std::optional<double> LoudnessMeter::integratedLoudness() {
     check(av_buffersrc_add_frame(graph_->source, nullptr), "cannot end the signal");
     drain();
+    if (truePeak_) truePeakDb_ = 20.0 * std::log10(std::max({peak_, oversampledPeak_, 1e-9}));
     if (!integrated_ || *integrated_ <= kSilenceGate) return std::nullopt;
     return integrated_;
 }

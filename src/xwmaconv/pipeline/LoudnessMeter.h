@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "xwmaconv/codec/PcmAudio.h"
 
@@ -15,7 +16,10 @@ struct AudioFilterGraph;
 class LoudnessMeter {
   public:
     // With `truePeak`, the true peak (the peak between the samples too) is measured as well.
-    LoudnessMeter(int sampleRate, int channels, bool truePeak = false);
+    // `before` is a chain of FFmpeg filters ("volume=3dB,alimiter") the signal goes through
+    // before it is measured; the sample peak is that of the signal added.
+    LoudnessMeter(int sampleRate, int channels, bool truePeak = false,
+                  const std::string& before = {});
     ~LoudnessMeter();
     LoudnessMeter(const LoudnessMeter&) = delete;
     LoudnessMeter& operator=(const LoudnessMeter&) = delete;
@@ -34,7 +38,9 @@ class LoudnessMeter {
     void drain();
 
     std::unique_ptr<AudioFilterGraph> graph_;
+    bool truePeak_;
     double peak_ = 0.0;
+    double oversampledPeak_ = 0.0;
     std::optional<double> integrated_;
     double truePeakDb_ = -HUGE_VAL;
 };

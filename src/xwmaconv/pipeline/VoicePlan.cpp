@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <optional>
 
-#include "xwmaconv/pipeline/AudioFileReader.h"
 #include "xwmaconv/pipeline/FilterChain.h"
 #include "xwmaconv/pipeline/HeldSignal.h"
 #include "xwmaconv/pipeline/LoudnessGain.h"
@@ -16,10 +15,11 @@
 namespace tembrix::xwmaconv::pipeline {
 namespace {
 
-// FFmpeg's own moderate reduction (12 dB), on every band below -40 dBFS: a home recording's
-// hiss at -45 dBFS falls under the -60 dBFS the guides ask for, speech keeps its loudness.
-// Following the floor as it changes (tn) tracks speech as noise and reduces far less.
-constexpr const char* kNoiseReduction = "afftdn=nr=12:nf=-40";
+// FFmpeg's wavelet noise reduction at a moderate setting: 12 dB off every wavelet band's
+// part below -40 dBFS (sigma 0.01), so a home recording's hiss at -45 dBFS falls under -57
+// dBFS while speech keeps its loudness. Six levels of a short wavelet cost a quarter of what
+// the filter's defaults or the spectral afftdn cost, for the same reduction of steady noise.
+constexpr const char* kNoiseReduction = "afwtdn=sigma=0.01:percent=75:levels=6:wavet=sym2";
 // Shorter silences are not looked for: a line's ends only matter down to about this.
 constexpr double kShortestSilence = 0.01;  // s
 constexpr size_t kPiece = 16384;
@@ -28,6 +28,7 @@ constexpr size_t kPiece = 16384;
 constexpr double kGainWithin = 0.2;
 constexpr double kFirstLimitedSlope = 0.5;
 constexpr int kGainSteps = 6;
+constexpr double kUnmeasuredMiss = 2.0;
 constexpr double kLargestGainStep = 6.0;
 
 std::string formatted(const char* format, double value) {
@@ -56,27 +57,61 @@ std::optional<int64_t> framesAt(std::string_view seconds, int sampleRate) {
 // about 1.4 GB, as the float samples it becomes.
 constexpr int64_t kLongestHeld = int64_t{20} * 60 * 48000;
 
-// The converted input, through the noise reduction where asked, held in memory and measured
-// on the way: the later steps read it again without decoding it again.
-void holdInput(const std::filesystem::path& input, const codec::StreamFormat& format,
-               const std::string& filters, VoiceFacts& facts) {
-    AudioFileReader reader(input);
-    reader.convertTo(format.sampleRate, format.channels);
+// Hands out another source's signal and counts its frames.
+class CountedSource : public codec::PcmSource {
+  public:
+    explicit CountedSource(codec::PcmSource& source) : source_(source) {}
+    size_t read(codec::PcmAudio& window, size_t frames) override {
+        const size_t added = source_.read(window, frames);
+        frames_ += static_cast<int64_t>(added);
+        return added;
+    }
+    int64_t expectedFrames() const override { return source_.expectedFrames(); }
+    int64_t frames() const { return frames_; }
+
+  private:
+    codec::PcmSource& source_;
+    int64_t frames_ = 0;
+};
+
+// The converted input, through the noise reduction where asked, held in memory; the later
+// steps read it again without decoding it again. Its loudness and peak are measured where
+// `measure` asks for them: the trim and the loudness gain need them, the noise reduction not.
+void holdInput(codec::PcmSource& reader, const codec::StreamFormat& format,
+               const std::string& filters, bool measure, VoiceFacts& facts) {
+    // The noise reduction hands out as many frames as it takes, in step, and then the zeros
+    // of its last block, which are no part of the line.
+    CountedSource counted(reader);
     std::optional<FilterChain> chain;
     if (!filters.empty())
-        chain.emplace(reader, format.sampleRate, format.channels, filters, reader.expectedFrames());
-    codec::PcmSource& source = chain ? static_cast<codec::PcmSource&>(*chain) : reader;
-    LoudnessMeter meter(format.sampleRate, format.channels);
+        chain.emplace(counted, format.sampleRate, format.channels, filters,
+                      reader.expectedFrames());
+    codec::PcmSource& source = chain ? static_cast<codec::PcmSource&>(*chain) : counted;
     codec::PcmAudio& held = facts.signal;
     held.sampleRate = format.sampleRate;
     held.channels.resize(static_cast<size_t>(format.channels));
     const int64_t longest = kLongestHeld * format.sampleRate / 48000;
-    for (size_t before = 0; source.read(held, kPiece) > 0; before = held.frameCount()) {
-        if (held.end() > longest)
+    // Room for the whole line, as far as it is announced, and the filters' last pieces: a
+    // held signal that grows by doubling touches three times its memory.
+    const int64_t announced = std::clamp<int64_t>(reader.expectedFrames(), 0, longest);
+    for (auto& channel : held.channels)
+        channel.reserve(static_cast<size_t>(announced) + 2 * kPiece);
+    while (source.read(held, kPiece) > 0) {
+        if (counted.frames() > longest)
             throw std::runtime_error(
                 "longer than the 20 minutes the voice options (--trim, "
                 "--limit, --denoise) take");
-        meter.add(held, before);
+    }
+    for (auto& channel : held.channels)
+        channel.resize(std::min(channel.size(), static_cast<size_t>(counted.frames())));
+    if (!measure) return;
+    LoudnessMeter meter(format.sampleRate, format.channels);
+    HeldSignal signal(held);
+    codec::PcmAudio window;
+    window.channels.resize(held.channels.size());
+    while (signal.read(window, kPiece) > 0) {
+        meter.add(window, 0);
+        window.discardBefore(window.end());
     }
     facts.loudness = meter.integratedLoudness();
     facts.peak = meter.samplePeak();
@@ -116,39 +151,45 @@ SilenceEnds findSilences(const codec::PcmAudio& signal, double thresholdDb) {
     return ends;
 }
 
-// The loudness of the held signal after `gainDb` and `limiter`, as the meter measures it.
-std::optional<double> loudnessLimited(const VoiceFacts& facts, double gainDb,
-                                      const std::string& limiter) {
+// The loudness of the held signal after `filters`, as the meter measures it.
+std::optional<double> loudnessAfter(const VoiceFacts& facts, const std::string& filters) {
     HeldSignal held(facts.signal);
-    const auto channels = static_cast<int>(facts.signal.channels.size());
-    FilterChain chain(held, facts.signal.sampleRate, channels,
-                      formatted("volume=%.4fdB,", gainDb) + limiter, held.expectedFrames());
-    LoudnessMeter meter(facts.signal.sampleRate, channels);
+    LoudnessMeter meter(facts.signal.sampleRate, static_cast<int>(facts.signal.channels.size()),
+                        false, filters);
     codec::PcmAudio window;
-    window.channels.resize(static_cast<size_t>(channels));
-    while (chain.read(window, kPiece) > 0) {
+    window.channels.resize(facts.signal.channels.size());
+    while (held.read(window, kPiece) > 0) {
         meter.add(window, 0);
         window.discardBefore(window.end());
     }
     return meter.integratedLoudness();
 }
 
-// The gain that brings the held signal to `target` through the limiter, which takes some of
-// any gain it works on: found by the secant method on the signal in memory, before anything
-// is encoded. A line the limiter has no work on reaches it at the first step.
-double limitedGain(const VoiceFacts& facts, double target, const std::string& limiter) {
+// The gain that brings the held signal, trimmed by `trim`, to `target` through the limiter
+// at `ceilingDb`, which takes some of any gain it works on: found by the secant method on the
+// signal in memory, before anything is encoded. Where the limiter has no work the loudness
+// follows the gain one to one: an untrimmed line then needs no measurement at all.
+double limitedGain(const VoiceFacts& facts, const std::string& trim, double target,
+                   double ceilingDb, const std::string& limiter) {
     double gain = target - *facts.loudness;
+    const double peakDb = facts.peak > 0 ? 20 * std::log10(facts.peak) : -HUGE_VAL;
+    const auto idle = [&](double atGain) { return peakDb + atGain <= ceilingDb; };
+    if (trim.empty() && idle(gain)) return gain;
     std::optional<std::pair<double, double>> previous;  // gain, loudness
     for (int step = 0; step < kGainSteps; ++step) {
-        const auto loudness = loudnessLimited(facts, gain, limiter);
+        const auto loudness =
+            loudnessAfter(facts, joined(trim, formatted("volume=%.4fdB,", gain) + limiter));
         if (!loudness || std::fabs(target - *loudness) <= kGainWithin) return gain;
         // A limiter at work passes about half of any more gain on to the loudness.
-        double slope = kFirstLimitedSlope;
+        double slope = idle(gain) ? 1.0 : kFirstLimitedSlope;
         if (previous && std::fabs(*loudness - previous->second) > 1e-6)
             slope = (*loudness - previous->second) / (gain - previous->first);
         previous = std::pair{gain, *loudness};
         gain += std::clamp(target - *loudness, -kLargestGainStep, kLargestGainStep) /
                 std::clamp(slope, 0.1, 1.0);
+        // After a miss this small the step lands well within what the decoded output may
+        // miss by, which its own measurement checks: measuring it here as well costs a pass.
+        if (std::fabs(target - *loudness) <= kUnmeasuredMiss) return gain;
     }
     return gain;
 }
@@ -159,10 +200,11 @@ bool needsVoiceFilters(const EncodeOptions& options) {
     return options.trimPad || options.denoise || (options.limit && options.loudnessTarget);
 }
 
-VoiceFacts measureVoice(const std::filesystem::path& input, const EncodeOptions& options,
+VoiceFacts measureVoice(codec::PcmSource& input, const EncodeOptions& options,
                         const codec::StreamFormat& format) {
     VoiceFacts facts;
-    holdInput(input, format, options.denoise ? kNoiseReduction : "", facts);
+    holdInput(input, format, options.denoise ? kNoiseReduction : "",
+              options.trimPad || options.loudnessTarget, facts);
     if (options.trimPad)
         facts.silences = findSilences(facts.signal, silenceThresholdDb(facts.loudness));
     return facts;
@@ -193,7 +235,8 @@ VoicePlan planVoice(const VoiceFacts& facts, const EncodeOptions& options,
     const std::string limiter =
         formatted("alimiter=limit=%.6f", std::pow(10.0, options.limitCeilingDb / 20)) +
         ":level=0:latency=1";
-    plan.gain = limited ? limitedGain(facts, target + options.gainCorrectionDb, limiter)
+    plan.gain = limited ? limitedGain(facts, plan.filters, target + options.gainCorrectionDb,
+                                      options.limitCeilingDb, limiter)
                         : loudnessGainDb(facts.loudness, facts.peak, target);
     if (!facts.loudness)
         notice("too short or too quiet to measure its loudness; left as it is");

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -34,9 +33,9 @@ struct VoicePlan {
 // Whether `options` asks for any of the filters (loudness alone is one gain, not a chain).
 bool needsVoiceFilters(const EncodeOptions& options);
 
-// Reads `input` once, converted to `format`, and holds it. Throws std::runtime_error for an
-// input longer than the 20 minutes it holds.
-VoiceFacts measureVoice(const std::filesystem::path& input, const EncodeOptions& options,
+// Reads `input` (already converted to `format`) to its end and holds it. Throws
+// std::runtime_error for an input longer than the 20 minutes it holds.
+VoiceFacts measureVoice(codec::PcmSource& input, const EncodeOptions& options,
                         const codec::StreamFormat& format);
 
 // The filters for a line of `facts`; says through `notice` what they will do, but for the

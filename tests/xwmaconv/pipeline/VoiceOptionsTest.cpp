@@ -99,6 +99,16 @@ Silences silences(const std::filesystem::path& file) {
     return result;
 }
 
+// The decoded length in seconds.
+double lengthOf(const std::filesystem::path& file) {
+    const auto output = shell(
+        measureCommand(file, "astats=measure_overall=Number_of_samples:measure_perchannel=none"));
+    if (!output) return NAN;
+    const auto samples = numberAfter(*output, R"(Number of samples:\s+([0-9]+))");
+    const auto rate = numberAfter(*output, R"(Audio: \w+.*?, ([0-9]+) Hz)");
+    return samples && rate ? *samples / *rate : NAN;
+}
+
 // The RMS level from `from` to `to` seconds, in dBFS.
 double floorDb(const std::filesystem::path& file, double from, double to) {
     const auto output = shell(
@@ -259,6 +269,22 @@ TEST_F(VoiceOptions, NoiseReductionLowersTheFloorAndKeepsTheSpeech) {
     EXPECT_NEAR(floorDb(plain, 0.05, 0.4), -45, 1.5);
     EXPECT_LE(floorDb(cleaned, 0.05, 0.4), floorDb(plain, 0.05, 0.4) - 10);
     EXPECT_NEAR(levels(cleaned).loudness, levels(plain).loudness, 1.0);
+}
+
+// The noise reduction works in blocks and hands out the rest of its last one as silence: none
+// of it is kept, so the line keeps its length to the sample, with or without the other options.
+TEST_F(VoiceOptions, NoiseReductionKeepsTheLineItsLength) {
+    for (const char* line : {"noisy", "silence0", "stereo"}) {
+        for (const std::vector<std::string>& others :
+             {std::vector<std::string>{}, {"-n", "-18", "--limit"}}) {
+            SCOPED_TRACE(std::string(line) + (others.empty() ? "" : " with the limiter"));
+            const auto plain = encode(line, others, "plain.xwm");
+            std::vector<std::string> options = others;
+            options.push_back("--denoise");
+            const auto cleaned = encode(line, options, "cleaned.xwm");
+            EXPECT_DOUBLE_EQ(lengthOf(cleaned), lengthOf(plain));
+        }
+    }
 }
 
 // All three at once, in their order: the noise goes before the silences are found (the
