@@ -13,8 +13,10 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "xwmaconv/container/FileInput.h"
+#include "xwmaconv/container/FrameSync.h"
 #include "xwmaconv/container/RiffChunks.h"
 #include "xwmaconv/container/WaveFormat.h"
 #include "xwmaconv/pipeline/DownmixMatrix.h"
@@ -29,6 +31,10 @@ constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave th
 // voice line. The probes switch codecs only on seven MP3 frames or three AAC frames from the
 // start, which the first 16 KiB hold at any MP3 bit rate and for AAC up to 5.1 channels.
 constexpr int kCodecProbePackets = 4;
+static_assert(kCodecProbePackets * 4096 == container::kFrameSyncWindow);
+// Where the data cannot start such frames, the probe is cut to the one look at the first
+// packet that FFmpeg always takes.
+constexpr int kPlainPcmProbePackets = 0;
 // WAV packets carry no timestamps, so FFmpeg would read and hold 50 of them, a whole voice
 // line, waiting for one before it reports the stream; the first packet settles the codec
 // probe above and the decoder's sample format, which is all that is needed.
@@ -36,7 +42,7 @@ constexpr int kWavTimestampProbePackets = 1;
 
 // A format FFmpeg would read as something else, or as nothing: no channels, or PCM and float
 // samples of fewer than 8 or more than 32 bits.
-void checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
+container::WaveFormat checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
     uint8_t body[container::kWaveFormatSize];
     if (!file.readAt(static_cast<int64_t>(formatAt), body, sizeof body))
         throw std::runtime_error("truncated: the fmt chunk is cut short");
@@ -49,11 +55,27 @@ void checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
     if (pcmOrFloat && (bits < 8 || bits > 32))
         throw std::runtime_error("unsupported: " + std::to_string(bits) +
                                  " bits per sample; PCM and float audio take 8 to 32");
+    return format;
+}
+
+// How many packets FFmpeg may probe for MP3 or AAC in 16-bit PCM data from `dataAt`.
+int codecProbePackets(const container::FileInput& file, const container::WaveFormat& format,
+                      std::uint64_t dataAt) {
+    if (format.formatTag != container::kFormatPcm || format.bitsPerSample != 16)
+        return kCodecProbePackets;
+    const auto held = static_cast<std::uint64_t>(file.size()) - dataAt;
+    std::vector<uint8_t> start(
+        static_cast<std::size_t>(std::min<std::uint64_t>(held, container::kFrameSyncWindow)));
+    if (!file.readAt(static_cast<int64_t>(dataAt), start.data(), start.size()))
+        return kCodecProbePackets;
+    return container::mayStartCompressedFrames(start) ? kCodecProbePackets : kPlainPcmProbePackets;
 }
 
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
-// as the whole, so the chunk structure is checked first.
-void checkRiffStructure(const container::FileInput& file) {
+// as the whole, so the chunk structure is checked first. Returns how many packets FFmpeg may
+// probe for another codec.
+int checkRiffStructure(const container::FileInput& file) {
+    container::WaveFormat format;
     bool hasFormat = false;
     const auto fileSize = static_cast<uint64_t>(file.size());
     for (container::RiffWalker walker(container::readerOf(file), fileSize);;) {
@@ -68,7 +90,7 @@ void checkRiffStructure(const container::FileInput& file) {
                 throw std::runtime_error("malformed: the fmt chunk has " +
                                          std::to_string(chunk->size) +
                                          " bytes, too few to give the sample size");
-            checkFormat(file, chunk->start);
+            format = checkFormat(file, chunk->start);
             hasFormat = true;
         }
         if (chunk->is("data")) {
@@ -77,7 +99,7 @@ void checkRiffStructure(const container::FileInput& file) {
             if (chunk->size != kUnknownDataSize && chunk->size > held)
                 throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
                                          " of " + std::to_string(chunk->size) + " bytes");
-            return;
+            return codecProbePackets(file, format, chunk->start);
         }
     }
 }
@@ -96,13 +118,19 @@ bool isRiffWave(const container::FileInput& file) {
     return riff && riff->is("WAVE");
 }
 
-// The WAV reader for RIFF WAVE bytes, whose structure is checked first; for other bytes none,
-// for FFmpeg to tell the format from them.
-const AVInputFormat* demuxerFor(const container::FileInput& file) {
+// The reader FFmpeg is to use, none for FFmpeg to tell the format from the bytes, and how
+// many packets it may probe for another codec.
+struct Demuxing {
+    const AVInputFormat* demuxer = nullptr;
+    int codecProbePackets = kCodecProbePackets;
+};
+
+// The WAV reader for RIFF WAVE bytes, whose structure is checked first; for other bytes none.
+Demuxing demuxerFor(const container::FileInput& file) {
     if (file.size() == 0) throw std::runtime_error("an empty file, not audio that can be read");
-    if (!isRiffWave(file)) return nullptr;
-    checkRiffStructure(file);
-    return av_find_input_format("wav");
+    if (!isRiffWave(file)) return {};
+    const int probePackets = checkRiffStructure(file);
+    return {av_find_input_format("wav"), probePackets};
 }
 
 // FFmpeg's codes say little about a file: damaged data comes back as "Operation not permitted",
@@ -203,7 +231,8 @@ struct AudioFileReader::Session {
         return demuxer;
     }
 
-    void open(const AVInputFormat* demuxer) {
+    void open(Demuxing demuxing) {
+        const AVInputFormat* demuxer = demuxing.demuxer;
         // Failures come back as one error line of our own; FFmpeg's log would add more.
         av_log_set_level(AV_LOG_QUIET);
         const bool wave = demuxer != nullptr;
@@ -214,7 +243,7 @@ struct AudioFileReader::Session {
         if (format == nullptr) throw std::bad_alloc();
         format->pb = file.io();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
-        format->max_probe_packets = kCodecProbePackets;
+        format->max_probe_packets = demuxing.codecProbePackets;
         if (wave) format->max_ts_probe = kWavTimestampProbePackets;
         if (avformat_open_input(&format, nullptr, demuxer, nullptr) < 0) {
             if (file.readFailure().empty() && wave)
@@ -333,7 +362,7 @@ AudioFileReader::AudioFileReader(const std::filesystem::path& file, std::int64_t
     : session_(std::make_unique<Session>(file)) {
     if (skipped > 0) {
         session_->file.replaceStart({}, skipped);
-        session_->open(nullptr);
+        session_->open({});
         return;
     }
     session_->open(demuxerFor(session_->file));
