@@ -99,6 +99,10 @@ int checkRiffStructure(const container::FileInput& file) {
             if (chunk->size != kUnknownDataSize && chunk->size > held)
                 throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
                                          " of " + std::to_string(chunk->size) + " bytes");
+            // FFmpeg reads the last data chunk of several: which one it is is not looked for.
+            while (const auto later = walker.next()) {
+                if (later->is("data")) return kCodecProbePackets;
+            }
             return codecProbePackets(file, format, chunk->start);
         }
     }
