@@ -2,7 +2,9 @@
 # The cost of a file of its own: tembrix-cli encoding 2,000 two-second voice lines (WAV ->
 # xwm, default jobs) next to one xwmaconv run over the same audio as one file. The wall clock
 # of the batch gains from the cores; its CPU time against the one run's is the per-file cost.
-# With BEFORE set to an earlier build's bin folder, its programs run in the same rounds.
+# With BEFORE set to an earlier build's bin folder, its programs run in the same rounds. Each
+# run's CPU time (user + system of all its processes) is taken by a small shell around it, so
+# that the CPU times are medians like the wall clock's.
 set -eu
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BIN:-build/bin}")
@@ -23,25 +25,48 @@ seq 0 $((count - 1)) | xargs -P"$(nproc)" -I{} sh -c \
 sox $(i=0; while [ $i -lt "$count" ]; do echo "$work/seed$((i % 20)).wav"; i=$((i + 1)); done) \
     "$work/all.wav"
 
+# cpu.sh FILE COMMAND...: runs COMMAND and appends the CPU time it took, in seconds, to FILE.
+cat > "$work/cpu.sh" <<'SH'
+#!/bin/sh
+out=$1
+shift
+"$@" >/dev/null
+times >"$out.times"
+awk 'NR == 2 { split($1 "" $2, t, /[ms]/); print t[1] * 60 + t[2] + t[3] * 60 + t[4] }' \
+    "$out.times" >>"$out"
+SH
+chmod +x "$work/cpu.sh"
+
 set --
 for build in after ${before:+before}; do
     mkdir "$work/$build"
     from=$bin
     [ "$build" = before ] && from=$before
     cp "$from/tembrix-cli" "$from/xwmaconv" "$work/$build/"
-    set -- "$@" -n "$build batch" "$work/$build/tembrix-cli wav-to-xwm $work/lines" \
-        -n "$build one run" "$work/$build/xwmaconv $work/all.wav $work/all.xwm"
+    set -- "$@" -n "$build batch" \
+        "$work/cpu.sh $work/$build/batch.cpu $work/$build/tembrix-cli wav-to-xwm $work/lines" \
+        -n "$build one run" \
+        "$work/cpu.sh $work/$build/one.cpu $work/$build/xwmaconv $work/all.wav $work/all.xwm"
 done
 hyperfine -N --warmup 1 --runs "${RUNS:-5}" --export-json "$work/result.json" \
     --prepare "rm -f $work/lines/*.xwm $work/all.xwm" "$@" >/dev/null
-python3 bench/medians.py "$work/result.json" "after one run" "$count"
-python3 - "$work/result.json" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
-cpu = lambda r: r["user"] + r["system"]
+python3 - "$work" "$count" <<'PY'
+import json, statistics, sys
+work, count = sys.argv[1], int(sys.argv[2])
+results = {r["command"]: r for r in json.load(open(f"{work}/result.json"))["results"]}
+def cpu(build, what):
+    # The warm-up run is the first line.
+    return statistics.median(float(t) for t in open(f"{work}/{build}/{what}.cpu").read().split()[1:])
+rows = {}
 for build in ("after", "before"):
     batch, one = results.get(f"{build} batch"), results.get(f"{build} one run")
-    if batch and one:
-        print(f"{build}: batch / one run: wall {batch['median'] / one['median']:.2f}, "
-              f"CPU {cpu(batch) / cpu(one):.2f}")
+    if not (batch and one):
+        continue
+    rows[build] = (batch["median"], one["median"], cpu(build, "batch"), cpu(build, "one"))
+    wall_b, wall_o, cpu_b, cpu_o = rows[build]
+    print(f"{build} batch: wall {wall_b:.3f} s, CPU {cpu_b:.3f} s ({1000 * cpu_b / count:.2f} ms "
+          f"per file); one run: wall {wall_o:.3f} s, CPU {cpu_o:.3f} s "
+          f"({1000 * cpu_o / count:.2f} ms per line)")
+for build, (wall_b, wall_o, cpu_b, cpu_o) in rows.items():
+    print(f"{build}: batch / one run: wall {wall_b / wall_o:.2f}, CPU {cpu_b / cpu_o:.2f} (medians)")
 PY

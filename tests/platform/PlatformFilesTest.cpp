@@ -26,6 +26,7 @@
 #include "platform/ProcessRunner.h"
 #include "platform/ReadablePath.h"
 #include "platform/RemovalOnSignal.h"
+#include "platform/ScratchFile.h"
 #include "platform/TemporaryName.h"
 
 namespace tembrix::platform {
@@ -209,6 +210,49 @@ TEST(FileDeletion, KeepsFoldersAndReadOnlyFilesAndUnlinksTheRest) {
     EXPECT_FALSE(std::filesystem::exists(folder / ".hidden.wav"));
     EXPECT_TRUE(std::filesystem::exists(folder / "locked.wav"));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "empty.wav"));
+}
+
+// What is written comes back whole and in order whether it stayed in memory, filled it
+// exactly or went on into the file, and nothing is left beside the output.
+TEST(ScratchFile, CopiesEverythingWrittenAcrossMemoryAndFile) {
+    const std::size_t held = ScratchFile::kHeldInMemory;
+    const struct {
+        const char* name;
+        std::size_t first;
+        std::size_t second;
+    } cases[] = {
+        {"InMemory", 7, 100},
+        {"FillingTheMemory", held - 7, 7},
+        {"PastTheMemoryInOnePiece", 7, held},
+        {"PastTheMemoryAfterFillingIt", held, 100000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        std::string bytes(c.first + c.second, '\0');
+        for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+        {
+            ScratchFile scratch(folder.path());
+            ASSERT_FALSE(scratch.write(bytes.data(), c.first));
+            ASSERT_FALSE(scratch.write(bytes.data() + c.first, c.second));
+            EXPECT_EQ(scratch.size(), bytes.size());
+            AtomicFileWriter writer(folder / "out.xwm");
+            ASSERT_FALSE(writer.open());
+            ASSERT_FALSE(scratch.copyTo(writer));
+            ASSERT_FALSE(writer.commit());
+        }
+        EXPECT_EQ(testing::readFile(folder / "out.xwm"), bytes);
+        EXPECT_EQ(folder.entries(), std::vector<std::string>{"out.xwm"});
+    }
+}
+
+// The file is made only once memory is full, and a folder it cannot be made in fails that write.
+TEST(ScratchFile, AFileThatCannotBeMadeFailsTheWriteThatNeedsIt) {
+    ScratchFile scratch("/nonexistent/folder");
+    const std::string bytes(ScratchFile::kHeldInMemory, 'x');
+    EXPECT_FALSE(scratch.write(bytes.data(), bytes.size()));
+    EXPECT_EQ(scratch.write("y", 1), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(scratch.size(), bytes.size());
 }
 
 // A temporary's name says which process made it, so that a later run removes only what a dead

@@ -36,16 +36,16 @@ ScratchFile::~ScratchFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
-std::error_code ScratchFile::open() {
+std::error_code ScratchFile::openFile() {
     fd_ = ::open(folder_.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
     if (fd_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
         fd_ = openNamedAndUnlink(folder_);
     return fd_ < 0 ? lastError() : std::error_code{};
 }
 
-std::error_code ScratchFile::copyTo(AtomicFileWriter& out) const {
+std::error_code ScratchFile::copyFileTo(AtomicFileWriter& out) const {
     std::array<char, 64 * 1024> buffer;
-    for (std::uint64_t done = 0; done < size_;) {
+    for (std::uint64_t done = 0; done < fileSize_;) {
         const ssize_t got = ::pread(fd_, buffer.data(), buffer.size(), static_cast<off_t>(done));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) return lastError();

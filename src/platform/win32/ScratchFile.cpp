@@ -36,7 +36,7 @@ ScratchFile::~ScratchFile() {
 
 // Windows has no unnamed files: the file is hidden and the system removes it when the last
 // handle closes, a crash included.
-std::error_code ScratchFile::open() {
+std::error_code ScratchFile::openFile() {
     HANDLE handle = INVALID_HANDLE_VALUE;
     std::filesystem::path name;
     const auto error = createUnderFreshName(
@@ -54,10 +54,10 @@ std::error_code ScratchFile::open() {
     return {};
 }
 
-std::error_code ScratchFile::copyTo(AtomicFileWriter& out) const {
+std::error_code ScratchFile::copyFileTo(AtomicFileWriter& out) const {
     if (::_lseeki64(fd_, 0, SEEK_SET) < 0) return lastError();
     std::array<char, 64 * 1024> buffer;
-    for (std::uint64_t done = 0; done < size_;) {
+    for (std::uint64_t done = 0; done < fileSize_;) {
         const int got = ::_read(fd_, buffer.data(), static_cast<unsigned>(buffer.size()));
         if (got < 0) return lastError();
         if (got == 0) return std::make_error_code(std::errc::io_error);

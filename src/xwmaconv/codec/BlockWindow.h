@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <span>
 
 namespace tembrix::xwmaconv::codec {
 
@@ -9,17 +9,13 @@ namespace tembrix::xwmaconv::codec {
 // that the overlap-add cancels the aliasing.
 class BlockWindow {
   public:
+    // Block lengths are powers of two from 128 to 2048, as the stream's frames allow; throws
+    // std::logic_error for others.
     BlockWindow(int largest, int smallest);
 
     // Multiplies the 2b samples of a block of length b between blocks of length `previous`
     // and `next` by the window, in place.
     void apply(int blockLen, int previous, int next, float* samples) const;
-
-  private:
-    const std::vector<float>& risingEdge(int length) const;
-
-    int largest_;
-    std::vector<std::vector<float>> edges_;  // edges_[i] has length largest_ >> i
 };
 
 }  // namespace tembrix::xwmaconv::codec

@@ -13,9 +13,11 @@ extern "C" {
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "checkreport/ProblemCode.h"
 #include "xwmaconv/container/FileInput.h"
+#include "xwmaconv/container/FrameSync.h"
 #include "xwmaconv/container/RiffChunks.h"
 #include "xwmaconv/container/WaveFormat.h"
 #include "xwmaconv/pipeline/DownmixMatrix.h"
@@ -31,30 +33,41 @@ constexpr uint32_t kUnknownDataSize = 0xFFFFFFFF;  // streaming writers leave th
 // voice line. The probes switch codecs only on seven MP3 frames or three AAC frames from the
 // start, which the first 16 KiB hold at any MP3 bit rate and for AAC up to 5.1 channels.
 constexpr int kCodecProbePackets = 4;
+static_assert(kCodecProbePackets * 4096 == container::kFrameSyncWindow);
+// Where the data cannot start such frames, the probe is cut to the one look at the first
+// packet that FFmpeg always takes.
+constexpr int kPlainPcmProbePackets = 0;
 // WAV packets carry no timestamps, so FFmpeg would read and hold 50 of them, a whole voice
 // line, waiting for one before it reports the stream; the first packet settles the codec
 // probe above and the decoder's sample format, which is all that is needed.
 constexpr int kWavTimestampProbePackets = 1;
 
+bool holdsPlainSamples(const container::WaveFormat& format) {
+    const uint16_t tag = format.formatTag;
+    return tag == container::kFormatPcm || tag == container::kFormatFloat ||
+           tag == container::kFormatExtensible;
+}
+
 // A format FFmpeg would read as something else, or as nothing: no channels, or PCM and float
 // samples of fewer than 8 or more than 32 bits; and one the encoding refuses, before FFmpeg
-// takes a field it cannot hold for another. Returns the bytes of one frame of plain samples, 0
-// for a coded format.
-std::uint16_t checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
+// takes a field it cannot hold for another.
+container::WaveFormat checkFormat(const container::FileInput& file, std::uint64_t formatAt) {
     uint8_t body[container::kWaveFormatSize];
     if (!file.readAt(static_cast<int64_t>(formatAt), body, sizeof body))
         throw std::runtime_error("truncated: the fmt chunk is cut short");
     const container::WaveFormat format = container::readWaveFormat(body);
     if (format.channels == 0) throw std::runtime_error("malformed: the fmt chunk gives 0 channels");
     checkInputFormat(format.sampleRate, format.channels);
-    const uint16_t tag = format.formatTag;
     const uint16_t bits = format.bitsPerSample;
-    const bool pcmOrFloat = tag == container::kFormatPcm || tag == container::kFormatFloat ||
-                            tag == container::kFormatExtensible;
-    if (pcmOrFloat && (bits < 8 || bits > 32))
+    if (holdsPlainSamples(format) && (bits < 8 || bits > 32))
         throw std::runtime_error("unsupported: " + std::to_string(bits) +
                                  " bits per sample; PCM and float audio take 8 to 32");
-    return pcmOrFloat ? format.blockAlign : 0;
+    return format;
+}
+
+// The bytes of one frame of plain samples; 0 for a coded format, whose frames are its own.
+std::uint16_t plainFrameBytes(const container::WaveFormat& format) {
+    return holdsPlainSamples(format) ? format.blockAlign : 0;
 }
 
 // What a WAV header says of its data: the data chunk's size and the bytes of one frame of
@@ -62,7 +75,21 @@ std::uint16_t checkFormat(const container::FileInput& file, std::uint64_t format
 struct WaveData {
     std::uint64_t size = kUnknownDataSize;
     std::uint16_t frameBytes = 0;
+    int codecProbePackets = kCodecProbePackets;  // how many FFmpeg may probe for another codec
 };
+
+// How many packets FFmpeg may probe for MP3 or AAC in 16-bit PCM data from `dataAt`.
+int codecProbePackets(const container::FileInput& file, const container::WaveFormat& format,
+                      std::uint64_t dataAt) {
+    if (format.formatTag != container::kFormatPcm || format.bitsPerSample != 16)
+        return kCodecProbePackets;
+    const auto held = static_cast<std::uint64_t>(file.size()) - dataAt;
+    std::vector<uint8_t> start(
+        static_cast<std::size_t>(std::min<std::uint64_t>(held, container::kFrameSyncWindow)));
+    if (!file.readAt(static_cast<int64_t>(dataAt), start.data(), start.size()))
+        return kCodecProbePackets;
+    return container::mayStartCompressedFrames(start) ? kCodecProbePackets : kPlainPcmProbePackets;
+}
 
 // Plain samples come in whole frames; a part of one at the end is no sample, and FFmpeg
 // refuses the packet that holds it. Data that FFmpeg found to be another codec under a PCM
@@ -80,8 +107,8 @@ void checkWholeFrames(const WaveData& data, AVCodecID codec) {
 // FFmpeg plays a cut-off file as far as it goes; a converter must not pass off half a file
 // as the whole, so the chunk structure is checked first.
 WaveData checkRiffStructure(const container::FileInput& file) {
+    container::WaveFormat format;
     bool hasFormat = false;
-    std::uint16_t frameBytes = 0;
     const auto fileSize = static_cast<uint64_t>(file.size());
     for (container::RiffWalker walker(container::readerOf(file), fileSize);;) {
         const auto chunk = walker.next();
@@ -95,7 +122,7 @@ WaveData checkRiffStructure(const container::FileInput& file) {
                 throw std::runtime_error("malformed: the fmt chunk has " +
                                          std::to_string(chunk->size) +
                                          " bytes, too few to give the sample size");
-            frameBytes = checkFormat(file, chunk->start);
+            format = checkFormat(file, chunk->start);
             hasFormat = true;
         }
         if (chunk->is("data")) {
@@ -104,7 +131,16 @@ WaveData checkRiffStructure(const container::FileInput& file) {
             if (chunk->size != kUnknownDataSize && chunk->size > held)
                 throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
                                          " of " + std::to_string(chunk->size) + " bytes");
-            return {chunk->size, frameBytes};
+            // FFmpeg reads the last data chunk of several: which one it is is not looked for.
+            bool severalData = false;
+            while (!severalData) {
+                const auto later = walker.next();
+                if (!later) break;
+                severalData = later->is("data");
+            }
+            return {
+                chunk->size, plainFrameBytes(format),
+                severalData ? kCodecProbePackets : codecProbePackets(file, format, chunk->start)};
         }
     }
 }
@@ -242,7 +278,7 @@ struct AudioFileReader::Session {
         if (format == nullptr) throw std::bad_alloc();
         format->pb = file.io();
         format->flags |= AVFMT_FLAG_CUSTOM_IO;
-        format->max_probe_packets = kCodecProbePackets;
+        format->max_probe_packets = waveData.codecProbePackets;
         if (wave) format->max_ts_probe = kWavTimestampProbePackets;
         if (avformat_open_input(&format, nullptr, demuxer, nullptr) < 0) {
             if (file.readFailure().empty() && wave)

@@ -147,7 +147,6 @@ VoicePlan encodeOnce(const std::filesystem::path& input, const std::filesystem::
                      const EncodeOptions& options, const NoticeSink& notice,
                      std::optional<VoiceFacts>& facts) {
     platform::ScratchFile packets(output.parent_path());
-    checkWrite(output, packets.open());
     codec::StreamFormat format;
     VoicePlan plan;
     const codec::EncodedStream stream = encodeInput(

@@ -258,15 +258,15 @@ TEST(DirectorySearch, SearchesATreeFolderFirstAndDepthFirst) {
     EXPECT_TRUE(unreadable.empty());
 }
 
-// The scratch file holds what is written until it is copied out, and is gone once closed.
+// The scratch file holds what is written until it is copied out, and is gone once closed; the
+// second piece goes past what stays in memory, into the file.
 TEST(ScratchFile, CopiesEverythingWrittenAndLeavesNothingBehind) {
     TempFolder folder;
     const auto output = folder / utf8Path("输出.xwm");
     const std::string first("head\r\n\0", 7);
-    const std::string second(100000, '\x1a');
+    const std::string second(ScratchFile::kHeldInMemory + 100000, '\x1a');
     {
         ScratchFile scratch(folder.path());
-        ASSERT_FALSE(scratch.open());
         ASSERT_FALSE(scratch.write(first.data(), first.size()));
         ASSERT_FALSE(scratch.write(second.data(), second.size()));
         EXPECT_EQ(scratch.size(), first.size() + second.size());

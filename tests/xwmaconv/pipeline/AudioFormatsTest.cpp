@@ -151,24 +151,35 @@ class PcmHeaderOverStream : public ::testing::TestWithParam<FormatCase> {};
 
 // A WAV file whose 16-bit PCM header holds MP3 or ADTS AAC data is read as what the data is,
 // not as noise of a third of the length: the reader's short look at the data is long enough
-// for the longest MP3 frames and for 5.1 AAC.
+// for the longest MP3 frames and for 5.1 AAC. FFmpeg reads the last of several data chunks,
+// so a stream behind a first chunk of plain samples is found as well.
 TEST_P(PcmHeaderOverStream, EncodesTheStreamItHolds) {
     SKIP_WITHOUT_FFMPEG();
     const FormatCase& c = GetParam();
     const TempFolder folder;
     makeAudio(folder / c.file, c.rate, c.channels, c.options);
     const std::string stream = readFile(folder / c.file);
-    // The data chunk holds the stream exactly: a cut or padded last AAC frame fails to decode.
-    auto header = container::buildPcm16WavHeader(static_cast<uint16_t>(c.channels),
-                                                 static_cast<uint32_t>(c.rate), 0);
-    const auto putSize = [&header](size_t at, size_t size) {
-        for (size_t i = 0; i < 4; ++i) header[at + i] = static_cast<uint8_t>(size >> (8 * i));
-    };
-    putSize(4, header.size() - 8 + stream.size());
-    putSize(header.size() - 4, stream.size());
-    writeFile(folder / "line.wav", std::string(header.begin(), header.end()) + stream);
-    // Without gapless information the MP3 decoder's delay comes on top.
-    EXPECT_NEAR(encodedSeconds(folder / "line.wav"), kSeconds, 0.25);
+    std::string samples(1000, '\0');
+    for (size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<char>(1 + i * 37 % 200);
+    for (const bool afterSamples : {false, true}) {
+        SCOPED_TRACE(afterSamples ? "behind a data chunk of samples" : "in the only data chunk");
+        // The data chunk holds the stream exactly: a cut or padded last AAC frame fails to
+        // decode.
+        auto header = container::buildPcm16WavHeader(static_cast<uint16_t>(c.channels),
+                                                     static_cast<uint32_t>(c.rate), 0);
+        const auto sizeBytes = [](size_t size) {
+            std::string bytes(4, '\0');
+            for (size_t i = 0; i < 4; ++i) bytes[i] = static_cast<char>(size >> (8 * i));
+            return bytes;
+        };
+        std::string file(header.begin(), header.end() - 4);
+        if (afterSamples) file += sizeBytes(samples.size()) + samples + "data";
+        file += sizeBytes(stream.size()) + stream;
+        file.replace(4, 4, sizeBytes(file.size() - 8));
+        writeFile(folder / "line.wav", file);
+        // Without gapless information the MP3 decoder's delay comes on top.
+        EXPECT_NEAR(encodedSeconds(folder / "line.wav"), kSeconds, 0.25);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
