@@ -2,6 +2,7 @@
 
 #include "batch/TextLookup.h"
 #include "batch/ToolReport.h"
+#include "batch/ToolReportText.h"
 #include "platform/ProcessRunner.h"
 
 namespace tembrix::batch {
@@ -21,7 +22,8 @@ FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& a
     const auto result =
         platform::runProcess(tool, arguments.argumentList(), workingDirectory, stopRequested);
     if (!result.started)
-        return {fillIn(translate("BatchRun", "工具无法启动：%1"), {result.startError})};
+        return {
+            fillIn(translate("BatchRun", "工具无法启动：%1"), {toolReportText(result.startError)})};
     if (result.stopped) return {.error = {}, .stopped = true};
     ToolReport report = readToolReport(result.output);
     FileOutcome outcome{.error = {}, .stopped = false, .notes = std::move(report.notes)};

@@ -9,6 +9,7 @@
 #include "batch/ExtractedTool.h"
 #include "batch/TextLookup.h"
 #include "batch/ToolPayload.h"
+#include "batch/ToolReportText.h"
 #include "batch/UserChoices.h"
 #include "platform/DirectorySearch.h"
 #include "platform/MemorySettingsStore.h"
@@ -84,8 +85,9 @@ bool searchLetsRunGoOn(const SearchEnd& end, const RunFacts& facts, platform::Us
         return false;
     }
     if (end.error)
-        ui.showMessage(fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
-                              {platform::readablePath(facts.folder), end.error.message()}));
+        ui.showMessage(
+            fillIn(translate("BatchRun", "无法读取文件夹 %1：%2"),
+                   {platform::readablePath(facts.folder), toolReportText(end.error.message())}));
     return !end.error;
 }
 

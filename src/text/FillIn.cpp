@@ -45,7 +45,9 @@ bool isChineseWord(std::string_view text) {
 std::string fillIn(std::string text, std::span<const std::string> arguments) {
     // One pass from left to right, so that an argument holding "%1" is never filled in again.
     std::string result;
-    bool chineseBefore = false;  // the last argument filled in was a Chinese word
+    // The argument just filled in ends in a Chinese character: a name with an extension never
+    // does, a list such as "fuz、lip 或音频" does.
+    bool chineseBefore = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         std::size_t end = at + 1;
         std::size_t number = 0;
@@ -53,8 +55,8 @@ std::string fillIn(std::string text, std::span<const std::string> arguments) {
             number = number * 10 + static_cast<std::size_t>(text[end++] - '0');
         if (number >= 1 && number <= arguments.size()) {
             const std::string& value = arguments[number - 1];
-            chineseBefore = isChineseWord(value);
-            if (chineseBefore && result.ends_with(' ') &&
+            chineseBefore = isChinese(lastCodePoint(value));
+            if (isChineseWord(value) && result.ends_with(' ') &&
                 isChinese(lastCodePoint(std::string_view(result).substr(0, result.size() - 1))))
                 result.pop_back();
             result += value;

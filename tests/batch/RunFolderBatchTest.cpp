@@ -564,9 +564,14 @@ TEST_F(RunFolderBatchTest, ARunThatFindsNothingSaysOnlyThatWithTheCounts) {
         TempFolder voices;
         std::filesystem::create_directory(voices / "sub");
         writeFile(voices / "sub" / ("x" + std::string(command.searchedExtensions().front())), "x");
-        // The Chinese word "音频" stands without spaces, extensions with them.
+        // The Chinese word "音频" stands without spaces, extensions with them, and a list that
+        // ends in Chinese without the space after it.
         std::string kind = command.work.filesSearched(command.extension());
-        if (kind != "音频") kind = " " + kind + " ";
+        if (kind.ends_with("音频")) {
+            if (kind != "音频") kind = " " + kind;
+        } else {
+            kind = " " + kind + " ";
+        }
         ScriptedUserInterface ui(voices.path());
         RunFolderBatch(command, ui, {programDirectory.path(), 2});
         EXPECT_EQ(ui.messages,

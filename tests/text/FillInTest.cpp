@@ -38,6 +38,7 @@ TEST(FillIn, AChineseWordStandsWithoutSpacesBesideChinese) {
         {"Found %1 %2 file(s)", {"3", "audio"}, "Found 3 audio file(s)"},
         {"%1 个 %2", {"3", "音频"}, "3 个音频"},
         {"%1 文件", {"音频"}, "音频文件"},
+        {"没有 %1 文件", {"fuz、lip 或音频"}, "没有 fuz、lip 或音频文件"},
     };
     for (const auto& c : cases) EXPECT_EQ(fillIn(c.text, c.arguments), c.expected) << c.text;
 }
