@@ -128,6 +128,29 @@ void dropFolder(HWND main, int id, const std::filesystem::path& folder) {
     ::PostMessageW(main, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
 }
 
+// Enter typed at `control`, as the keyboard sends it.
+void pressEnter(HWND control) {
+    ::PostMessageW(control, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    ::PostMessageW(control, WM_CHAR, L'\r', 0x001C0001);
+    ::PostMessageW(control, WM_KEYUP, VK_RETURN, 0xC01C0001);
+}
+
+// The control of the dialog thread `thread` that has the keyboard focus.
+HWND focusOf(DWORD thread) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+// Moves the focus to the control `id` of `main`, as Tab would, and waits until it is there;
+// false if the window went away first.
+bool focusControl(HWND main, DWORD thread, int id) {
+    HWND control = ::GetDlgItem(main, id);
+    ::PostMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+    return waitFor([&] { return !::IsWindow(main) || focusOf(thread) == control; }, 30s) &&
+           ::IsWindow(main);
+}
+
 // The summary window with details, once the thread shows it; null if it never opens.
 HWND openedSummary(DWORD thread) {
     HWND summary = nullptr;
@@ -366,11 +389,7 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
             HWND cancel = ::GetDlgItem(progress, IDCANCEL);
             const auto counter = [&] { return textOf(::GetDlgItem(progress, 102)); };
             const std::wstring before = counter();
-            for (HWND target : {cancel, progress}) {
-                ::PostMessageW(target, WM_KEYDOWN, VK_RETURN, 0x001C0001);
-                ::PostMessageW(target, WM_CHAR, L'\r', 0x001C0001);
-                ::PostMessageW(target, WM_KEYUP, VK_RETURN, 0xC01C0001);
-            }
+            for (HWND target : {cancel, progress}) pressEnter(target);
             // The counter is redrawn on a timer, which comes only once the keys are handled.
             enterArrivedMidRun =
                 waitFor([&] { return !::IsWindow(progress) || counter() != before; }) &&
@@ -383,6 +402,35 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
               std::wstring::npos)
         << narrowed(run.closingText);
     EXPECT_EQ(run.closingText.find(L"cancelled"), std::wstring::npos);
+}
+
+// Enter on a check box or a list runs nothing and leaves the window open; only on a focused
+// command button does it run that command, whose folder prompt then opens.
+TEST_F(WindowsInterfaceTest, EnterStartsACommandOnlyFromItsButton) {
+    bool promptOpened = false;
+    withMainDialog([&](HWND main, DWORD thread) {
+        using namespace batch;
+        for (const int id :
+             {IDC_INCLUDE_SUBFOLDERS, IDC_BIT_RATE, IDC_MONO, IDC_EVEN_LOUDNESS, IDC_TRIM_PAD}) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(focusControl(main, thread, id));
+            pressEnter(::GetDlgItem(main, id));
+            // Posted after the keys, the next focus move arrives only once they are handled.
+            ASSERT_TRUE(focusControl(main, thread, IDC_UNPACK_FUZ)) << "Enter closed the window";
+            EXPECT_EQ(visibleWindowsOf(thread), std::vector<HWND>{main});
+        }
+        pressEnter(::GetDlgItem(main, IDC_UNPACK_FUZ));
+        promptOpened = waitFor([&] {
+            for (HWND window : visibleWindowsOf(thread)) {
+                if (window == main) continue;
+                ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+                return true;
+            }
+            return false;
+        });
+        waitFor([&] { return ::IsWindowEnabled(main) && visibleWindowsOf(thread).size() == 1; });
+    });
+    EXPECT_TRUE(promptOpened) << "Enter on the Unpack button opened no folder prompt";
 }
 
 // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm ->
