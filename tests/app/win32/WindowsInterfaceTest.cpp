@@ -20,10 +20,13 @@
 #include "app/MainDialogTemplate.h"
 #include "app/win32/CTembrixApp.h"
 #include "app/win32/ElidingButton.h"
+#include "batch/CheckFindings.h"
 #include "batch/ControlIds.h"
 #include "batch/FolderBatchCommand.h"
+#include "checkreport/ProblemCode.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
+#include "platform/win32ui/SummaryWindow.h"
 
 namespace tembrix::app {
 namespace {
@@ -149,6 +152,20 @@ bool focusControl(HWND main, DWORD thread, int id) {
     ::PostMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
     return waitFor([&] { return !::IsWindow(main) || focusOf(thread) == control; }, 30s) &&
            ::IsWindow(main);
+}
+
+// How many whole lines the edit control shows at once, in its font.
+int linesShownBy(HWND edit) {
+    HDC dc = ::GetDC(edit);
+    const HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(edit, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(edit, dc);
+    RECT shown{};
+    ::SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+    return static_cast<int>((shown.bottom - shown.top) / metrics.tmHeight);
 }
 
 // The summary window with details, once the thread shows it; null if it never opens.
@@ -548,6 +565,63 @@ TEST_F(WindowsInterfaceTest, EveryLineOfTheChecksSummaryShows) {
         ::PostMessageW(summary, WM_COMMAND, IDOK, 0);
         waitFor([&] { return ::IsWindowEnabled(main); });
     });
+}
+
+// The check's closing message with fourteen problem codes, on a screen of 1280 x 900 at 144 or
+// 192 dpi (windows_summary_*): the text shows whole or scrolls rather than squash the details
+// list, which keeps at least six lines, and the window with its buttons stays on the screen.
+TEST_F(WindowsInterfaceTest, TheDetailsListKeepsSixLinesBesideFourteenProblems) {
+    using namespace checkreport::problem;
+    std::string text =
+        "Checked all files in the folder.\nFound 98 file(s): 98 checked, 98 "
+        "with problems; 0 could not be checked, 0 stopped midway, 0 not started.";
+    for (const char* code :
+         {kUnreadable, kFuzBadHeader, kFuzLipPastEnd, kXwmCutShort, kXwmBadHeader, kXwmDpdsMismatch,
+          kXwmPartialPacket, kXwmRateNotAccepted, kXwmDecodeFailed, kWavBadHeader, kWavNotPcm16,
+          kWavSizeMismatch, kWavHoldsXwma, kXwmWithoutLip})
+        text += std::string("\n") + code + " (7 file(s)): " + batch::findingText(code);
+    text += "\nEvery file and its problems are listed in the details.";
+    std::string details;
+    for (int i = 0; i < 98; ++i) details += "line" + std::to_string(i) + ".xwm: xwm-bad-header\n";
+    const platform::Message message(text, details, true);
+
+    const DWORD thread = ::GetCurrentThreadId();
+    int listLines = 0;
+    bool textScrolls = false;
+    bool textWhole = false;
+    RECT window{};
+    RECT work{};
+    std::vector<RECT> buttons;
+    std::jthread driver([&] {
+        HWND summary = openedSummary(thread);
+        if (summary == nullptr) return;
+        listLines = linesShownBy(::GetDlgItem(summary, kSummaryListId));
+        HWND textControl = ::GetDlgItem(summary, kSummaryTextId);
+        textScrolls = (::GetWindowLongPtrW(textControl, GWL_STYLE) & WS_VSCROLL) != 0;
+        textWhole = linesShownBy(textControl) >= ::SendMessageW(textControl, EM_GETLINECOUNT, 0, 0);
+        ::GetWindowRect(summary, &window);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        ::GetMonitorInfoW(::MonitorFromWindow(summary, MONITOR_DEFAULTTONEAREST), &monitor);
+        work = monitor.rcWork;
+        for (int id : {kSummaryCopyId, kSummarySaveId, IDOK}) {
+            RECT button{};
+            ::GetWindowRect(::GetDlgItem(summary, id), &button);
+            buttons.push_back(button);
+        }
+        ::PostMessageW(summary, WM_COMMAND, IDOK, 0);
+    });
+    platform::showSummaryWindow(nullptr, L"Tembrix", message);
+    driver.join();
+    ASSERT_EQ(buttons.size(), 3u) << "the summary window did not open";
+    EXPECT_GE(listLines, 6);
+    EXPECT_TRUE(textWhole || textScrolls) << "the text is cut and cannot scroll";
+    EXPECT_GE(window.top, work.top);
+    EXPECT_LE(window.bottom, work.bottom);
+    for (const RECT& button : buttons) {
+        EXPECT_GE(button.top, window.top);
+        EXPECT_LE(button.bottom, window.bottom);
+    }
 }
 
 // Every command button's caption, English and Chinese, is measured in the font it is drawn
