@@ -1,6 +1,6 @@
 # tembrix-cli.exe under wine (RUN): its usage, exit statuses, JSON Lines read back with
-# string(JSON), and a delete refused without --yes. FOLDER is a scratch folder on the Linux
-# side, which wine reaches as drive Z:.
+# string(JSON), a delete refused without --yes and one that names the Recycle Bin. FOLDER is a
+# scratch folder on the Linux side, which wine reaches as drive Z:.
 function(run_cli expected)
     execute_process(COMMAND ${RUN} ${CLI} ${ARGN} RESULT_VARIABLE status
                     OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -56,5 +56,18 @@ expect_json("${summary}" "2" with_problems)
 run_cli(2 delete-lip "${folder}")
 if(NOT EXISTS "${FOLDER}/stray.lip")
     message(FATAL_ERROR "a refused delete removed stray.lip")
+endif()
+
+# The English texts name the trash in Windows' word, as the window does. Wine's Recycle Bin is
+# the freedesktop trash under XDG_DATA_HOME, here one of the test's own (without the folder,
+# wine removes for good).
+file(MAKE_DIRECTORY "${FOLDER}/trash-home")
+set(ENV{XDG_DATA_HOME} "${FOLDER}/trash-home")
+run_cli(0 delete-lip "${folder}" --yes)
+if(NOT out MATCHES "1 file\\(s\\) moved to the Recycle Bin" OR out MATCHES "trash")
+    message(FATAL_ERROR "the delete does not name the Recycle Bin:\n${out}")
+endif()
+if(EXISTS "${FOLDER}/stray.lip" OR NOT EXISTS "${FOLDER}/trash-home/Trash/files/stray.lip")
+    message(FATAL_ERROR "stray.lip did not go to the Recycle Bin")
 endif()
 file(REMOVE_RECURSE "${FOLDER}")
