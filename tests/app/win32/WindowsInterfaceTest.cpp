@@ -296,6 +296,33 @@ TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
     for (const auto& text : texts) EXPECT_FALSE(holdsChinese(text)) << narrowed(text);
 }
 
+// The About box opens from the menu a right-click brings up, as on Linux, not only from the
+// system menu.
+TEST_F(WindowsInterfaceTest, ARightClickOffersTheAboutBox) {
+    std::wstring aboutCaption;
+    withMainDialog([&](HWND main, DWORD thread) {
+        RECT frame{};
+        ::GetWindowRect(main, &frame);
+        ::PostMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main),
+                       MAKELPARAM(frame.left + 40, frame.bottom - 20));
+        const bool menuShown = waitFor(
+            [] {
+                HWND menu = ::FindWindowW(L"#32768", nullptr);
+                return menu != nullptr && ::IsWindowVisible(menu);
+            },
+            30s);
+        ASSERT_TRUE(menuShown) << "no menu opened";
+        // Up from the top wraps to the last item, the About item.
+        for (const WPARAM key : {VK_UP, VK_RETURN}) {
+            ::PostMessageW(main, WM_KEYDOWN, key, 0);
+            ::PostMessageW(main, WM_KEYUP, key, 0xC0000001);
+        }
+        const auto about = followRun(main, thread, nullptr);
+        if (!about.texts.empty()) aboutCaption = about.texts.front();
+    });
+    EXPECT_EQ(aboutCaption, L"About Tembrix");
+}
+
 // Tab walks the main window as it is laid out: the command buttons row by row, then the options,
 // each label's control after it, and only then the Check button below them.
 TEST_F(WindowsInterfaceTest, TabFollowsTheLayout) {
