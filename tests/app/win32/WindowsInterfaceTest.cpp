@@ -24,6 +24,7 @@
 #include "batch/ControlIds.h"
 #include "batch/FolderBatchCommand.h"
 #include "checkreport/ProblemCode.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
 #include "platform/win32ui/SummaryWindow.h"
@@ -512,6 +513,43 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     EXPECT_EQ(folder.entries(),
               (std::vector<std::string>{"line.fuz", "line.lip", "line.wav", "line.xwm"}));
     std::filesystem::remove_all(trash);
+}
+
+// A folder past 300 characters, named in Chinese, dropped onto the buttons: the search, the
+// tool and the delete each reach it, and the messages say what they did there.
+TEST_F(WindowsInterfaceTest, AFolderPastThreeHundredCharactersWorksFromTheWindow) {
+    TempFolder folder;
+    const std::filesystem::path deep = folder / L"语音文件夹" / std::wstring(100, L'台') /
+                                       std::wstring(100, L'词') / std::wstring(90, L'声');
+    std::filesystem::create_directories(platform::systemPath(deep));
+    ASSERT_GT(deep.native().size(), 300u);
+    const std::filesystem::path container = deep / L"第一句.fuz";
+    writeFile(platform::systemPath(container), testing::fuzOf("lip", "xwm"));
+    std::vector<RunScreens> runs;
+    withMainDialog([&](HWND main, DWORD thread) {
+        for (const int command : {batch::IDC_UNPACK_FUZ, batch::IDC_CHECK, batch::IDC_DELETE_LIP}) {
+            dropFolder(main, command, deep);
+            runs.push_back(followRun(main, thread));
+        }
+    });
+    ASSERT_EQ(runs.size(), 3u);
+    for (const auto& run : runs) ASSERT_TRUE(run.finished);
+    EXPECT_NE(runs[0].closingText.find(L"Found 1 .fuz file(s): 1 done, 0 failed."),
+              std::wstring::npos)
+        << narrowed(runs[0].closingText);
+    EXPECT_NE(runs[1].closingText.find(L"Found 3 file(s): 3 checked"), std::wstring::npos)
+        << narrowed(runs[1].closingText);
+    EXPECT_NE(runs[2].closingText.find(L"Found 1 .lip file(s): 1 done, 0 failed."),
+              std::wstring::npos)
+        << narrowed(runs[2].closingText);
+    EXPECT_EQ(testing::readFile(platform::systemPath(deep / L"第一句.xwm")), "xwm");
+    EXPECT_FALSE(std::filesystem::exists(platform::systemPath(deep / L"第一句.lip")));
+    // The folder's own clean-up walks without the long form, so the deep part goes entry by
+    // entry in that form.
+    for (const wchar_t* name : {L"第一句.fuz", L"第一句.xwm"})
+        std::filesystem::remove(platform::systemPath(deep / name));
+    for (auto at = deep; at != folder.path(); at = at.parent_path())
+        std::filesystem::remove(platform::systemPath(at));
 }
 
 // Forty failures: the message keeps to the screen with its counts and buttons, names every
