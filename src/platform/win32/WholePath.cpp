@@ -1,5 +1,6 @@
 #include "platform/WholePath.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 

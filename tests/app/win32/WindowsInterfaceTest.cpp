@@ -24,6 +24,7 @@
 #include "batch/ControlIds.h"
 #include "batch/FolderBatchCommand.h"
 #include "checkreport/ProblemCode.h"
+#include "platform/FolderListing.h"
 #include "platform/win32/LongPath.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
@@ -515,20 +516,58 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     std::filesystem::remove_all(trash);
 }
 
+// The test's own Recycle Bin (wine's is the freedesktop trash of XDG_DATA_HOME), emptied whole:
+// the trash names a file anew while an earlier one's record is left.
+std::filesystem::path emptiedTrash() {
+    const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
+    if (dataHome == nullptr) return {};
+    const std::filesystem::path trash =
+        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash";
+    std::filesystem::remove_all(trash);
+    return trash;
+}
+
+// A folder of 300 characters and more, named in Chinese, for a test of its own.
+class DeepFolder {
+  public:
+    DeepFolder()
+        : path_(folder_ / L"语音文件夹" / std::wstring(100, L'台') / std::wstring(100, L'词') /
+                std::wstring(90, L'声')) {
+        std::filesystem::create_directories(platform::systemPath(path_));
+    }
+    // The folder's own clean-up walks without the long form, so the deep part goes entry by
+    // entry in that form.
+    ~DeepFolder() {
+        std::vector<std::filesystem::path> entries;
+        platform::listFolder(path_, false, [&](platform::NativeName name, bool) {
+            entries.push_back(path_ / std::filesystem::path(name));
+        });
+        for (const auto& entry : entries) std::filesystem::remove(platform::systemPath(entry));
+        for (auto at = path_; at != folder_.path(); at = at.parent_path())
+            std::filesystem::remove(platform::systemPath(at));
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    TempFolder folder_;
+    std::filesystem::path path_;
+};
+
 // A folder past 300 characters, named in Chinese, dropped onto the buttons: the search, the
 // tool and the delete each reach it, and the messages say what they did there.
 TEST_F(WindowsInterfaceTest, AFolderPastThreeHundredCharactersWorksFromTheWindow) {
-    TempFolder folder;
-    const std::filesystem::path deep = folder / L"语音文件夹" / std::wstring(100, L'台') /
-                                       std::wstring(100, L'词') / std::wstring(90, L'声');
-    std::filesystem::create_directories(platform::systemPath(deep));
-    ASSERT_GT(deep.native().size(), 300u);
-    const std::filesystem::path container = deep / L"第一句.fuz";
-    writeFile(platform::systemPath(container), testing::fuzOf("lip", "xwm"));
+    const std::filesystem::path trash = emptiedTrash();
+    ASSERT_FALSE(trash.empty()) << "the test's trash folder is not set";
+    // Made before the runs, as the first use of the trash in a process would make them.
+    std::filesystem::create_directories(trash / "files");
+    std::filesystem::create_directories(trash / "info");
+    DeepFolder deep;
+    ASSERT_GT(deep.path().native().size(), 300u);
+    writeFile(platform::systemPath(deep.path() / L"第一句.fuz"), testing::fuzOf("lip", "xwm"));
     std::vector<RunScreens> runs;
     withMainDialog([&](HWND main, DWORD thread) {
         for (const int command : {batch::IDC_UNPACK_FUZ, batch::IDC_CHECK, batch::IDC_DELETE_LIP}) {
-            dropFolder(main, command, deep);
+            dropFolder(main, command, deep.path());
             runs.push_back(followRun(main, thread));
         }
     });
@@ -542,14 +581,46 @@ TEST_F(WindowsInterfaceTest, AFolderPastThreeHundredCharactersWorksFromTheWindow
     EXPECT_NE(runs[2].closingText.find(L"Found 1 .lip file(s): 1 done, 0 failed."),
               std::wstring::npos)
         << narrowed(runs[2].closingText);
-    EXPECT_EQ(testing::readFile(platform::systemPath(deep / L"第一句.xwm")), "xwm");
-    EXPECT_FALSE(std::filesystem::exists(platform::systemPath(deep / L"第一句.lip")));
-    // The folder's own clean-up walks without the long form, so the deep part goes entry by
-    // entry in that form.
-    for (const wchar_t* name : {L"第一句.fuz", L"第一句.xwm"})
-        std::filesystem::remove(platform::systemPath(deep / name));
-    for (auto at = deep; at != folder.path(); at = at.parent_path())
-        std::filesystem::remove(platform::systemPath(at));
+    EXPECT_EQ(testing::readFile(platform::systemPath(deep.path() / L"第一句.xwm")), "xwm");
+    EXPECT_FALSE(std::filesystem::exists(platform::systemPath(deep.path() / L"第一句.lip")));
+    EXPECT_EQ(testing::entriesOf(trash / "files"), std::vector<std::string>{"第一句.lip"});
+    emptiedTrash();
+}
+
+// A delete counts a file as gone only where it is gone. Once the trash folder has vanished
+// under a running program, wine's shell reports a file past 260 characters as moved while it
+// stays; the run counts that file as failed, with why, and the message says so.
+TEST_F(WindowsInterfaceTest, ADeleteCountsAFileTheRecycleBinLeftAsFailed) {
+    const std::filesystem::path trash = emptiedTrash();
+    ASSERT_FALSE(trash.empty()) << "the test's trash folder is not set";
+    std::filesystem::create_directories(trash / "files");
+    std::filesystem::create_directories(trash / "info");
+    TempFolder shallow;
+    writeFile(shallow / "first.lip", "lip");
+    DeepFolder deep;
+    writeFile(platform::systemPath(deep.path() / L"第一句.lip"), "lip");
+    std::vector<RunScreens> runs;
+    withMainDialog([&](HWND main, DWORD thread) {
+        dropFolder(main, batch::IDC_DELETE_LIP, shallow.path());
+        runs.push_back(followRun(main, thread));
+        std::filesystem::remove_all(trash);
+        dropFolder(main, batch::IDC_DELETE_LIP, deep.path());
+        runs.push_back(followRun(main, thread));
+    });
+    ASSERT_EQ(runs.size(), 2u);
+    for (const auto& run : runs) ASSERT_TRUE(run.finished);
+    const bool left = std::filesystem::exists(platform::systemPath(deep.path() / L"第一句.lip"));
+    const std::wstring& closing = runs[1].closingText;
+    if (left) {
+        EXPECT_NE(closing.find(L"Found 1 .lip file(s): 0 done, 1 failed."), std::wstring::npos)
+            << narrowed(closing);
+        EXPECT_NE(closing.find(L"第一句.lip: the Recycle Bin did not take it"), std::wstring::npos)
+            << narrowed(closing);
+    } else {
+        EXPECT_NE(closing.find(L"Found 1 .lip file(s): 1 done, 0 failed."), std::wstring::npos)
+            << narrowed(closing);
+    }
+    emptiedTrash();
 }
 
 // Forty failures: the message keeps to the screen with its counts and buttons, names every
