@@ -1,6 +1,7 @@
 #!/bin/sh
 # Runs a Windows test program that opens windows under wine, on a private Xvfb display whose
-# screen is set to the given dots per inch.
+# screen is set to the given dots per inch; 1280x1024 unless TEMBRIX_TEST_SCREEN gives another
+# (e.g. 1280x900x24).
 # Usage: windows-gui-test.sh <dpi> <program.exe> [arguments...]
 set -eu
 dpi=$1
@@ -8,7 +9,7 @@ shift
 repo=$(cd "$(dirname "$0")/.." && pwd)
 . "$repo/scripts/wine-env.sh"
 
-screen=1280x1024x24
+screen=${TEMBRIX_TEST_SCREEN:-1280x1024x24}
 . "$repo/scripts/wine-display.sh"
 
 # The screen's resolution is read when the wine server starts, so it starts afresh here.

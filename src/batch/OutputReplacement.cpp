@@ -105,12 +105,16 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
 
 }  // namespace
 
+std::optional<unsigned long> runFileOwner(const fs::path& name) {
+    if (auto owner = platform::temporaryOwner(name)) return owner;
+    return stagingOwner(platform::utf8FromPath(name.filename()));
+}
+
 void removeLeftFiles(const fs::path& folder) {
     std::vector<fs::path> left;
     platform::listFolder(folder, true, [&](platform::NativeName name, bool isRealFolder) {
         const fs::path entry(name);
-        auto owner = platform::temporaryOwner(entry);
-        if (!owner) owner = stagingOwner(platform::utf8FromPath(entry));
+        const auto owner = runFileOwner(entry);
         if (owner && !isRealFolder && !platform::processIsRunning(*owner))
             left.push_back(folder / entry);
     });

@@ -70,6 +70,11 @@ class OutputReplacement {
     std::vector<std::filesystem::path> outputFolders_;
 };
 
+// The process that made the file `name`, where `name` has the shape of the files this program's
+// runs write beside their outputs (the tools' temporaries, the batch's staging files); none for
+// any other name, such as a person's own file.
+std::optional<unsigned long> runFileOwner(const std::filesystem::path& name);
+
 // Removes from `folder` what processes of this program left there when they ended before they
 // could: the tools' temporaries and the batch's staging files, whose names say which process
 // made them, where that process no longer runs.

@@ -7,6 +7,7 @@
 #include "batch/BatchPool.h"
 #include "batch/BatchSummary.h"
 #include "batch/ExtractedTool.h"
+#include "batch/OutputReplacement.h"
 #include "batch/TextLookup.h"
 #include "batch/ToolPayload.h"
 #include "batch/ToolReportText.h"
@@ -58,9 +59,23 @@ struct SearchEnd {
     std::error_code error;
 };
 
+// The entries without the files that runs of this program write beside their outputs: those
+// are never the user's, and where their process still runs it is writing them.
+platform::FoundFiles withoutRunFiles(const platform::FoundFiles& found) {
+    platform::FoundFiles kept(found.folderPath(platform::FoundFiles::kTop));
+    for (std::size_t folder = 1; folder < found.folderCount(); ++folder)
+        kept.addFolder(found.parentOf(folder), found.folderName(folder));
+    for (std::size_t index = 0; index < found.size(); ++index)
+        if (!runFileOwner(std::filesystem::path(found.name(index))))
+            kept.add(found.folderOf(index), found.name(index));
+    return kept;
+}
+
 // The matches in the folder (and its sub-folders when chosen) and how many the sub-folders
-// hold when they were left out. Runs under the progress window, so that a large or deep tree
-// keeps the window alive and can be cancelled.
+// hold when they were left out. Every run, whatever its command, first removes from the
+// folders it searched what an earlier run that ended midway left there, so that no command
+// counts, checks or deletes those files as the user's. Runs under the progress window, so that
+// a large or deep tree keeps the window alive and can be cancelled.
 SearchEnd search(RunFacts& facts, const platform::BatchProgress& progress) {
     SearchEnd end;
     const auto extensions = facts.command.searchedExtensions();
@@ -71,9 +86,15 @@ SearchEnd search(RunFacts& facts, const platform::BatchProgress& progress) {
                                                     facts.unreadableFolders, stop);
     else
         facts.entries = platform::findEntriesWithExtension(facts.folder, extensions, end.error);
+    if (!end.error) {
+        for (std::size_t folder = 0; folder < facts.entries.folderCount() && !stop(); ++folder)
+            removeLeftFiles(facts.entries.folderPath(folder));
+        facts.entries = withoutRunFiles(facts.entries);
+    }
     if (!end.error && facts.entries.empty() && !facts.includeSubfolders)
-        facts.inSubfolders =
-            platform::findEntriesInTree(facts.folder, extensions, end.error, ignored, stop).size();
+        facts.inSubfolders = withoutRunFiles(platform::findEntriesInTree(facts.folder, extensions,
+                                                                         end.error, ignored, stop))
+                                 .size();
     end.cancelled = progress.cancelRequested();
     return end;
 }

@@ -16,12 +16,9 @@ std::unique_ptr<RunOfWork> ToolConversion::begin(const WorkSetting& setting) con
 ConversionRun::ConversionRun(const ToolConversion& kind, const WorkSetting& setting)
     : kind_(kind), setting_(setting) {}
 
-// What an earlier run that ended midway left in the searched folders goes first. Earlier
-// outputs go to the trash where the folder has one; elsewhere the entries whose outputs would
-// replace files are counted for the question.
+// Earlier outputs go to the trash where the folder has one; elsewhere the entries whose outputs
+// would replace files are counted for the question.
 void ConversionRun::prepare(RunFacts& facts, const platform::BatchProgress&) {
-    for (std::size_t folder = 0; folder < facts.entries.folderCount(); ++folder)
-        removeLeftFiles(facts.entries.folderPath(folder));
     facts.toTrash = setting_.trash && setting_.trash->available(facts.folder);
     if (facts.toTrash) {
         trash_ = setting_.trash;

@@ -5,6 +5,7 @@
 
 #include "batch/TextLookup.h"
 #include "platform/ConsoleLanguage.h"
+#include "platform/TrashWord.h"
 #include "text/EnglishText.h"
 
 namespace tembrix::cli {
@@ -28,7 +29,7 @@ std::string consoleText(const char* context, const char* source) {
     }
     static const bool english = !platform::consoleReadsChinese();
     const char* shown = english ? text::englishText(context, source) : nullptr;
-    return shown != nullptr ? shown : source;
+    return shown != nullptr ? platform::withTrashWord(shown) : source;
 }
 
 }  // namespace tembrix::cli

@@ -16,6 +16,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "platform/ProgramArguments.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholePath.h"
 
 namespace {
 
@@ -76,8 +77,9 @@ int run(const cli::ScriptOptions& options, std::string& report) {
     environment.trash = trash.get();
     cli::ConsoleUserInterface ui(options.yes);
     // The tools run in a folder of their own, so they are handed whole paths.
-    const batch::RunFacts facts = batch::RunFolderBatch(*options.command, ui, environment,
-                                                        std::filesystem::absolute(options.folder));
+    std::error_code ignored;
+    const batch::RunFacts facts = batch::RunFolderBatch(
+        *options.command, ui, environment, platform::wholePath(options.folder, ignored));
     const bool ranThrough = !facts.ended && !facts.declined;
     if (options.json && ranThrough) report = cli::jsonLines(facts);
     printMessages(ui.messages(), ranThrough, options.json, report);

@@ -4,13 +4,14 @@
 #include <system_error>
 
 #include "platform/Utf8Path.h"
+#include "platform/WholePath.h"
 
 namespace tembrix::fuztool {
 namespace {
 
 std::string absoluteName(const std::string& argument) {
     std::error_code error;
-    const auto absolute = std::filesystem::absolute(platform::pathFromUtf8(argument), error);
+    const auto absolute = platform::wholePath(platform::pathFromUtf8(argument), error);
     // An argument that cannot be made absolute (an empty one) is shown as typed.
     return error ? argument : platform::utf8FromPath(absolute);
 }

@@ -973,6 +973,43 @@ TEST_F(RunFolderBatchTest, ARunRemovesWhatADeadRunLeftAndKeepsEverythingElse) {
     for (const auto& name : kept) EXPECT_EQ(readFile(folder / name), "mine") << name;
 }
 
+// Every command, not only the converting ones, first removes what a dead run left in the folders
+// it searches, and none counts, checks, converts or deletes those files, nor the ones a live
+// process is writing, as the user's: each run finds the one file a person put there.
+TEST_F(RunFolderBatchTest, NoCommandTakesARunsOwnFilesForTheUsers) {
+    const std::string dead = std::to_string(endedProcessId());
+    const std::string live = std::to_string(platform::currentProcessId());
+    const std::vector<std::string> left = {".a.xwm.tembrix-" + dead + "-0a1b2c3d.tmp",
+                                           ".tembrix-" + dead + "-12.xwm",
+                                           ".tembrix-" + dead + "-13.lip"};
+    const std::vector<std::string> writing = {".tembrix-" + live + "-3.xwm",
+                                              ".b.xwm.tembrix-" + live + "-0a1b2c3d.tmp"};
+    const struct {
+        std::uint16_t command;
+        const char* found;
+    } cases[] = {
+        {IDC_CHECK, "找到 1 个文件："},          {IDC_DELETE_XWM, "找到 1 个 .xwm 文件："},
+        {IDC_DELETE_LIP, "找到 0 个 .lip 文件"}, {IDC_XWM_TO_WAV, "找到 1 个 .xwm 文件："},
+        {IDC_PACK_FUZ, "找到 1 个 .xwm 文件："},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.command);
+        for (const auto& name : left) writeFile(folder / name, "half");
+        for (const auto& name : writing) writeFile(folder / name, "being written");
+        writeFile(folder / "mine.xwm", "not audio");
+
+        ScriptedUserInterface ui(folder.path());
+        run(row.command, ui);
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(row.found), std::string::npos) << ui.messages[0];
+        EXPECT_EQ(ui.details[0].find(".tembrix-"), std::string::npos) << ui.details[0];
+        for (const auto& name : left) EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+        for (const auto& name : writing)
+            EXPECT_EQ(readFile(folder / name), "being written") << name;
+        for (const auto& name : writing) std::filesystem::remove(folder / name);
+    }
+}
+
 // A tool that wrote its whole output and was then stopped has done its line: the count says so,
 // as the disk does.
 TEST_F(RunFolderBatchTest, AToolStoppedAfterItsOutputWasWrittenCountsItDone) {

@@ -1,6 +1,6 @@
 # tembrix-cli.exe under wine (RUN): its usage, exit statuses, JSON Lines read back with
-# string(JSON), and a delete refused without --yes. FOLDER is a scratch folder on the Linux
-# side, which wine reaches as drive Z:.
+# string(JSON), a delete refused without --yes and one that names the Recycle Bin. FOLDER is a
+# scratch folder on the Linux side, which wine reaches as drive Z:.
 function(run_cli expected)
     execute_process(COMMAND ${RUN} ${CLI} ${ARGN} RESULT_VARIABLE status
                     OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -98,4 +98,49 @@ else()
     endif()
 endif()
 file(REMOVE_RECURSE "${locales}")
+
+# The English texts name the trash in Windows' word, as the window does. Wine's Recycle Bin is
+# the freedesktop trash under XDG_DATA_HOME, here one of the test's own (without the folder,
+# wine removes for good).
+file(MAKE_DIRECTORY "${FOLDER}/trash-home")
+set(ENV{XDG_DATA_HOME} "${FOLDER}/trash-home")
+run_cli(0 delete-lip "${folder}" --yes)
+if(NOT out MATCHES "1 file\\(s\\) moved to the Recycle Bin" OR out MATCHES "trash")
+    message(FATAL_ERROR "the delete does not name the Recycle Bin:\n${out}")
+endif()
+if(EXISTS "${FOLDER}/stray.lip" OR NOT EXISTS "${FOLDER}/trash-home/Trash/files/stray.lip")
+    message(FATAL_ERROR "stray.lip did not go to the Recycle Bin")
+endif()
+
+# A folder past 300 characters, named in Chinese, given as it is and in the "\\?\" form: the
+# search, the tool and the delete each reach it.
+string(REPEAT "语音文件夹" 15 first)
+string(REPEAT "台词" 37 second)
+string(REPEAT "第三层" 25 third)
+string(REPEAT "声音" 30 fourth)
+set(deep "${FOLDER}/${first}/${second}/${third}/${fourth}")
+file(MAKE_DIRECTORY "${deep}")
+# 284 Chinese characters below the scratch folder.
+string(REPLACE "/" "\\" windows_deep "Z:${deep}")
+foreach(form "${windows_deep}" "\\\\?\\${windows_deep}")
+    # A container: "FUZE", version 1, the LIP length, the LIP block, the XWM block.
+    execute_process(COMMAND printf "FUZE\\001\\000\\000\\000\\004\\000\\000\\000lip0xwm0"
+                    OUTPUT_FILE "${deep}/第一句.fuz")
+    run_cli(0 unpack "${form}")
+    if(NOT out MATCHES "1 done, 0 failed")
+        message(FATAL_ERROR "unpack in ${form}:\n${out}")
+    endif()
+    file(READ "${deep}/第一句.lip" lip)
+    if(NOT lip STREQUAL "lip0")
+        message(FATAL_ERROR "unpack in ${form} wrote '${lip}' as the .lip")
+    endif()
+    run_cli(1 check "${form}")
+    if(NOT out MATCHES "Found 3 file")
+        message(FATAL_ERROR "check in ${form}:\n${out}")
+    endif()
+    run_cli(0 delete-lip "${form}" --yes)
+    if(NOT out MATCHES "1 done, 0 failed" OR EXISTS "${deep}/第一句.lip")
+        message(FATAL_ERROR "delete-lip in ${form}:\n${out}")
+    endif()
+endforeach()
 file(REMOVE_RECURSE "${FOLDER}")

@@ -234,12 +234,14 @@ void CTembrixDlg::OnContextMenu(POINT at) {
 }
 
 // Enter reaches an owner-drawn button as the dialog's OK command, not as its click; it
-// clicks the focused command button, as it would a standard one.
+// clicks the focused command button, as it would a standard one. Anywhere else Enter does
+// nothing: the window has no default command, and only Escape or the close box end it.
 void CTembrixDlg::OnCommand(int id, int notification) {
     if (id == IDOK) {
-        if (const auto* focused = bindingFor(::GetDlgCtrlID(::GetFocus()))) return handle(*focused);
+        if (const auto* focused = bindingFor(::GetDlgCtrlID(::GetFocus()))) handle(*focused);
+        return;
     }
-    if (id == IDOK || id == IDCANCEL) {
+    if (id == IDCANCEL) {
         ::EndDialog(window_, id);
     } else if (const auto* button = bindingFor(id); button && notification == BN_CLICKED) {
         handle(*button);

@@ -1,7 +1,6 @@
 #include "platform/win32ui/InterfaceText.h"
 
-#include <string_view>
-
+#include "platform/TrashWord.h"
 #include "text/EnglishText.h"
 
 namespace tembrix::platform {
@@ -13,16 +12,7 @@ bool keepsChinese(LANGID interfaceLanguage) {
 std::string translate(const char* context, const char* source) {
     static const bool english = !keepsChinese(::GetUserDefaultUILanguage());
     const char* shown = english ? text::englishText(context, source) : nullptr;
-    if (shown == nullptr) return source;
-    // The English texts name the desktop's trash as Linux does; Windows calls its own the
-    // Recycle Bin (the Chinese word is the same on both).
-    std::string text = shown;
-    static constexpr std::string_view kTrash = "trash";
-    static constexpr std::string_view kRecycleBin = "Recycle Bin";
-    for (auto at = text.find(kTrash); at != std::string::npos;
-         at = text.find(kTrash, at + kRecycleBin.size()))
-        text.replace(at, kTrash.size(), kRecycleBin);
-    return text;
+    return shown != nullptr ? withTrashWord(shown) : source;
 }
 
 }  // namespace tembrix::platform

@@ -8,6 +8,7 @@
 
 #include "platform/FileDeletion.h"
 #include "platform/TrashLocation.h"
+#include "platform/win32/LongPath.h"
 
 namespace tembrix::platform {
 
@@ -27,6 +28,10 @@ std::string RecycleBinTrash::moveToTrash(const std::filesystem::path& entry) {
     const int result = ::SHFileOperationW(&operation);
     if (result != 0 || operation.fAnyOperationsAborted)
         return "the Recycle Bin did not take it (shell error " + std::to_string(result) + ")";
+    // The shell can report success and leave the file (wine does so past 260 characters once
+    // the trash folder has gone); what counts is whether the file is still there.
+    if (::GetFileAttributesW(systemPath(entry).c_str()) != INVALID_FILE_ATTRIBUTES)
+        return "the Recycle Bin did not take it: the file is still there";
     return {};
 }
 

@@ -154,21 +154,38 @@ int heightOf(HWND window, int id) {
     return static_cast<int>(rect.bottom - rect.top);
 }
 
-// How much taller the text must be to show all of its lines as the control wraps them.
-int missingTextHeight(HWND window) {
-    HWND text = ::GetDlgItem(window, kTextId);
-    HDC dc = ::GetDC(text);
+// The height of one line of the edit control `id`, in its font.
+int lineHeightOf(HWND window, int id) {
+    HWND control = ::GetDlgItem(window, id);
+    HDC dc = ::GetDC(control);
     const HGDIOBJ old =
-        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(text, WM_GETFONT, 0, 0)));
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(control, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
     ::GetTextMetricsW(dc, &metrics);
     ::SelectObject(dc, old);
-    ::ReleaseDC(text, dc);
-    // The formatting rectangle is the part of the control that shows lines.
+    ::ReleaseDC(control, dc);
+    return static_cast<int>(metrics.tmHeight);
+}
+
+// The height of the part of the edit control `id` that shows lines, its formatting rectangle.
+int linesHeightOf(HWND window, int id) {
     RECT lines{};
-    ::SendMessageW(text, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&lines));
-    const auto count = static_cast<int>(::SendMessageW(text, EM_GETLINECOUNT, 0, 0));
-    return std::max(0, static_cast<int>(count * metrics.tmHeight - (lines.bottom - lines.top)));
+    ::SendDlgItemMessageW(window, id, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&lines));
+    return static_cast<int>(lines.bottom - lines.top);
+}
+
+// How much taller the text must be to show all of its lines as the control wraps them.
+int missingTextHeight(HWND window) {
+    const auto count =
+        static_cast<int>(::SendDlgItemMessageW(window, kTextId, EM_GETLINECOUNT, 0, 0));
+    return std::max(0, count * lineHeightOf(window, kTextId) - linesHeightOf(window, kTextId));
+}
+
+// The height at which the edit control `id` still shows `lines` lines: its frame, scroll bar
+// and margins, and the lines in its font.
+int heightForLines(HWND window, int id, int lines) {
+    const int frame = heightOf(window, id) - linesHeightOf(window, id);
+    return frame + lines * lineHeightOf(window, id);
 }
 
 // The controls from top to bottom; the buttons share the last row.
@@ -195,10 +212,16 @@ void fitText(HWND window) {
                    SWP_NOMOVE | SWP_NOZORDER);
 }
 
+// The fewest lines the details list keeps, so that its files can be read and scrolled through
+// however many lines the text has.
+constexpr int kListLinesKept = 6;
+
 // Takes `excess` pixels of height from the list down to a few lines of it, then from the
 // text, which then scrolls; the buttons move up with them.
 void giveUpHeight(HWND window, int excess) {
-    const int listShare = std::min(excess, std::max(0, heightOf(window, kListId) - 60));
+    const int listShare = std::min(
+        excess,
+        std::max(0, heightOf(window, kListId) - heightForLines(window, kListId, kListLinesKept)));
     growControl(window, kListId, -listShare);
     const int textShare = excess - listShare;
     if (textShare <= 0) return;

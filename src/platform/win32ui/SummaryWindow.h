@@ -13,7 +13,8 @@ namespace tembrix::platform {
 // A message with details, owned by `owner`: its text beside the warning icon where it warns,
 // the details in a list that scrolls, and buttons to copy the list, save it as a text file
 // and close. The text shows all of its lines and the list scrolls; on a low screen the list
-// gives up height first, then the text, which then scrolls too, so the buttons stay on it.
+// gives up height first, down to six lines, then the text, which then scrolls too, so the
+// buttons stay on it.
 void showSummaryWindow(HWND owner, const std::wstring& caption, const Message& message);
 
 // Writes `text` (UTF-8, lines ended by \n) as a UTF-8 text file with Windows line ends,

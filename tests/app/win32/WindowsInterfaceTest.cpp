@@ -20,10 +20,15 @@
 #include "app/MainDialogTemplate.h"
 #include "app/win32/CTembrixApp.h"
 #include "app/win32/ElidingButton.h"
+#include "batch/CheckFindings.h"
 #include "batch/ControlIds.h"
 #include "batch/FolderBatchCommand.h"
+#include "checkreport/ProblemCode.h"
+#include "platform/FolderListing.h"
+#include "platform/win32/LongPath.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32ui/InterfaceText.h"
+#include "platform/win32ui/SummaryWindow.h"
 
 namespace tembrix::app {
 namespace {
@@ -126,6 +131,43 @@ void dropFolder(HWND main, int id, const std::filesystem::path& folder) {
                 name.size() * sizeof(wchar_t));
     ::GlobalUnlock(memory);
     ::PostMessageW(main, WM_DROPFILES, reinterpret_cast<WPARAM>(memory), 0);
+}
+
+// Enter typed at `control`, as the keyboard sends it.
+void pressEnter(HWND control) {
+    ::PostMessageW(control, WM_KEYDOWN, VK_RETURN, 0x001C0001);
+    ::PostMessageW(control, WM_CHAR, L'\r', 0x001C0001);
+    ::PostMessageW(control, WM_KEYUP, VK_RETURN, 0xC01C0001);
+}
+
+// The control of the dialog thread `thread` that has the keyboard focus.
+HWND focusOf(DWORD thread) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return ::GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+}
+
+// Moves the focus to the control `id` of `main`, as Tab would, and waits until it is there;
+// false if the window went away first.
+bool focusControl(HWND main, DWORD thread, int id) {
+    HWND control = ::GetDlgItem(main, id);
+    ::PostMessageW(main, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+    return waitFor([&] { return !::IsWindow(main) || focusOf(thread) == control; }, 30s) &&
+           ::IsWindow(main);
+}
+
+// How many whole lines the edit control shows at once, in its font.
+int linesShownBy(HWND edit) {
+    HDC dc = ::GetDC(edit);
+    const HGDIOBJ old =
+        ::SelectObject(dc, reinterpret_cast<HGDIOBJ>(::SendMessageW(edit, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    ::GetTextMetricsW(dc, &metrics);
+    ::SelectObject(dc, old);
+    ::ReleaseDC(edit, dc);
+    RECT shown{};
+    ::SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&shown));
+    return static_cast<int>((shown.bottom - shown.top) / metrics.tmHeight);
 }
 
 // The summary window with details, once the thread shows it; null if it never opens.
@@ -256,6 +298,33 @@ TEST_F(WindowsInterfaceTest, AnEnglishInterfaceShowsNoChineseOnAnyScreen) {
     for (const auto& text : texts) EXPECT_FALSE(holdsChinese(text)) << narrowed(text);
 }
 
+// The About box opens from the menu a right-click brings up, as on Linux, not only from the
+// system menu.
+TEST_F(WindowsInterfaceTest, ARightClickOffersTheAboutBox) {
+    std::wstring aboutCaption;
+    withMainDialog([&](HWND main, DWORD thread) {
+        RECT frame{};
+        ::GetWindowRect(main, &frame);
+        ::PostMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main),
+                       MAKELPARAM(frame.left + 40, frame.bottom - 20));
+        const bool menuShown = waitFor(
+            [] {
+                HWND menu = ::FindWindowW(L"#32768", nullptr);
+                return menu != nullptr && ::IsWindowVisible(menu);
+            },
+            30s);
+        ASSERT_TRUE(menuShown) << "no menu opened";
+        // Up from the top wraps to the last item, the About item.
+        for (const WPARAM key : {VK_UP, VK_RETURN}) {
+            ::PostMessageW(main, WM_KEYDOWN, key, 0);
+            ::PostMessageW(main, WM_KEYUP, key, 0xC0000001);
+        }
+        const auto about = followRun(main, thread, nullptr);
+        if (!about.texts.empty()) aboutCaption = about.texts.front();
+    });
+    EXPECT_EQ(aboutCaption, L"About Tembrix");
+}
+
 // Tab walks the main window as it is laid out: the command buttons row by row, then the options,
 // each label's control after it, and only then the Check button below them.
 TEST_F(WindowsInterfaceTest, TabFollowsTheLayout) {
@@ -366,11 +435,7 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
             HWND cancel = ::GetDlgItem(progress, IDCANCEL);
             const auto counter = [&] { return textOf(::GetDlgItem(progress, 102)); };
             const std::wstring before = counter();
-            for (HWND target : {cancel, progress}) {
-                ::PostMessageW(target, WM_KEYDOWN, VK_RETURN, 0x001C0001);
-                ::PostMessageW(target, WM_CHAR, L'\r', 0x001C0001);
-                ::PostMessageW(target, WM_KEYUP, VK_RETURN, 0xC01C0001);
-            }
+            for (HWND target : {cancel, progress}) pressEnter(target);
             // The counter is redrawn on a timer, which comes only once the keys are handled.
             enterArrivedMidRun =
                 waitFor([&] { return !::IsWindow(progress) || counter() != before; }) &&
@@ -383,6 +448,35 @@ TEST_F(WindowsInterfaceTest, EnterDuringARunNeverCancelsIt) {
               std::wstring::npos)
         << narrowed(run.closingText);
     EXPECT_EQ(run.closingText.find(L"cancelled"), std::wstring::npos);
+}
+
+// Enter on a check box or a list runs nothing and leaves the window open; only on a focused
+// command button does it run that command, whose folder prompt then opens.
+TEST_F(WindowsInterfaceTest, EnterStartsACommandOnlyFromItsButton) {
+    bool promptOpened = false;
+    withMainDialog([&](HWND main, DWORD thread) {
+        using namespace batch;
+        for (const int id :
+             {IDC_INCLUDE_SUBFOLDERS, IDC_BIT_RATE, IDC_MONO, IDC_EVEN_LOUDNESS, IDC_TRIM_PAD}) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(focusControl(main, thread, id));
+            pressEnter(::GetDlgItem(main, id));
+            // Posted after the keys, the next focus move arrives only once they are handled.
+            ASSERT_TRUE(focusControl(main, thread, IDC_UNPACK_FUZ)) << "Enter closed the window";
+            EXPECT_EQ(visibleWindowsOf(thread), std::vector<HWND>{main});
+        }
+        pressEnter(::GetDlgItem(main, IDC_UNPACK_FUZ));
+        promptOpened = waitFor([&] {
+            for (HWND window : visibleWindowsOf(thread)) {
+                if (window == main) continue;
+                ::PostMessageW(window, WM_COMMAND, IDCANCEL, 0);
+                return true;
+            }
+            return false;
+        });
+        waitFor([&] { return ::IsWindowEnabled(main) && visibleWindowsOf(thread).size() == 1; });
+    });
+    EXPECT_TRUE(promptOpened) << "Enter on the Unpack button opened no folder prompt";
 }
 
 // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm ->
@@ -420,6 +514,113 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     EXPECT_EQ(folder.entries(),
               (std::vector<std::string>{"line.fuz", "line.lip", "line.wav", "line.xwm"}));
     std::filesystem::remove_all(trash);
+}
+
+// The test's own Recycle Bin (wine's is the freedesktop trash of XDG_DATA_HOME), emptied whole:
+// the trash names a file anew while an earlier one's record is left.
+std::filesystem::path emptiedTrash() {
+    const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
+    if (dataHome == nullptr) return {};
+    const std::filesystem::path trash =
+        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash";
+    std::filesystem::remove_all(trash);
+    return trash;
+}
+
+// A folder of 300 characters and more, named in Chinese, for a test of its own.
+class DeepFolder {
+  public:
+    DeepFolder()
+        : path_(folder_ / L"语音文件夹" / std::wstring(100, L'台') / std::wstring(100, L'词') /
+                std::wstring(90, L'声')) {
+        std::filesystem::create_directories(platform::systemPath(path_));
+    }
+    // The folder's own clean-up walks without the long form, so the deep part goes entry by
+    // entry in that form.
+    ~DeepFolder() {
+        std::vector<std::filesystem::path> entries;
+        platform::listFolder(path_, false, [&](platform::NativeName name, bool) {
+            entries.push_back(path_ / std::filesystem::path(name));
+        });
+        for (const auto& entry : entries) std::filesystem::remove(platform::systemPath(entry));
+        for (auto at = path_; at != folder_.path(); at = at.parent_path())
+            std::filesystem::remove(platform::systemPath(at));
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    TempFolder folder_;
+    std::filesystem::path path_;
+};
+
+// A folder past 300 characters, named in Chinese, dropped onto the buttons: the search, the
+// tool and the delete each reach it, and the messages say what they did there.
+TEST_F(WindowsInterfaceTest, AFolderPastThreeHundredCharactersWorksFromTheWindow) {
+    const std::filesystem::path trash = emptiedTrash();
+    ASSERT_FALSE(trash.empty()) << "the test's trash folder is not set";
+    // Made before the runs, as the first use of the trash in a process would make them.
+    std::filesystem::create_directories(trash / "files");
+    std::filesystem::create_directories(trash / "info");
+    DeepFolder deep;
+    ASSERT_GT(deep.path().native().size(), 300u);
+    writeFile(platform::systemPath(deep.path() / L"第一句.fuz"), testing::fuzOf("lip", "xwm"));
+    std::vector<RunScreens> runs;
+    withMainDialog([&](HWND main, DWORD thread) {
+        for (const int command : {batch::IDC_UNPACK_FUZ, batch::IDC_CHECK, batch::IDC_DELETE_LIP}) {
+            dropFolder(main, command, deep.path());
+            runs.push_back(followRun(main, thread));
+        }
+    });
+    ASSERT_EQ(runs.size(), 3u);
+    for (const auto& run : runs) ASSERT_TRUE(run.finished);
+    EXPECT_NE(runs[0].closingText.find(L"Found 1 .fuz file(s): 1 done, 0 failed."),
+              std::wstring::npos)
+        << narrowed(runs[0].closingText);
+    EXPECT_NE(runs[1].closingText.find(L"Found 3 file(s): 3 checked"), std::wstring::npos)
+        << narrowed(runs[1].closingText);
+    EXPECT_NE(runs[2].closingText.find(L"Found 1 .lip file(s): 1 done, 0 failed."),
+              std::wstring::npos)
+        << narrowed(runs[2].closingText);
+    EXPECT_EQ(testing::readFile(platform::systemPath(deep.path() / L"第一句.xwm")), "xwm");
+    EXPECT_FALSE(std::filesystem::exists(platform::systemPath(deep.path() / L"第一句.lip")));
+    EXPECT_EQ(testing::entriesOf(trash / "files"), std::vector<std::string>{"第一句.lip"});
+    emptiedTrash();
+}
+
+// A delete counts a file as gone only where it is gone. Once the trash folder has vanished
+// under a running program, wine's shell reports a file past 260 characters as moved while it
+// stays; the run counts that file as failed, with why, and the message says so.
+TEST_F(WindowsInterfaceTest, ADeleteCountsAFileTheRecycleBinLeftAsFailed) {
+    const std::filesystem::path trash = emptiedTrash();
+    ASSERT_FALSE(trash.empty()) << "the test's trash folder is not set";
+    std::filesystem::create_directories(trash / "files");
+    std::filesystem::create_directories(trash / "info");
+    TempFolder shallow;
+    writeFile(shallow / "first.lip", "lip");
+    DeepFolder deep;
+    writeFile(platform::systemPath(deep.path() / L"第一句.lip"), "lip");
+    std::vector<RunScreens> runs;
+    withMainDialog([&](HWND main, DWORD thread) {
+        dropFolder(main, batch::IDC_DELETE_LIP, shallow.path());
+        runs.push_back(followRun(main, thread));
+        std::filesystem::remove_all(trash);
+        dropFolder(main, batch::IDC_DELETE_LIP, deep.path());
+        runs.push_back(followRun(main, thread));
+    });
+    ASSERT_EQ(runs.size(), 2u);
+    for (const auto& run : runs) ASSERT_TRUE(run.finished);
+    const bool left = std::filesystem::exists(platform::systemPath(deep.path() / L"第一句.lip"));
+    const std::wstring& closing = runs[1].closingText;
+    if (left) {
+        EXPECT_NE(closing.find(L"Found 1 .lip file(s): 0 done, 1 failed."), std::wstring::npos)
+            << narrowed(closing);
+        EXPECT_NE(closing.find(L"第一句.lip: the Recycle Bin did not take it"), std::wstring::npos)
+            << narrowed(closing);
+    } else {
+        EXPECT_NE(closing.find(L"Found 1 .lip file(s): 1 done, 0 failed."), std::wstring::npos)
+            << narrowed(closing);
+    }
+    emptiedTrash();
 }
 
 // Forty failures: the message keeps to the screen with its counts and buttons, names every
@@ -500,6 +701,63 @@ TEST_F(WindowsInterfaceTest, EveryLineOfTheChecksSummaryShows) {
         ::PostMessageW(summary, WM_COMMAND, IDOK, 0);
         waitFor([&] { return ::IsWindowEnabled(main); });
     });
+}
+
+// The check's closing message with fourteen problem codes, on a screen of 1280 x 900 at 144 or
+// 192 dpi (windows_summary_*): the text shows whole or scrolls rather than squash the details
+// list, which keeps at least six lines, and the window with its buttons stays on the screen.
+TEST_F(WindowsInterfaceTest, TheDetailsListKeepsSixLinesBesideFourteenProblems) {
+    using namespace checkreport::problem;
+    std::string text =
+        "Checked all files in the folder.\nFound 98 file(s): 98 checked, 98 "
+        "with problems; 0 could not be checked, 0 stopped midway, 0 not started.";
+    for (const char* code :
+         {kUnreadable, kFuzBadHeader, kFuzLipPastEnd, kXwmCutShort, kXwmBadHeader, kXwmDpdsMismatch,
+          kXwmPartialPacket, kXwmRateNotAccepted, kXwmDecodeFailed, kWavBadHeader, kWavNotPcm16,
+          kWavSizeMismatch, kWavHoldsXwma, kXwmWithoutLip})
+        text += std::string("\n") + code + " (7 file(s)): " + batch::findingText(code);
+    text += "\nEvery file and its problems are listed in the details.";
+    std::string details;
+    for (int i = 0; i < 98; ++i) details += "line" + std::to_string(i) + ".xwm: xwm-bad-header\n";
+    const platform::Message message(text, details, true);
+
+    const DWORD thread = ::GetCurrentThreadId();
+    int listLines = 0;
+    bool textScrolls = false;
+    bool textWhole = false;
+    RECT window{};
+    RECT work{};
+    std::vector<RECT> buttons;
+    std::jthread driver([&] {
+        HWND summary = openedSummary(thread);
+        if (summary == nullptr) return;
+        listLines = linesShownBy(::GetDlgItem(summary, kSummaryListId));
+        HWND textControl = ::GetDlgItem(summary, kSummaryTextId);
+        textScrolls = (::GetWindowLongPtrW(textControl, GWL_STYLE) & WS_VSCROLL) != 0;
+        textWhole = linesShownBy(textControl) >= ::SendMessageW(textControl, EM_GETLINECOUNT, 0, 0);
+        ::GetWindowRect(summary, &window);
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        ::GetMonitorInfoW(::MonitorFromWindow(summary, MONITOR_DEFAULTTONEAREST), &monitor);
+        work = monitor.rcWork;
+        for (int id : {kSummaryCopyId, kSummarySaveId, IDOK}) {
+            RECT button{};
+            ::GetWindowRect(::GetDlgItem(summary, id), &button);
+            buttons.push_back(button);
+        }
+        ::PostMessageW(summary, WM_COMMAND, IDOK, 0);
+    });
+    platform::showSummaryWindow(nullptr, L"Tembrix", message);
+    driver.join();
+    ASSERT_EQ(buttons.size(), 3u) << "the summary window did not open";
+    EXPECT_GE(listLines, 6);
+    EXPECT_TRUE(textWhole || textScrolls) << "the text is cut and cannot scroll";
+    EXPECT_GE(window.top, work.top);
+    EXPECT_LE(window.bottom, work.bottom);
+    for (const RECT& button : buttons) {
+        EXPECT_GE(button.top, window.top);
+        EXPECT_LE(button.bottom, window.bottom);
+    }
 }
 
 // Every command button's caption, English and Chinese, is measured in the font it is drawn

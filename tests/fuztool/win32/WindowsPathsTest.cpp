@@ -34,5 +34,20 @@ TEST(WindowsPaths, ChineseNamesBlanksAndDottedFoldersRoundTrip) {
     EXPECT_EQ(readFile(dotted / pathFromUtf8("新.fuz")), fuzOf("lip one", "xwm one"));
 }
 
+// A container named in the "\\?\" form is found where it is, not under "Z:\?\Z:\...", and
+// unpacked beside itself.
+TEST(WindowsPaths, TheWholeFormNamesTheSameContainer) {
+    TempFolder folder;
+    const auto container = folder / pathFromUtf8("台词.fuz");
+    writeFile(container, fuzOf("lip", "xwm"));
+    const std::string whole =
+        "\\\\?\\" + platform::utf8FromPath(std::filesystem::absolute(container).make_preferred());
+    const auto result = runFuzTool(folder.path(), {"-e", whole});
+    EXPECT_EQ(result.standardOutput + result.standardError, "");
+    EXPECT_EQ(result.exitStatus, 0);
+    EXPECT_EQ(readFile(folder / pathFromUtf8("台词.lip")), "lip");
+    EXPECT_EQ(readFile(folder / pathFromUtf8("台词.xwm")), "xwm");
+}
+
 }  // namespace
 }  // namespace tembrix::fuztool::testing

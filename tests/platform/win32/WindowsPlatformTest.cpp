@@ -18,6 +18,7 @@
 #include "platform/ScratchFile.h"
 #include "platform/ToolFile.h"
 #include "platform/Utf8Path.h"
+#include "platform/WholePath.h"
 #include "platform/win32/CommandLineText.h"
 #include "platform/win32/LongPath.h"
 #include "platform/win32/WideText.h"
@@ -180,6 +181,35 @@ TEST(LongPath, PathsPastTheOldLimitTakeTheWholeForm) {
     const std::wstring whole = systemPath(relative);
     EXPECT_TRUE(whole.starts_with(L"\\\\?\\")) << readablePath(whole);
     EXPECT_TRUE(whole.ends_with(L"\\" + relative.native())) << readablePath(whole);
+}
+
+// A path given in the "\\?\" form comes back in the ordinary one, which names the same file;
+// the standard library's own absolute() made "\\?\Z:\x" into "Z:\?\Z:\x", a folder that is
+// not there.
+TEST(WholePath, TakesTheWholeFormAsTheSameFileInTheOrdinaryOne) {
+    const std::wstring deep = L"语音" + std::wstring(150, L'a') + L"\\" + std::wstring(150, L'b');
+    const struct {
+        std::wstring given;
+        std::wstring expected;
+    } cases[] = {
+        {L"\\\\?\\Z:\\tmp\\" + deep, L"Z:\\tmp\\" + deep},
+        {L"\\\\?\\c:\\voices", L"c:\\voices"},
+        {L"\\\\?\\UNC\\server\\share\\" + deep, L"\\\\server\\share\\" + deep},
+        {L"Z:\\tmp\\" + deep, L"Z:\\tmp\\" + deep},
+        // Only the whole form reaches these names or devices as they are.
+        {L"\\\\?\\C:\\line.\\a.wav", L"\\\\?\\C:\\line.\\a.wav"},
+        {L"\\\\?\\C:\\voices \\a.wav", L"\\\\?\\C:\\voices \\a.wav"},
+        {L"\\\\?\\Volume{1234}\\voices", L"\\\\?\\Volume{1234}\\voices"},
+        {L"\\\\.\\pipe\\voices", L"\\\\.\\pipe\\voices"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(readablePath(c.given));
+        std::error_code error;
+        EXPECT_EQ(wholePath(c.given, error).native(), c.expected);
+        EXPECT_FALSE(error);
+    }
+    std::error_code error;
+    EXPECT_EQ(wholePath(L"voices", error), std::filesystem::current_path() / L"voices");
 }
 
 TEST(DirectorySearch, FindsLongNamesInAnyCaseWithHiddenAndReadOnlyEntries) {
