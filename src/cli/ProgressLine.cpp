@@ -27,7 +27,9 @@ std::string progressLine(std::size_t done, std::size_t total, const std::string&
                          const std::string& timeLeft, std::size_t width) {
     const std::string count =
         std::string("[") + std::to_string(done) + "/" + std::to_string(total) + "] ";
-    const std::string left = timeLeft.empty() ? std::string() : ", " + timeLeft;
+    // Before the first file has started there is no name to set the time apart from.
+    const std::string left =
+        timeLeft.empty() ? std::string() : (currentFile.empty() ? "" : ", ") + timeLeft;
     const std::size_t used = columns(count) + columns(left);
     return count + fitted(currentFile, width > used ? width - used : 0) + left;
 }

@@ -269,6 +269,7 @@ TEST(JsonText, KeepsTheBytesOfANameThatIsNoUtf8Recoverable) {
 
 TEST(ProgressLine, ShowsCountFileAndTimeLeftWithinTheWidth) {
     EXPECT_EQ(progressLine(0, 10, "a.xwm", ""), "[0/10] a.xwm");
+    EXPECT_EQ(progressLine(0, 2, "", "剩余时间：正在估算"), "[0/2] 剩余时间：正在估算");
     EXPECT_EQ(progressLine(5, 10, "a.xwm", "Time left: about 1 min 5 s"),
               "[5/10] a.xwm, Time left: about 1 min 5 s");
     const std::string longName = std::string(100, 'x') + "台词.xwm";
