@@ -53,6 +53,12 @@ class OutputReplacementTest : public ::testing::Test {
         return readFile(scratch / "tone.xwm");
     }
 
+    // Empties the folder and writes `files` (name and bytes) into it.
+    void holdOnly(const std::vector<std::pair<std::string, std::string>>& files) {
+        for (const auto& name : folder.entries()) std::filesystem::remove(folder / name);
+        for (const auto& [name, bytes] : files) writeFile(folder / name, bytes);
+    }
+
     TempFolder programDirectory;
     TempFolder folder;
     platform::MemorySettingsStore settings;
@@ -94,8 +100,7 @@ TEST_F(OutputReplacementTest, EarlierOutputsGoToTheTrashBeforeTheNewOnesTakeThei
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(commandForButton(c.command).scriptName);
-        for (const auto& name : folder.entries()) std::filesystem::remove(folder / name);
-        for (const auto& [name, bytes] : c.files) writeFile(folder / name, bytes);
+        holdOnly(c.files);
         FolderTrash trash(true);
         const auto ui = run(c.command, &trash);
         ASSERT_EQ(ui.messages.size(), 1u);
@@ -174,8 +179,7 @@ TEST_F(OutputReplacementTest, AnOutputTakesTheSpellingOfTheFileItReplaces) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(commandForButton(c.command).scriptName) + " " + c.files[0].first);
-        for (const auto& name : folder.entries()) std::filesystem::remove(folder / name);
-        for (const auto& [name, bytes] : c.files) writeFile(folder / name, bytes);
+        holdOnly(c.files);
         FolderTrash trash(true);
         const auto ui = run(c.command, &trash);
         ASSERT_EQ(ui.messages.size(), 1u);
