@@ -768,9 +768,27 @@ TEST_F(RunFolderBatchTest, WavToXwmEncodesAtTheChosenBitRate) {
 }
 
 // A tool of the test's own: a shell script the run writes and starts like the real tools.
+// Started as the batch starts xwmaconv, it runs `body` on one file's arguments after another
+// in the one shell, so that an exit or exec in it ends the process as a run of its own would.
 PayloadSource scriptTool(const std::string& body) {
     return [body](int) {
-        const std::string script = "#!/bin/sh\n" + body + "\n";
+        const std::string script =
+            "#!/bin/sh\n"
+            "run() {\n" +
+            body +
+            "\n}\n"
+            "[ \"$1\" = --argument-lists ] || { run \"$@\"; exit; }\n"
+            "marker=$2\n"
+            "while read -r count; do\n"
+            "    set --\n"
+            "    while [ $# -lt \"$count\" ]; do\n"
+            "        read -r length\n"
+            "        argument=$(head -c \"$length\"; echo x)\n"
+            "        set -- \"$@\" \"${argument%x}\"\n"
+            "    done\n"
+            "    run \"$@\"\n"
+            "    printf '\\036%s %s\\n' \"$marker\" \"$?\"\n"
+            "done\n";
         return std::optional(std::vector<unsigned char>(script.begin(), script.end()));
     };
 }
