@@ -44,14 +44,21 @@ std::optional<std::vector<std::string>> readList(bool& ended) {
 }  // namespace
 
 std::string framedArgumentList(const std::vector<std::string>& arguments) {
-    std::string framed = std::to_string(arguments.size()) + "\n";
-    for (const auto& argument : arguments)
-        framed += std::to_string(argument.size()) + "\n" + argument;
+    std::string framed = std::to_string(arguments.size());
+    framed += '\n';
+    for (const auto& argument : arguments) {
+        framed += std::to_string(argument.size());
+        framed += '\n';
+        framed += argument;
+    }
     return framed;
 }
 
 std::string endOfListStart(std::string_view marker) {
-    return "\x1e" + std::string(marker) + " ";
+    std::string start(1, '\x1e');
+    start += marker;
+    start += ' ';
+    return start;
 }
 
 int serveArgumentLists(std::string_view marker,

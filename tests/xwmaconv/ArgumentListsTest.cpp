@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,8 @@ codec::PcmAudio toneInNoise(int channels) {
         const double level = i < 8000 || i > 36000 ? 0.0 : 9000.0;
         for (int c = 0; c < channels; ++c)
             audio.channels[static_cast<std::size_t>(c)].push_back(static_cast<float>(
-                level * std::sin(2 * M_PI * (220.0 + 110 * c) * i / 44100) + 200 * noise));
+                level * std::sin(2 * std::numbers::pi * (220.0 + 110 * c) * i / 44100) +
+                200 * noise));
     }
     return audio;
 }
@@ -39,11 +41,17 @@ std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
 }
 
 // `text` with every occurrence of `folder`'s path turned into "@".
-std::string withoutFolder(std::string text, const TempFolder& folder) {
+std::string withoutFolder(const std::string& text, const TempFolder& folder) {
     const std::string path = folder.path().string();
-    for (auto at = text.find(path); at != std::string::npos; at = text.find(path, at))
-        text.replace(at, path.size(), "@");
-    return text;
+    std::string shown;
+    std::size_t from = 0;
+    for (auto at = text.find(path); at != std::string::npos; at = text.find(path, from)) {
+        shown.append(text, from, at - from);
+        shown += '@';
+        from = at + path.size();
+    }
+    shown.append(text, from);
+    return shown;
 }
 
 TEST(ArgumentLists, EachListWritesWhatARunOfItsOwnWrites) {
