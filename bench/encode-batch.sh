@@ -1,7 +1,8 @@
 #!/bin/sh
-# The cost of a file of its own: tembrix-cli encoding 2,000 two-second voice lines (WAV ->
-# xwm, default jobs) next to one xwmaconv run over the same audio as one file. The wall clock
-# of the batch gains from the cores; its CPU time against the one run's is the per-file cost.
+# The cost of a file in a batch: tembrix-cli encoding 2,000 two-second voice lines (WAV ->
+# xwm, default jobs; one xwmaconv process per worker) next to one xwmaconv run over the same
+# audio as one file. The wall clock of the batch gains from the cores; its CPU time against the
+# one run's is the per-file cost.
 # With BEFORE set to an earlier build's bin folder, its programs run in the same rounds. Each
 # run's CPU time (user + system of all its processes) is taken by a small shell around it, so
 # that the CPU times are medians like the wall clock's.

@@ -11,7 +11,8 @@ ExtractedTool::ExtractedTool(const ToolPayload& payload, std::filesystem::path p
                              PayloadSource source)
     : payload_(payload),
       programDirectory_(std::move(programDirectory)),
-      source_(std::move(source)) {}
+      source_(std::move(source)),
+      processes_(payload.takesArgumentLists) {}
 
 bool ExtractedTool::write(std::string& error) {
     if (!path_.empty()) return true;
@@ -52,6 +53,7 @@ bool ExtractedTool::write(std::string& error) {
 }
 
 ExtractedTool::~ExtractedTool() {
+    processes_.end();
     std::error_code ignored;
     if (!path_.empty()) std::filesystem::remove(path_, ignored);
     if (!privateDirectory_.empty()) std::filesystem::remove_all(privateDirectory_, ignored);

@@ -6,6 +6,7 @@
 
 #include "batch/FolderBatchCommand.h"
 #include "batch/ToolPayload.h"
+#include "batch/ToolProcesses.h"
 #include "platform/RemovalOnSignal.h"
 
 namespace tembrix::batch {
@@ -15,7 +16,7 @@ namespace tembrix::batch {
 // catch. It goes hidden into the program directory, or, where that cannot be written (an
 // installed program) or others may write to it, into a private directory of the user's that
 // is removed with it. Tool files and private directories that ended processes left behind
-// are removed on the way.
+// are removed on the way. The processes the tool runs in end before it is removed.
 class ExtractedTool {
   public:
     // Writes nothing yet.
@@ -30,6 +31,8 @@ class ExtractedTool {
     bool write(std::string& error);
     // The written tool; empty until it is written.
     const std::filesystem::path& path() const { return path_; }
+    // Where the run's workers start it; shared by them.
+    ToolProcesses& processes() const { return processes_; }
 
   private:
     const ToolPayload& payload_;
@@ -38,6 +41,7 @@ class ExtractedTool {
     std::filesystem::path path_;
     std::filesystem::path privateDirectory_;
     std::optional<platform::RemovalOnSignal> removalOnSignal_;
+    mutable ToolProcesses processes_;
 };
 
 }  // namespace tembrix::batch

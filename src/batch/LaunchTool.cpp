@@ -17,10 +17,9 @@ std::string reasonFor(const platform::ProcessResult& result, const ToolReport& r
 }  // namespace
 
 FileOutcome LaunchTool(const std::filesystem::path& tool, const ToolArguments& arguments,
-                       const std::filesystem::path& workingDirectory,
-                       const std::function<bool()>& stopRequested, std::string* output) {
-    const auto result =
-        platform::runProcess(tool, arguments.argumentList(), workingDirectory, stopRequested);
+                       ToolProcesses& processes, const std::function<bool()>& stopRequested,
+                       std::string* output) {
+    const auto result = processes.run(tool, arguments.argumentList(), stopRequested);
     if (!result.started)
         return {
             fillIn(translate("BatchRun", "工具无法启动：%1"), {toolReportText(result.startError)})};

@@ -21,8 +21,8 @@ std::optional<FileOutcome> refusalOfNonRegular(const std::filesystem::path& entr
 FileOutcome startTool(const ExtractedTool& tool, const ToolArguments& arguments,
                       const platform::BatchProgress& progress, std::string* output) {
     return LaunchTool(
-        tool.path(), arguments, tool.path().parent_path(),
-        [&] { return progress.cancelRequested(); }, output);
+        tool.path(), arguments, tool.processes(), [&] { return progress.cancelRequested(); },
+        output);
 }
 
 }  // namespace tembrix::batch

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -56,5 +57,31 @@ ProcessResult runProcess(const std::filesystem::path& program,
                          const std::vector<std::string>& arguments,
                          const std::filesystem::path& workingDirectory,
                          const std::function<bool()>& stopRequested = {});
+
+// A tool's process that runs one file's arguments after another (see ArgumentLists.h), so
+// that a batch pays for a process start once per worker instead of once per file. Each run
+// gives what runProcess with the batch's defaults gives for a process of its own: the list's
+// output, its exit status, -1 where the process ended abnormally amid the list, which then
+// counts for that list alone; a new process takes the next one. A stop ends the process.
+// On Windows each run is a process of its own.
+class ProcessSession {
+  public:
+    // Starts nothing yet.
+    ProcessSession(std::filesystem::path program, std::filesystem::path workingDirectory);
+    // Ends the process: its input is closed, and it is killed where it has not ended within
+    // a second.
+    ~ProcessSession();
+    ProcessSession(const ProcessSession&) = delete;
+    ProcessSession& operator=(const ProcessSession&) = delete;
+
+    ProcessResult run(const std::vector<std::string>& arguments,
+                      const std::function<bool()>& stopRequested);
+
+  private:
+    struct Process;
+    std::filesystem::path program_;
+    std::filesystem::path workingDirectory_;
+    std::unique_ptr<Process> process_;
+};
 
 }  // namespace tembrix::platform

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -768,9 +769,27 @@ TEST_F(RunFolderBatchTest, WavToXwmEncodesAtTheChosenBitRate) {
 }
 
 // A tool of the test's own: a shell script the run writes and starts like the real tools.
+// Started as the batch starts xwmaconv, it runs `body` on one file's arguments after another
+// in the one shell, so that an exit or exec in it ends the process as a run of its own would.
 PayloadSource scriptTool(const std::string& body) {
     return [body](int) {
-        const std::string script = "#!/bin/sh\n" + body + "\n";
+        const std::string script =
+            "#!/bin/sh\n"
+            "run() {\n" +
+            body +
+            "\n}\n"
+            "[ \"$1\" = --argument-lists ] || { run \"$@\"; exit; }\n"
+            "marker=$2\n"
+            "while read -r count; do\n"
+            "    set --\n"
+            "    while [ $# -lt \"$count\" ]; do\n"
+            "        read -r length\n"
+            "        argument=$(head -c \"$length\"; echo x)\n"
+            "        set -- \"$@\" \"${argument%x}\"\n"
+            "    done\n"
+            "    run \"$@\"\n"
+            "    printf '\\036%s %s\\n' \"$marker\" \"$?\"\n"
+            "done\n";
         return std::optional(std::vector<unsigned char>(script.begin(), script.end()));
     };
 }
@@ -1061,6 +1080,55 @@ TEST_F(RunFolderBatchTest, CancelEndsToolsThatHangAndLeavesNoToolBehind) {
     EXPECT_EQ(ids.size(), 2u);
     for (const unsigned long id : ids) EXPECT_FALSE(platform::processIsRunning(id)) << id;
     EXPECT_TRUE(programDirectoryIsEmpty());
+}
+
+// A worker's tool process takes one file after another: a crash fails only the file in flight
+// and a new process takes the next, a refusal fails only its line and the process goes on,
+// and no process outlives the run.
+TEST_F(RunFolderBatchTest, ACrashOrARefusalAmongGoodFilesFailsThatFileAlone) {
+    for (const char* name : {"a.xwm", "b-crash.xwm", "c.xwm", "d-refuse.xwm", "e.xwm"})
+        writeFile(folder / name, "audio");
+    TempFolder logs;
+    const auto log = logs / "processes";
+    const std::string body = "echo \"$$ ${1##*/}\" >> '" + log.string() +
+                             "'\n"
+                             "case \"$1\" in\n"
+                             "*crash*) kill -SEGV $$ ;;\n"
+                             "*refuse*) echo \"Error: $1: refused\" >&2; return 1 ;;\n"
+                             "*) printf RIFF > \"$2\" ;;\n"
+                             "esac";
+    for (const unsigned jobs : {1u, 3u}) {
+        SCOPED_TRACE(jobs);
+        for (const char* name : {"a.wav", "c.wav", "e.wav"}) std::filesystem::remove(folder / name);
+        std::filesystem::remove(log);
+        ScriptedUserInterface ui(folder.path());
+        const RunFacts facts = RunFolderBatch(commandForButton(IDC_XWM_TO_WAV), ui,
+                                              {programDirectory.path(), jobs, scriptTool(body)});
+
+        EXPECT_EQ(facts.result.states,
+                  (std::vector<FileState>{FileState::Done, FileState::Failed, FileState::Done,
+                                          FileState::Failed, FileState::Done}));
+        ASSERT_EQ(ui.details.size(), 1u);
+        EXPECT_EQ(lineAbout(ui.details[0], "b-crash.xwm"), "b-crash.xwm：工具异常终止");
+        EXPECT_EQ(lineAbout(ui.details[0], "d-refuse.xwm"),
+                  "d-refuse.xwm：错误：d-refuse.xwm：refused");
+        for (const char* name : {"a.wav", "c.wav", "e.wav"})
+            EXPECT_EQ(readFile(folder / name), "RIFF") << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / "b-crash.wav"));
+        EXPECT_TRUE(programDirectoryIsEmpty());
+        std::istringstream lines(readFile(log));
+        std::map<std::string, std::string> processOf;
+        for (std::string id, name; lines >> id >> name;) processOf[name] = id;
+        ASSERT_EQ(processOf.size(), 5u);
+        for (const auto& [name, id] : processOf)
+            EXPECT_FALSE(platform::processIsRunning(std::stoul(id))) << name;
+        if (jobs == 1) {
+            EXPECT_EQ(processOf["a.xwm"], processOf["b-crash.xwm"]);
+            EXPECT_NE(processOf["b-crash.xwm"], processOf["c.xwm"]);
+            EXPECT_EQ(processOf["c.xwm"], processOf["d-refuse.xwm"]);
+            EXPECT_EQ(processOf["d-refuse.xwm"], processOf["e.xwm"]);
+        }
+    }
 }
 
 // A second copy of the program (another process) and a second run within one process both

@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/random.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +15,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <memory>
 #include <string_view>
 
+#include "platform/ArgumentLists.h"
 #include "platform/posix/CleanupOnSignal.h"
 
 namespace tembrix::platform {
@@ -90,6 +94,7 @@ struct ChildSetup {
     int output;
     int error;
     const char* directory;
+    int input = -1;  // none: /dev/null
 };
 
 // The environment of this process with `changes` set over it.
@@ -116,7 +121,10 @@ std::vector<char*> nullTerminated(std::vector<std::string>& words) {
 
 int spawnChild(const ChildSetup& setup, pid_t& pid) {
     SpawnActions actions;
-    ::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (setup.input >= 0)
+        ::posix_spawn_file_actions_adddup2(actions.get(), setup.input, STDIN_FILENO);
+    else
+        ::posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     ::posix_spawn_file_actions_adddup2(actions.get(), setup.output, STDOUT_FILENO);
     ::posix_spawn_file_actions_adddup2(actions.get(), setup.error, STDERR_FILENO);
     ::posix_spawn_file_actions_addchdir_np(actions.get(), setup.directory);
@@ -290,6 +298,198 @@ ProcessResult runProcess(const std::filesystem::path& program,
     }
     result.exitStatus = waitForExit(pid);
     result.stopped = stopper.stopping() && result.exitStatus != 0;
+    return result;
+}
+
+namespace {
+
+// Marks the end of a list's output: 128 random bits, which no file can foresee.
+std::string freshMarker() {
+    unsigned char bits[16] = {};
+    std::size_t got = 0;
+    while (got < sizeof bits) {
+        const ssize_t n = ::getrandom(bits + got, sizeof bits - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    std::string marker;
+    for (const unsigned char bit : bits) {
+        marker += "0123456789abcdef"[bit >> 4];
+        marker += "0123456789abcdef"[bit & 15];
+    }
+    return marker;
+}
+
+// The child's output of the list in flight, cut at the batch's limit, and what may still be
+// the start of its end line.
+class ListOutput {
+  public:
+    explicit ListOutput(std::string end) : end_(std::move(end)) {}
+
+    // Takes what was read; true once the end line is whole, with the exit status it gives.
+    bool take(std::string_view bytes, int& status) {
+        pending_.append(bytes);
+        const auto start = pending_.find(end_);
+        if (start == std::string::npos) {
+            keep(pending_.size() - std::min(pending_.size(), end_.size() - 1));
+            return false;
+        }
+        keep(start);
+        const auto lineEnd = pending_.find('\n', end_.size());
+        if (lineEnd == std::string::npos) return false;
+        status = std::atoi(pending_.c_str() + end_.size());
+        ended_ = true;
+        return true;
+    }
+    // What the list wrote; all of it where the output ended without an end line.
+    std::string text() {
+        if (!ended_) keep(pending_.size());
+        return std::move(text_);
+    }
+
+  private:
+    // Moves the first `count` bytes of what is pending into the text.
+    void keep(std::size_t count) {
+        const auto room = kLimit - std::min(kLimit, text_.size());
+        text_.append(pending_, 0, std::min(room, count));
+        pending_.erase(0, count);
+    }
+
+    static constexpr std::size_t kLimit = 16 * 1024;
+    std::string end_;
+    std::string pending_;
+    std::string text_;
+    bool ended_ = false;
+};
+
+}  // namespace
+
+struct ProcessSession::Process {
+    pid_t pid = 0;
+    int input = -1;      // the child's standard input
+    int output = -1;     // its standard output and error, non-blocking
+    int processFd = -1;  // -1 where the system cannot watch the process itself
+    std::string marker = freshMarker();
+    std::unique_ptr<ChildOnSignal> held;  // let go before the child is reaped
+
+    ~Process() {
+        if (pid > 0) {
+            // Closing its input ends a waiting tool; one amid a list or stuck is killed.
+            ::shutdown(input, SHUT_WR);
+            pollfd watched{processFd, POLLIN, 0};
+            if (processFd < 0 || ::poll(&watched, 1, 1000) <= 0) ::kill(pid, SIGKILL);
+            held.reset();
+            waitForExit(pid);
+        }
+        for (const int fd : {input, output, processFd})
+            if (fd >= 0) ::close(fd);
+    }
+
+    // Starts the tool; the reason where it cannot be started.
+    std::string start(const std::filesystem::path& program,
+                      const std::filesystem::path& workingDirectory) {
+        int ends[2] = {-1, -1};
+        // A socket, so that a write to a tool that has gone fails instead of raising SIGPIPE.
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            return std::strerror(errno);
+        input = ends[0];
+        int pipeEnds[2] = {-1, -1};
+        if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            ::close(ends[1]);
+            return std::strerror(errno);
+        }
+        output = pipeEnds[0];
+        std::vector<std::string> words{program.string(), std::string(kArgumentListsSwitch), marker};
+        const auto argv = nullTerminated(words);
+        const ChildSetup setup{program.c_str(), argv.data(), environ,
+                               pipeEnds[1],     pipeEnds[1], workingDirectory.c_str(),
+                               ends[1]};
+        const int error = spawnChild(setup, pid);
+        ::close(ends[1]);
+        ::close(pipeEnds[1]);
+        if (error != 0) {
+            pid = 0;
+            return std::strerror(error);
+        }
+        held = std::make_unique<ChildOnSignal>(pid);
+        ::fcntl(output, F_SETFL, O_NONBLOCK);
+        processFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+        return {};
+    }
+
+    bool send(const std::string& bytes) const {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            const ssize_t n = ::send(input, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return false;
+            sent += static_cast<std::size_t>(n);
+        }
+        return true;
+    }
+
+    // Reads the list's output until its end line or the process's end, stopping the process
+    // once a stop is requested. False where the process has ended (`status` is then -1 or
+    // its exit status) or was stopped, so that it takes no further list.
+    bool collect(ListOutput& list, int& status, Stopper& stopper) {
+        pollfd watched[2] = {{output, POLLIN, 0}, {processFd, POLLIN, 0}};
+        char buffer[4096];
+        for (;;) {
+            if (::poll(watched, 2, kStopCheckMilliseconds) < 0 && errno != EINTR) break;
+            bool outputEnded = false;
+            for (;;) {
+                const ssize_t n = ::read(output, buffer, sizeof buffer);
+                if (n < 0 && errno == EINTR) continue;
+                if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+                if (n <= 0) {
+                    outputEnded = true;
+                    break;
+                }
+                if (list.take({buffer, static_cast<std::size_t>(n)}, status))
+                    return !stopper.stopping();
+            }
+            if (outputEnded || watched[1].revents != 0) break;
+            stopper.check();
+        }
+        held.reset();
+        status = waitForExit(pid);
+        pid = 0;
+        return false;
+    }
+};
+
+ProcessSession::ProcessSession(std::filesystem::path program,
+                               std::filesystem::path workingDirectory)
+    : program_(std::move(program)), workingDirectory_(std::move(workingDirectory)) {}
+
+ProcessSession::~ProcessSession() = default;
+
+ProcessResult ProcessSession::run(const std::vector<std::string>& arguments,
+                                  const std::function<bool()>& stopRequested) {
+    ProcessResult result;
+    const std::string request = framedArgumentList(arguments);
+    // A process that ended between lists is replaced; one that cannot take the list either
+    // reports below how it ended.
+    if (process_ && !process_->send(request)) process_.reset();
+    if (!process_) {
+        process_ = std::make_unique<Process>();
+        result.startError = process_->start(program_, workingDirectory_);
+        if (!result.startError.empty()) {
+            process_.reset();
+            return result;
+        }
+        process_->send(request);
+    }
+    result.started = true;
+    ListOutput list(endOfListStart(process_->marker));
+    Stopper stopper(process_->pid, stopRequested);
+    int status = -1;
+    const bool goesOn = process_->collect(list, status, stopper);
+    result.output = list.text();
+    result.exitStatus = status;
+    result.stopped = stopper.stopping() && status != 0;
+    if (!goesOn) process_.reset();
     return result;
 }
 

@@ -262,4 +262,18 @@ ProcessResult runProcess(const std::filesystem::path& program,
     return result;
 }
 
+// Each list still runs in a process of its own here; the session only keeps what to start.
+struct ProcessSession::Process {};
+
+ProcessSession::ProcessSession(std::filesystem::path program,
+                               std::filesystem::path workingDirectory)
+    : program_(std::move(program)), workingDirectory_(std::move(workingDirectory)) {}
+
+ProcessSession::~ProcessSession() = default;
+
+ProcessResult ProcessSession::run(const std::vector<std::string>& arguments,
+                                  const std::function<bool()>& stopRequested) {
+    return runProcess(program_, arguments, workingDirectory_, stopRequested);
+}
+
 }  // namespace tembrix::platform
