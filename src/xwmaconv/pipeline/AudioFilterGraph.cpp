@@ -11,7 +11,8 @@ extern "C" {
 namespace tembrix::xwmaconv::pipeline {
 
 AudioFilterGraph::AudioFilterGraph(int rate, int channelCount, AVSampleFormat format,
-                                   const std::string& filters, const char* purpose)
+                                   const std::string& filters, const char* purpose,
+                                   AVSampleFormat sinkFormat)
     : sampleRate(rate), channels(channelCount) {
     const auto check = [&](int status, const std::string& what) {
         if (status < 0) throw std::runtime_error(std::string(purpose) + ": " + what);
@@ -28,7 +29,7 @@ AudioFilterGraph::AudioFilterGraph(int rate, int channelCount, AVSampleFormat fo
     check(avfilter_graph_create_filter(&sink, avfilter_get_by_name("abuffersink"), "out", nullptr,
                                        nullptr, graph),
           "cannot set up the output");
-    const AVSampleFormat formats[] = {format, AV_SAMPLE_FMT_NONE};
+    const AVSampleFormat formats[] = {sinkFormat, AV_SAMPLE_FMT_NONE};
     check(av_opt_set_int_list(sink, "sample_fmts", formats, AV_SAMPLE_FMT_NONE,
                               AV_OPT_SEARCH_CHILDREN),
           "cannot set the output format");

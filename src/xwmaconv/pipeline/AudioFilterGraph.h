@@ -14,12 +14,12 @@ namespace tembrix::xwmaconv::pipeline {
 
 // One line's FFmpeg filter graph: a source taking samples in `format` at the line's rate and
 // channel count, the filters `filters` (FFmpeg's filter-graph text, such as "ebur128=metadata=1"),
-// and a sink giving them back in the same format; on one thread, as a tool process runs beside
+// and a sink giving them back in `sinkFormat`; on one thread, as a tool process runs beside
 // one on every other core. Its setup fails with a runtime_error naming `purpose` and the step,
 // in the tool's own words rather than FFmpeg's text for the code.
 struct AudioFilterGraph {
     AudioFilterGraph(int rate, int channelCount, AVSampleFormat format, const std::string& filters,
-                     const char* purpose);
+                     const char* purpose, AVSampleFormat sinkFormat);
     ~AudioFilterGraph();
     AudioFilterGraph(const AudioFilterGraph&) = delete;
     AudioFilterGraph& operator=(const AudioFilterGraph&) = delete;

@@ -18,6 +18,7 @@
 #include "xwmaconv/pipeline/InputAudio.h"
 #include "xwmaconv/pipeline/LoudnessGain.h"
 #include "xwmaconv/pipeline/LoudnessMeter.h"
+#include "xwmaconv/pipeline/ReusedMemory.h"
 #include "xwmaconv/pipeline/VoicePlan.h"
 
 namespace tembrix::xwmaconv::pipeline {
@@ -186,6 +187,7 @@ DecodedLevels decodedLevels(const std::filesystem::path& output, std::size_t lea
 void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::path& output,
                      const EncodeOptions& options, const NoticeSink& notice) {
     std::optional<VoiceFacts> facts;
+    if (needsVoiceFilters(options)) reuseFreedMemory();
     if (!options.limit || !options.loudnessTarget) {
         encodeOnce(input, output, options, notice, facts);
         return;

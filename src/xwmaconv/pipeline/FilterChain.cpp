@@ -31,7 +31,7 @@ FilterChain::FilterChain(codec::PcmSource& source, int sampleRate, int channels,
                          const std::string& filters, int64_t expectedFrames, MetadataSink metadata)
     : source_(source),
       graph_(std::make_unique<AudioFilterGraph>(sampleRate, channels, AV_SAMPLE_FMT_FLTP, filters,
-                                                "audio filters")),
+                                                "audio filters", AV_SAMPLE_FMT_FLTP)),
       expectedFrames_(expectedFrames),
       metadata_(std::move(metadata)) {
     piece_.sampleRate = sampleRate;
@@ -71,7 +71,7 @@ bool FilterChain::feed() {
     return true;
 }
 
-size_t FilterChain::take(codec::PcmAudio& window) {
+size_t FilterChain::take(codec::PcmAudio* window) {
     size_t taken = 0;
     for (;;) {
         const int status = av_buffersink_get_frame(graph_->sink, graph_->frame);
@@ -84,9 +84,9 @@ size_t FilterChain::take(codec::PcmAudio& window) {
                  (entry = av_dict_get(frame.metadata, "", entry, AV_DICT_IGNORE_SUFFIX));)
                 metadata_(entry->key, entry->value);
         const auto count = static_cast<size_t>(frame.nb_samples);
-        for (size_t c = 0; c < window.channels.size(); ++c) {
+        for (size_t c = 0; window != nullptr && c < window->channels.size(); ++c) {
             const auto* samples = reinterpret_cast<const float*>(frame.extended_data[c]);
-            auto& channel = window.channels[c];
+            auto& channel = window->channels[c];
             const size_t at = channel.size();
             channel.resize(at + count);
             for (size_t i = 0; i < count; ++i) channel[at + i] = samples[i] * kFullScale;
@@ -99,16 +99,16 @@ size_t FilterChain::take(codec::PcmAudio& window) {
 size_t FilterChain::read(codec::PcmAudio& window, size_t frames) {
     size_t added = 0;
     while (added < frames && !chainEnded_) {
-        added += take(window);
+        added += take(&window);
         if (added < frames && !chainEnded_ && !feed()) break;
     }
     return added;
 }
 
 void FilterChain::runToEnd() {
-    codec::PcmAudio scrap;
-    scrap.channels.resize(static_cast<size_t>(graph_->channels));
-    while (read(scrap, kPiece) > 0) scrap.discardBefore(scrap.end());
+    do {
+        take(nullptr);
+    } while (!chainEnded_ && feed());
 }
 
 }  // namespace tembrix::xwmaconv::pipeline

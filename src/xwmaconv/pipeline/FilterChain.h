@@ -35,8 +35,9 @@ class FilterChain : public codec::PcmSource {
   private:
     // Feeds one piece of the source, or the end; false once the source has ended.
     bool feed();
-    // Appends what the chain hands out now; returns how many frames.
-    size_t take(codec::PcmAudio& window);
+    // Appends what the chain hands out now to `window` (nowhere if null); returns how many
+    // frames.
+    size_t take(codec::PcmAudio* window);
 
     codec::PcmSource& source_;
     std::unique_ptr<AudioFilterGraph> graph_;

@@ -22,10 +22,17 @@ namespace {
 // The filter's floor: nothing quieter takes part in the integrated loudness.
 constexpr double kSilenceGate = -70.0;
 constexpr float kFullScale = 32768.0f;
+// The frames the meter is fed: small enough that the allocator hands the same memory out
+// again, where larger ones are mapped fresh from the system, and cost a page fault a page,
+// for every frame; the oversampled true peak holds four times as many samples.
+constexpr size_t kFrame = 2048;
 // The true peak as BS.1770 finds it: the signal oversampled four times, 12 taps a phase, and
 // its largest sample. Four phases exactly, so that no phase is interpolated between others.
 constexpr int kOversampling = 4;
-constexpr const char* kOversampler = ":filter_size=12:phase_shift=2:linear_interp=0";
+// In single precision, which holds a peak to far less than the 0.01 dB it is shown to, and
+// takes half the time of double.
+constexpr const char* kOversampler =
+    ":filter_size=12:phase_shift=2:linear_interp=0:internal_sample_fmt=fltp";
 
 std::string meterFilters(int sampleRate, bool truePeak, const std::string& before) {
     std::string filters = before.empty() ? "" : before + ",";
@@ -42,16 +49,19 @@ void check(int status, const char* what) {
 }  // namespace
 
 LoudnessMeter::LoudnessMeter(int sampleRate, int channels, bool truePeak, const std::string& before)
-    : graph_(std::make_unique<AudioFilterGraph>(sampleRate, channels, AV_SAMPLE_FMT_DBL,
-                                                meterFilters(sampleRate, truePeak, before),
-                                                "loudness measurement")),
+    : graph_(std::make_unique<AudioFilterGraph>(
+          sampleRate, channels, AV_SAMPLE_FMT_DBL, meterFilters(sampleRate, truePeak, before),
+          "loudness measurement", truePeak ? AV_SAMPLE_FMT_FLT : AV_SAMPLE_FMT_DBL)),
       truePeak_(truePeak) {}
 
 LoudnessMeter::~LoudnessMeter() = default;
 
 void LoudnessMeter::add(const codec::PcmAudio& audio, size_t from) {
-    const size_t count = audio.frameCount() - std::min(from, audio.frameCount());
-    if (count == 0) return;
+    for (size_t at = from; at < audio.frameCount(); at += kFrame)
+        addFrame(audio, at, std::min(kFrame, audio.frameCount() - at));
+}
+
+void LoudnessMeter::addFrame(const codec::PcmAudio& audio, size_t from, size_t count) {
     AVFrame* frame = av_frame_alloc();
     if (frame == nullptr) throw std::bad_alloc();
     frame->format = AV_SAMPLE_FMT_DBL;
@@ -93,10 +103,11 @@ void LoudnessMeter::drain() {
             integrated_ = std::strtod(entry->value, nullptr);
         if (truePeak_) {
             const AVFrame& frame = *graph_->frame;
-            const auto* samples = reinterpret_cast<const double*>(frame.data[0]);
+            const auto* samples = reinterpret_cast<const float*>(frame.data[0]);
             const auto count = static_cast<size_t>(frame.nb_samples) * graph_->channels;
-            for (size_t i = 0; i < count; ++i)
-                oversampledPeak_ = std::max(oversampledPeak_, std::fabs(samples[i]));
+            float peak = 0.0f;
+            for (size_t i = 0; i < count; ++i) peak = std::max(peak, std::fabs(samples[i]));
+            oversampledPeak_ = std::max(oversampledPeak_, static_cast<double>(peak));
         }
         av_frame_unref(graph_->frame);
     }

@@ -35,6 +35,7 @@ class LoudnessMeter {
     double truePeakDb() const { return truePeakDb_; }
 
   private:
+    void addFrame(const codec::PcmAudio& audio, size_t from, size_t count);
     void drain();
 
     std::unique_ptr<AudioFilterGraph> graph_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "xwmaconv/pipeline/LoudnessMeter.h"
 
@@ -68,6 +69,45 @@ TEST(LoudnessMeter, FiltersBeforeTheMeterChangeWhatItMeasures) {
     ASSERT_TRUE(plainLoudness && loweredLoudness);
     EXPECT_NEAR(*loweredLoudness, *plainLoudness - 6, 0.01);
     EXPECT_DOUBLE_EQ(lowered.samplePeak(), plain.samplePeak());
+}
+
+// However the signal is handed over, whole, in short pieces or as the new end of a window that
+// grows, the meter measures the same samples once each, in order.
+TEST(LoudnessMeter, HowTheSignalIsHandedOverChangesNothing) {
+    const codec::PcmAudio tone = sine(kRate / 4.0, 0.5, std::numbers::pi / 4);
+    const auto measure = [&](size_t piece, bool growing) {
+        LoudnessMeter meter(kRate, 1, true);
+        codec::PcmAudio window;
+        window.sampleRate = kRate;
+        window.channels.resize(1);
+        for (size_t at = 0; at < tone.frameCount(); at += piece) {
+            const size_t end = std::min(at + piece, tone.frameCount());
+            if (!growing) window.channels[0].clear();
+            const size_t from = window.frameCount();
+            window.channels[0].insert(window.channels[0].end(), tone.channels[0].begin() + at,
+                                      tone.channels[0].begin() + end);
+            meter.add(window, from);
+        }
+        const auto loudness = meter.integratedLoudness();
+        return std::tuple{loudness.value_or(NAN), meter.samplePeak(), meter.truePeakDb()};
+    };
+    const auto whole = measure(tone.frameCount(), false);
+    const struct {
+        const char* name;
+        size_t piece;
+        bool growing;
+    } cases[] = {
+        {"pieces of 1000 frames", 1000, false},
+        {"pieces of 5000 frames", 5000, false},
+        {"a window grown by 3000 frames at a time", 3000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = measure(c.piece, c.growing);
+        EXPECT_DOUBLE_EQ(std::get<0>(result), std::get<0>(whole));
+        EXPECT_DOUBLE_EQ(std::get<1>(result), std::get<1>(whole));
+        EXPECT_DOUBLE_EQ(std::get<2>(result), std::get<2>(whole));
+    }
 }
 
 }  // namespace
