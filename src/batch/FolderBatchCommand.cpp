@@ -12,7 +12,7 @@ namespace tembrix::batch {
 namespace {
 
 constexpr ToolPayload kXwmaConv{132, ".xwmaconv", true};
-constexpr ToolPayload kFuzTool{133, ".fuztool", false};
+constexpr ToolPayload kFuzTool{133, ".fuztool", true};
 
 constexpr const char* kSourceFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择源文件目录");
 constexpr const char* kFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择文件目录");

@@ -46,6 +46,19 @@ std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
     return names;
 }
 
+std::string withoutFolder(const std::string& text, const TempFolder& folder) {
+    const std::string path = folder.path().string();
+    std::string shown;
+    std::size_t from = 0;
+    for (auto at = text.find(path); at != std::string::npos; at = text.find(path, from)) {
+        shown.append(text, from, at - from);
+        shown += '@';
+        from = at + path.size();
+    }
+    shown.append(text, from);
+    return shown;
+}
+
 std::string readFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

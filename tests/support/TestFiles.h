@@ -34,6 +34,10 @@ unsigned long endedProcessId();
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
 
+// `text` with every occurrence of `folder`'s path turned into "@", so that what tools say of
+// files in two folders compares equal.
+std::string withoutFolder(const std::string& text, const TempFolder& folder);
+
 // A 16-bit PCM WAV of a quiet tone, small enough to encode quickly under the sanitizers.
 std::string toneWav(int channels, int rate, int frames);
 

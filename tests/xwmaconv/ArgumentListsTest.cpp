@@ -15,6 +15,8 @@
 namespace tembrix::xwmaconv::testing {
 namespace {
 
+using tembrix::testing::withoutFolder;
+
 // A second of a tone in noise, loud in the middle and with silence around it.
 codec::PcmAudio toneInNoise(int channels) {
     codec::PcmAudio audio;
@@ -38,20 +40,6 @@ std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
     std::map<std::string, std::string> contents;
     for (const auto& name : folder.entries()) contents[name] = readFile(folder / name);
     return contents;
-}
-
-// `text` with every occurrence of `folder`'s path turned into "@".
-std::string withoutFolder(const std::string& text, const TempFolder& folder) {
-    const std::string path = folder.path().string();
-    std::string shown;
-    std::size_t from = 0;
-    for (auto at = text.find(path); at != std::string::npos; at = text.find(path, from)) {
-        shown.append(text, from, at - from);
-        shown += '@';
-        from = at + path.size();
-    }
-    shown.append(text, from);
-    return shown;
 }
 
 TEST(ArgumentLists, EachListWritesWhatARunOfItsOwnWrites) {
