@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/ReusedMemory.h"
 #include "platform/ScratchFile.h"
 #include "xwmaconv/ConversionError.h"
 #include "xwmaconv/codec/FormatChoice.h"
@@ -18,7 +19,6 @@
 #include "xwmaconv/pipeline/InputAudio.h"
 #include "xwmaconv/pipeline/LoudnessGain.h"
 #include "xwmaconv/pipeline/LoudnessMeter.h"
-#include "xwmaconv/pipeline/ReusedMemory.h"
 #include "xwmaconv/pipeline/VoicePlan.h"
 
 namespace tembrix::xwmaconv::pipeline {
@@ -187,7 +187,7 @@ DecodedLevels decodedLevels(const std::filesystem::path& output, std::size_t lea
 void encodeAudioFile(const std::filesystem::path& input, const std::filesystem::path& output,
                      const EncodeOptions& options, const NoticeSink& notice) {
     std::optional<VoiceFacts> facts;
-    if (needsVoiceFilters(options)) reuseFreedMemory();
+    if (needsVoiceFilters(options)) platform::reuseFreedMemory();
     if (!options.limit || !options.loudnessTarget) {
         encodeOnce(input, output, options, notice, facts);
         return;

@@ -1,8 +1,8 @@
-#include "xwmaconv/pipeline/ReusedMemory.h"
+#include "platform/ReusedMemory.h"
 
 #include <malloc.h>
 
-namespace tembrix::xwmaconv::pipeline {
+namespace tembrix::platform {
 
 namespace {
 
@@ -18,4 +18,4 @@ void reuseFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, kReused);
 }
 
-}  // namespace tembrix::xwmaconv::pipeline
+}  // namespace tembrix::platform
