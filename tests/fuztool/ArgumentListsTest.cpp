@@ -2,7 +2,6 @@
 // writes and says what a run of its own would, whatever the lists before it did.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -12,13 +11,8 @@
 namespace tembrix::fuztool::testing {
 namespace {
 
+using tembrix::testing::contentsOf;
 using tembrix::testing::withoutFolder;
-
-std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& name : folder.entries()) contents[name] = readFile(folder / name);
-    return contents;
-}
 
 TEST(ArgumentLists, EachListWritesWhatARunOfItsOwnWrites) {
     // Failures between successes, an unpack over its own earlier outputs, usage and help.

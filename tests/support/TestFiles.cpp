@@ -46,6 +46,14 @@ std::vector<std::string> entriesOf(const std::filesystem::path& folder) {
     return names;
 }
 
+std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
+    std::map<std::string, std::string> contents;
+    for (const auto& name : folder.entries())
+        contents[name] =
+            std::filesystem::is_directory(folder / name) ? "(folder)" : readFile(folder / name);
+    return contents;
+}
+
 std::string withoutFolder(const std::string& text, const TempFolder& folder) {
     const std::string path = folder.path().string();
     std::string shown;

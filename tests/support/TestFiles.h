@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,10 @@ unsigned long endedProcessId();
 
 std::string readFile(const std::filesystem::path& file);
 void writeFile(const std::filesystem::path& file, const std::string& bytes);
+
+// Every entry of `folder` by name, with the bytes of a file ("(folder)" for a folder): shows
+// what a run wrote or changed, and compares two runs whole.
+std::map<std::string, std::string> contentsOf(const TempFolder& folder);
 
 // `text` with every occurrence of `folder`'s path turned into "@", so that what tools say of
 // files in two folders compares equal.

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <map>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 namespace tembrix::xwmaconv::testing {
 namespace {
 
+using tembrix::testing::contentsOf;
 using tembrix::testing::withoutFolder;
 
 // A second of a tone in noise, loud in the middle and with silence around it.
@@ -33,13 +33,6 @@ codec::PcmAudio toneInNoise(int channels) {
                 200 * noise));
     }
     return audio;
-}
-
-// Every file of `folder` with its bytes.
-std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& name : folder.entries()) contents[name] = readFile(folder / name);
-    return contents;
 }
 
 TEST(ArgumentLists, EachListWritesWhatARunOfItsOwnWrites) {

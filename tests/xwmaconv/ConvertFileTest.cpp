@@ -14,16 +14,8 @@
 namespace tembrix::xwmaconv::testing {
 namespace {
 
+using tembrix::testing::contentsOf;
 using tembrix::testing::fuzOf;
-
-// Every entry of `folder` with the bytes of a file: shows what a run wrote or changed.
-std::map<std::string, std::string> contentsOf(const TempFolder& folder) {
-    std::map<std::string, std::string> contents;
-    for (const auto& name : folder.entries())
-        contents[name] =
-            std::filesystem::is_directory(folder / name) ? "(folder)" : readFile(folder / name);
-    return contents;
-}
 
 // `args` with every name that is no option made a path in `folder`.
 std::vector<std::string> inFolder(const TempFolder& folder, const std::vector<std::string>& args) {

@@ -8,6 +8,7 @@
 #include <regex>
 #include <string>
 
+#include "ShellCommand.h"
 #include "TestAudio.h"
 #include "ToolRun.h"
 #include "xwmaconv/container/Pcm16WavHeader.h"
@@ -18,22 +19,11 @@ namespace {
 using testing::decodeWithFfmpeg;
 using xwmaconv::testing::readFile;
 using xwmaconv::testing::runXwmaconv;
+using xwmaconv::testing::shell;
 using xwmaconv::testing::TempFolder;
 using xwmaconv::testing::writeFile;
 
 constexpr double kSeconds = 2.0;
-
-// Runs a shell command; its standard output and error, or nothing when it failed.
-std::optional<std::string> shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return std::nullopt;
-    std::string output;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, got);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return output;
-}
 
 bool haveFfmpeg() {
     static const bool present = shell("ffmpeg -version").has_value();

@@ -11,24 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "ShellCommand.h"
 #include "ToolRun.h"
 
 namespace tembrix::xwmaconv::pipeline {
 namespace {
 
 using xwmaconv::testing::runXwmaconv;
+using xwmaconv::testing::shell;
 using xwmaconv::testing::TempFolder;
-
-std::optional<std::string> shell(const std::string& command) {
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return std::nullopt;
-    std::string output;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, got);
-    if (pclose(pipe) != 0) return std::nullopt;
-    return output;
-}
 
 std::string quoted(const std::filesystem::path& file) {
     return "'" + file.string() + "'";
