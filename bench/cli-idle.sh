@@ -36,7 +36,7 @@ round() {
     echo "-- tembrix-cli $1 over $2, $3 rounds"
     # Each round unpacks afresh: earlier outputs would make the run ask before replacing them.
     commands "$1" "$2" | xargs -0 hyperfine -N --warmup 2 --runs "$3" \
-        --prepare "rm -f $work/$2/*.lip $work/$2/*.xwm" --export-json "$work/result.json" \
+        --prepare "sh -c 'rm -f $work/$2/*.lip $work/$2/*.xwm'" --export-json "$work/result.json" \
         >/dev/null
     python3 bench/medians.py "$work/result.json" true
 }

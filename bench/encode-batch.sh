@@ -50,7 +50,7 @@ for build in after ${before:+before}; do
         "$work/cpu.sh $work/$build/one.cpu $work/$build/xwmaconv $work/all.wav $work/all.xwm"
 done
 hyperfine -N --warmup 1 --runs "${RUNS:-5}" --export-json "$work/result.json" \
-    --prepare "rm -f $work/lines/*.xwm $work/all.xwm" "$@" >/dev/null
+    --prepare "sh -c 'rm -f $work/lines/*.xwm $work/all.xwm'" "$@" >/dev/null
 python3 - "$work" "$count" <<'PY'
 import json, statistics, sys
 work, count = sys.argv[1], int(sys.argv[2])

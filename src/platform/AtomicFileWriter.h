@@ -42,7 +42,7 @@ class AtomicFileWriter {
     std::error_code resolveDestination();
     std::error_code openUnnamedTemporary();
     std::error_code openNamedTemporary();
-    std::error_code nameUnnamedTemporary();
+    std::error_code nameUnnamedTemporary(bool& named);
     void discard();
 
     std::filesystem::path target_;
@@ -50,6 +50,7 @@ class AtomicFileWriter {
     std::filesystem::path temporary_;    // empty while the temporary has no name
     mode_t mode_;
     Permissions permissions_;
+    bool replacing_ = false;  // the target was there at open()
     bool keepMode_ = false;
     mode_t keptMode_ = 0;
     int fd_ = -1;

@@ -75,6 +75,18 @@ TEST_F(AtomicFileWriterTest, CommitReplacesTargetWithTheLongestName) {
     EXPECT_EQ(entryCount(), 1u);
 }
 
+// A new target is named without a rename; one that another writer made meanwhile is still
+// replaced whole rather than refused or half kept.
+TEST_F(AtomicFileWriterTest, ATargetThatAppearsBeforeCommitIsReplacedWhole) {
+    AtomicFileWriter writer(folder / "out.bin");
+    ASSERT_FALSE(writer.open());
+    ASSERT_FALSE(writer.write("new bytes", 9));
+    std::ofstream(folder / "out.bin") << "made meanwhile, and longer";
+    ASSERT_FALSE(writer.commit());
+    EXPECT_EQ(read(folder / "out.bin"), "new bytes");
+    EXPECT_EQ(entryCount(), 1u);
+}
+
 TEST_F(AtomicFileWriterTest, AReplacedFileKeepsItsPermissionBitsAndANewOneFollowsTheUmask) {
     for (const mode_t mode : {0600, 0640, 0200, 0755, 0666}) {
         const auto target = folder / ("mode" + std::to_string(mode));

@@ -47,8 +47,10 @@ std::error_code AtomicFileWriter::resolveDestination() {
     struct stat status {};
     destination_ = target_;
     keepMode_ = false;
+    replacing_ = false;
     if (::lstat(target_.c_str(), &status) != 0)
         return errno == ENOENT ? std::error_code{} : lastError();
+    replacing_ = true;
     if (S_ISLNK(status.st_mode)) {
         std::error_code error;
         destination_ = std::filesystem::canonical(target_, error);
@@ -85,27 +87,33 @@ std::error_code AtomicFileWriter::openNamedTemporary() {
 
 std::error_code AtomicFileWriter::commit() {
     if (fd_ < 0) return std::make_error_code(std::errc::bad_file_descriptor);
-    std::error_code error = temporary_.empty() ? nameUnnamedTemporary() : std::error_code{};
+    bool named = false;
+    std::error_code error = temporary_.empty() ? nameUnnamedTemporary(named) : std::error_code{};
     if (::close(std::exchange(fd_, -1)) != 0 && !error) error = lastError();
-    if (!error && ::rename(temporary_.c_str(), destination_.c_str()) != 0) error = lastError();
+    if (!error && !named && ::rename(temporary_.c_str(), destination_.c_str()) != 0)
+        error = lastError();
     if (!error) temporary_.clear();
     discard();
     return error;
 }
 
-// Links the unnamed file in under a hidden name; only then can it be renamed over the target,
-// since linking refuses to replace an existing file.
-std::error_code AtomicFileWriter::nameUnnamedTemporary() {
+// A target that was not there at open() is linked in directly: one change to the folder instead
+// of two, and changes to one folder are what parallel writers wait on. Linking never replaces a
+// file, so a target that exists (or has appeared since) gets the unnamed file under a hidden name
+// first, to be renamed over it.
+std::error_code AtomicFileWriter::nameUnnamedTemporary(bool& named) {
     const std::string source = procPathOf(fd_);
-    return createUnderFreshName(
-        destination_,
-        [&source](const std::filesystem::path& candidate) {
-            return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, candidate.c_str(),
-                            AT_SYMLINK_FOLLOW) == 0
-                       ? std::error_code{}
-                       : lastError();
-        },
-        temporary_);
+    const auto link = [&source](const std::filesystem::path& name) {
+        return ::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0
+                   ? std::error_code{}
+                   : lastError();
+    };
+    if (!replacing_) {
+        const auto direct = link(destination_);
+        named = !direct;
+        if (direct != std::errc::file_exists) return direct;
+    }
+    return createUnderFreshName(destination_, link, temporary_);
 }
 
 void AtomicFileWriter::discard() {
