@@ -4,11 +4,12 @@
 # audio as one file. The wall clock of the batch gains from the cores; its CPU time against the
 # one run's is the per-file cost.
 # With BEFORE set to an earlier build's bin folder, its programs run in the same rounds. Each
-# run's CPU time (user + system of all its processes) is taken by a small shell around it, so
-# that the CPU times are medians like the wall clock's.
+# run's CPU time (user + system of all its processes) is taken by bench/cpu-time.sh around it,
+# so that the CPU times are medians like the wall clock's.
 set -eu
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BIN:-build/bin}")
+cpu=$(realpath bench/cpu-time.sh)
 before=${BEFORE:+$(realpath "$BEFORE")}
 count=${COUNT:-2000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/encode-batch-XXXXXX")
@@ -26,17 +27,6 @@ seq 0 $((count - 1)) | xargs -P"$(nproc)" -I{} sh -c \
 sox $(i=0; while [ $i -lt "$count" ]; do echo "$work/seed$((i % 20)).wav"; i=$((i + 1)); done) \
     "$work/all.wav"
 
-# cpu.sh FILE COMMAND...: runs COMMAND and appends the CPU time it took, in seconds, to FILE.
-cat > "$work/cpu.sh" <<'SH'
-#!/bin/sh
-out=$1
-shift
-"$@" >/dev/null
-times >"$out.times"
-awk 'NR == 2 { split($1 "" $2, t, /[ms]/); print t[1] * 60 + t[2] + t[3] * 60 + t[4] }' \
-    "$out.times" >>"$out"
-SH
-chmod +x "$work/cpu.sh"
 
 set --
 for build in after ${before:+before}; do
@@ -45,9 +35,9 @@ for build in after ${before:+before}; do
     [ "$build" = before ] && from=$before
     cp "$from/tembrix-cli" "$from/xwmaconv" "$work/$build/"
     set -- "$@" -n "$build batch" \
-        "$work/cpu.sh $work/$build/batch.cpu $work/$build/tembrix-cli wav-to-xwm $work/lines" \
+        "sh $cpu $work/$build/batch.cpu $work/$build/tembrix-cli wav-to-xwm $work/lines" \
         -n "$build one run" \
-        "$work/cpu.sh $work/$build/one.cpu $work/$build/xwmaconv $work/all.wav $work/all.xwm"
+        "sh $cpu $work/$build/one.cpu $work/$build/xwmaconv $work/all.wav $work/all.xwm"
 done
 hyperfine -N --warmup 1 --runs "${RUNS:-5}" --export-json "$work/result.json" \
     --prepare "sh -c 'rm -f $work/lines/*.xwm $work/all.xwm'" "$@" >/dev/null

@@ -6,6 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BIN:-build/bin}")
+cpu=$(realpath bench/cpu-time.sh)
 before=${BEFORE:+$(realpath "$BEFORE")}
 count=${COUNT:-2000}
 jobs=$(nproc)
@@ -25,27 +26,40 @@ for build in after ${before:+before}; do
     cp "$from/tembrix-cli" "$work/$build/"
 done
 
-set --
-for build in after ${before:+before}; do
-    for j in 1 "$jobs"; do
-        set -- "$@" -n "$build -j $j" "$work/$build/tembrix-cli unpack $work/c -j $j"
+# runs <round>: the hyperfine arguments of every build and job count, each run's CPU time
+# going to <work>/<round>-<build>-<jobs>.cpu.
+runs() {
+    for build in after ${before:+before}; do
+        for j in 1 "$jobs"; do
+            printf '%s\0' -n "$build -j $j" \
+                "sh $cpu $work/$1-$build-$j.cpu $work/$build/tembrix-cli unpack $work/c -j $j"
+        done
     done
-done
+}
 # hyperfine -N runs --prepare without a shell too, so the glob needs one of its own.
-hyperfine -N --warmup 1 --runs "${RUNS:-5}" --prepare "sh -c 'rm -f $work/c/*.lip $work/c/*.xwm'" \
-    --export-json "$work/fresh.json" "$@" >/dev/null
+runs fresh | xargs -0 hyperfine -N --warmup 1 --runs "${RUNS:-5}" \
+    --prepare "sh -c 'rm -f $work/c/*.lip $work/c/*.xwm'" --export-json "$work/fresh.json" \
+    >/dev/null
 # A re-run finds every output there with the bytes it would write.
-hyperfine -N --warmup 1 --runs "${RUNS:-5}" --export-json "$work/again.json" "$@" >/dev/null
+runs again | xargs -0 hyperfine -N --warmup 1 --runs "${RUNS:-5}" \
+    --export-json "$work/again.json" >/dev/null
 for round in fresh again; do
     echo "-- $round: unpacking $count containers $([ $round = again ] && echo 'whose outputs are there')"
-    python3 bench/medians.py "$work/$round.json" "after -j 1" "$count"
-    python3 - "$work/$round.json" "$jobs" <<'PY'
-import json, sys
-results = {r["command"]: r for r in json.load(open(sys.argv[1]))["results"]}
+    python3 - "$work" "$round" "$jobs" "$count" <<'PY'
+import json, statistics, sys
+work, round, jobs, count = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+results = {r["command"]: r for r in json.load(open(f"{work}/{round}.json"))["results"]}
+def cpu(build, j):
+    # The warm-up run is the first line.
+    return statistics.median(
+        float(t) for t in open(f"{work}/{round}-{build}-{j}.cpu").read().split()[1:])
 for build in ("after", "before"):
-    one, many = (results.get(f"{build} -j {j}") for j in ("1", sys.argv[2]))
-    if one and many:
-        cpu = lambda r: r["user"] + r["system"]
-        print(f"{build}: CPU at -j {sys.argv[2]} / CPU at -j 1 = {cpu(many) / cpu(one):.2f}")
+    if f"{build} -j 1" not in results:
+        continue
+    for j in ("1", jobs):
+        wall = results[f"{build} -j {j}"]["median"]
+        print(f"{build} -j {j}: wall {wall:.3f} s, CPU {cpu(build, j):.3f} s "
+              f"({1000 * cpu(build, j) / count:.2f} ms per file) (medians)")
+    print(f"{build}: CPU at -j {jobs} / CPU at -j 1 = {cpu(build, jobs) / cpu(build, '1'):.2f}")
 PY
 done
