@@ -4,12 +4,12 @@
 # audio as one file. The wall clock of the batch gains from the cores; its CPU time against the
 # one run's is the per-file cost.
 # With BEFORE set to an earlier build's bin folder, its programs run in the same rounds. Each
-# run's CPU time (user + system of all its processes) is taken by bench/cpu-time.sh around it,
+# run's CPU time (user + system of all its processes) is taken by bench/lib/cpu-time.sh around it,
 # so that the CPU times are medians like the wall clock's.
 set -eu
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BIN:-build/bin}")
-cpu=$(realpath bench/cpu-time.sh)
+cpu=$(realpath bench/lib/cpu-time.sh)
 before=${BEFORE:+$(realpath "$BEFORE")}
 count=${COUNT:-2000}
 work=$(mktemp -d "${TMPDIR:-/tmp}/encode-batch-XXXXXX")

@@ -6,7 +6,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 bin=$(realpath "${BIN:-build/bin}")
-cpu=$(realpath bench/cpu-time.sh)
+cpu=$(realpath bench/lib/cpu-time.sh)
 before=${BEFORE:+$(realpath "$BEFORE")}
 count=${COUNT:-2000}
 jobs=$(nproc)

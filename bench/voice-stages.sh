@@ -11,11 +11,7 @@ count=${COUNT:-300}
 work=$(mktemp -d "${TMPDIR:-/tmp}/voice-stages-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-espeak-ng -w "$work/voice.wav" "Stand aside, traveller. I have business in this hall."
-ffmpeg -nostdin -v error -i "$work/voice.wav" \
-    -f lavfi -i "anoisesrc=color=white:amplitude=0.003:seed=1:sample_rate=22050" \
-    -filter_complex "[0]adelay=500:all=1,apad[s];[s][1]amix=inputs=2:duration=first:normalize=0,atrim=0:2,aresample=44100" \
-    "$work/line.wav"
+sh bench/lib/voice-line.sh "$work"
 "$bin/xwmaconv" "$work/line.wav" "$work/line.xwm" >/dev/null
 mkdir "$work/out"
 
