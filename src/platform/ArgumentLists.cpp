@@ -64,6 +64,7 @@ std::string endOfListStart(std::string_view marker) {
 int serveArgumentLists(std::string_view marker,
                        const std::function<int(std::vector<std::string>&)>& run) {
     const std::string end = endOfListStart(marker);
+    readInputAsBytes();
     for (;;) {
         bool ended = false;
         auto arguments = readList(ended);
@@ -73,9 +74,10 @@ int serveArgumentLists(std::string_view marker,
             return 2;
         }
         const int status = run(*arguments);
-        // A run of its own writes its buffered output when it exits: after its messages.
-        std::fflush(stdout);
+        // A run of its own writes its buffered output when it exits: after its messages, which
+        // go out at once where standard error is unbuffered (POSIX), and here where it is not.
         std::fflush(stderr);
+        std::fflush(stdout);
         writeText(ConsoleStream::Output, end + std::to_string(status) + "\n");
         std::fflush(stdout);
     }

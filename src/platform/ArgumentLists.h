@@ -11,7 +11,7 @@ namespace tembrix::platform {
 // another on its standard input, runs each list as a run of its own would, and ends what it
 // wrote for the list with a line of `marker` and the exit status. The marker is drawn afresh
 // by the process that starts the tool, so that nothing a file or its name holds can end a
-// list's output early. Only the POSIX process runner starts a tool so (ProcessSession).
+// list's output early. The process runner starts a tool so for a batch (ProcessSession).
 inline constexpr std::string_view kArgumentListsSwitch = "--argument-lists";
 
 // One list as the tool reads it: the number of arguments and each argument's length, in

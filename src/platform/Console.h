@@ -14,6 +14,10 @@ enum class ConsoleStream { Input, Output, Error };
 // without stays without: its writes fail, and no file the program opens takes its place.
 void prepareConsole();
 
+// Standard input read as the bytes that come, as argument lists need: Windows' C runtime
+// would otherwise turn CR LF into LF and end the input at a Ctrl-Z.
+void readInputAsBytes();
+
 // Whether Ctrl-C or a termination request has come since prepareConsole().
 bool interruptRequested();
 

@@ -62,8 +62,8 @@ ProcessResult runProcess(const std::filesystem::path& program,
 // that a batch pays for a process start once per worker instead of once per file. Each run
 // gives what runProcess with the batch's defaults gives for a process of its own: the list's
 // output, its exit status, -1 where the process ended abnormally amid the list, which then
-// counts for that list alone; a new process takes the next one. A stop ends the process.
-// On Windows each run is a process of its own.
+// counts for that list alone (on Windows its exit code); a new process takes the next one. A
+// stop ends the process.
 class ProcessSession {
   public:
     // Starts nothing yet.

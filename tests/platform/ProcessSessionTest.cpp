@@ -36,7 +36,7 @@ TEST(ProcessSession, EachListGetsItsOwnOutcomeAndAnEndedProcessIsReplaced) {
          "note\n[a\nb][][3\n[x]][" + lookalike + "]",
          true},
         {"a refusal", {"refuse"}, 1, "Error: refused\n", true},
-        {"a crash", {"crash"}, -1, "", false},
+        {"a crash", {"crash"}, testing::abortedToolStatus(), "", false},
         {"an exit amid the list", {"exit"}, 5, "", false},
         {"no arguments", {}, 0, "note\n", true},
     };
@@ -49,7 +49,7 @@ TEST(ProcessSession, EachListGetsItsOwnOutcomeAndAnEndedProcessIsReplaced) {
         EXPECT_TRUE(result.started);
         EXPECT_FALSE(result.stopped);
         EXPECT_EQ(result.exitStatus, c.exitStatus);
-        EXPECT_EQ(result.output, c.output);
+        EXPECT_EQ(testing::consoleText(result.output), c.output);
         const auto after = session.run({"pid"}, {});
         EXPECT_EQ(after.exitStatus, 0);
         EXPECT_EQ(before.output == after.output, c.sameProcessAfter)
@@ -68,7 +68,7 @@ TEST(ProcessSession, AStopEndsTheListInFlightAndTheNextRunsAfresh) {
     EXPECT_EQ(stopped.exitStatus, -1);
     const auto next = session.run({"echo", "x"}, {});
     EXPECT_FALSE(next.stopped);
-    EXPECT_EQ(next.output, "note\n[x]");
+    EXPECT_EQ(testing::consoleText(next.output), "note\n[x]");
     EXPECT_NE(session.run({"pid"}, {}).output, before.output);
 }
 

@@ -39,4 +39,8 @@ ToolResult runTool(const std::filesystem::path& program, const std::vector<std::
 // Console text as the tests compare it: LF line ends on every system.
 std::string consoleText(std::string text);
 
+// The exit status the process runner gives for a tool that called abort(): -1, ended by a
+// signal, on POSIX; the C runtime's exit status 3 on Windows.
+int abortedToolStatus();
+
 }  // namespace tembrix::testing

@@ -36,6 +36,9 @@ void prepareConsole() {
     for (const int signalNumber : {SIGINT, SIGTERM}) ::sigaction(signalNumber, &handler, nullptr);
 }
 
+// POSIX reads no other way.
+void readInputAsBytes() {}
+
 bool interruptRequested() {
     return interrupted;
 }

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "platform/ArgumentLists.h"
+#include "platform/ListOutput.h"
 #include "platform/posix/CleanupOnSignal.h"
 
 namespace tembrix::platform {
@@ -303,7 +304,7 @@ ProcessResult runProcess(const std::filesystem::path& program,
 
 namespace {
 
-// Marks the end of a list's output: 128 random bits, which no file can foresee.
+// Marks the end of a list's output.
 std::string freshMarker() {
     unsigned char bits[16] = {};
     std::size_t got = 0;
@@ -313,55 +314,8 @@ std::string freshMarker() {
         if (n < 0) break;
         got += static_cast<std::size_t>(n);
     }
-    std::string marker;
-    for (const unsigned char bit : bits) {
-        marker += "0123456789abcdef"[bit >> 4];
-        marker += "0123456789abcdef"[bit & 15];
-    }
-    return marker;
+    return listMarker(bits);
 }
-
-// The child's output of the list in flight, cut at the batch's limit, and what may still be
-// the start of its end line.
-class ListOutput {
-  public:
-    explicit ListOutput(std::string end) : end_(std::move(end)) {}
-
-    // Takes what was read; true once the end line is whole, with the exit status it gives.
-    bool take(std::string_view bytes, int& status) {
-        pending_.append(bytes);
-        const auto start = pending_.find(end_);
-        if (start == std::string::npos) {
-            keep(pending_.size() - std::min(pending_.size(), end_.size() - 1));
-            return false;
-        }
-        keep(start);
-        const auto lineEnd = pending_.find('\n', end_.size());
-        if (lineEnd == std::string::npos) return false;
-        status = std::atoi(pending_.c_str() + end_.size());
-        ended_ = true;
-        return true;
-    }
-    // What the list wrote; all of it where the output ended without an end line.
-    std::string text() {
-        if (!ended_) keep(pending_.size());
-        return std::move(text_);
-    }
-
-  private:
-    // Moves the first `count` bytes of what is pending into the text.
-    void keep(std::size_t count) {
-        const auto room = kLimit - std::min(kLimit, text_.size());
-        text_.append(pending_, 0, std::min(room, count));
-        pending_.erase(0, count);
-    }
-
-    static constexpr std::size_t kLimit = 16 * 1024;
-    std::string end_;
-    std::string pending_;
-    std::string text_;
-    bool ended_ = false;
-};
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "platform/Console.h"
 
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -30,6 +32,10 @@ HANDLE handleOf(ConsoleStream stream) {
 void prepareConsole() {
     ::SetConsoleOutputCP(CP_UTF8);
     ::SetConsoleCtrlHandler(noteInterrupt, TRUE);
+}
+
+void readInputAsBytes() {
+    ::_setmode(::_fileno(stdin), _O_BINARY);
 }
 
 bool interruptRequested() {

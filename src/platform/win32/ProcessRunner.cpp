@@ -1,13 +1,20 @@
 #include "platform/ProcessRunner.h"
 
+#include <bcrypt.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cwchar>
 #include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "platform/ArgumentLists.h"
+#include "platform/ListOutput.h"
 #include "platform/win32/CommandLineText.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsError.h"
@@ -31,9 +38,9 @@ class Handle {
     Handle& operator=(const Handle&) = delete;
     HANDLE get() const { return handle_; }
     HANDLE* out() { return &handle_; }
-    void reset() {
+    void reset(HANDLE replacement = nullptr) {
         if (handle_ != nullptr && handle_ != INVALID_HANDLE_VALUE) ::CloseHandle(handle_);
-        handle_ = nullptr;
+        handle_ = replacement;
     }
 
   private:
@@ -177,10 +184,12 @@ std::wstring environmentBlock(const std::vector<std::pair<std::string, std::stri
     return block;
 }
 
-// The child's standard output and error; both the same handle unless kept apart.
+// The child's standard streams: output and error the same handle unless kept apart, and no
+// input (the NUL device) unless one is given.
 struct ChildStreams {
     HANDLE output;
     HANDLE error;
+    HANDLE input = nullptr;
 };
 
 bool startProcess(const std::filesystem::path& program, const std::vector<std::string>& arguments,
@@ -192,15 +201,18 @@ bool startProcess(const std::filesystem::path& program, const std::vector<std::s
     if (!options.environment.empty()) environment = environmentBlock(options.environment);
     std::lock_guard lock(inheritanceMutex);
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    Handle input(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               &inheritable, OPEN_EXISTING, 0, nullptr));
-    std::vector<HANDLE> handed{input.get(), streams.output};
+    Handle nul(streams.input != nullptr
+                   ? nullptr
+                   : ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                   &inheritable, OPEN_EXISTING, 0, nullptr));
+    const HANDLE input = streams.input != nullptr ? streams.input : nul.get();
+    std::vector<HANDLE> handed{input, streams.output};
     if (streams.error != streams.output) handed.push_back(streams.error);
     const InheritedHandles inherited(handed);
     STARTUPINFOEXW startup{};
     startup.StartupInfo.cb = sizeof startup;
     startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
-    startup.StartupInfo.hStdInput = input.get();
+    startup.StartupInfo.hStdInput = input;
     startup.StartupInfo.hStdOutput = streams.output;
     startup.StartupInfo.hStdError = streams.error;
     startup.lpAttributeList = inherited.get();
@@ -211,14 +223,13 @@ bool startProcess(const std::filesystem::path& program, const std::vector<std::s
     // start anything itself.
     DWORD flags = DETACHED_PROCESS | CREATE_UNICODE_ENVIRONMENT | CREATE_SUSPENDED;
     if (inherited.get() != nullptr) flags |= EXTENDED_STARTUPINFO_PRESENT;
-    ::SetHandleInformation(streams.output, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
-    ::SetHandleInformation(streams.error, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
+    for (const HANDLE handle : handed)
+        ::SetHandleInformation(handle, HANDLE_FLAG_INHERIT, HANDLE_FLAG_INHERIT);
     const BOOL started = ::CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
                                           flags, environment.empty() ? nullptr : environment.data(),
                                           workingDirectory.c_str(), &startup.StartupInfo, &process);
     if (!started) error = lastWindowsError().message();
-    ::SetHandleInformation(streams.output, HANDLE_FLAG_INHERIT, 0);
-    ::SetHandleInformation(streams.error, HANDLE_FLAG_INHERIT, 0);
+    for (const HANDLE handle : handed) ::SetHandleInformation(handle, HANDLE_FLAG_INHERIT, 0);
     if (!started) return false;
     // Without the job, a stop ends the tool alone.
     if (job.get() != nullptr && !::AssignProcessToJobObject(job.get(), process.hProcess))
@@ -262,8 +273,157 @@ ProcessResult runProcess(const std::filesystem::path& program,
     return result;
 }
 
-// Each list still runs in a process of its own here; the session only keeps what to start.
-struct ProcessSession::Process {};
+namespace {
+
+// Marks the end of a list's output.
+std::string freshMarker() {
+    unsigned char bits[16] = {};
+    ::BCryptGenRandom(nullptr, bits, sizeof bits, BCRYPT_USE_SYSTEM_PREFERRED_RNG);
+    return listMarker(bits);
+}
+
+// What the session's pipes hold before their writer waits: a list's framing, or what the tool
+// writes while the batch is busy elsewhere.
+constexpr DWORD kPipeBytes = 64 * 1024;
+
+// The read end overlapped, so that one wait covers the output and the tool's end; an
+// anonymous pipe can only be read in blocking reads.
+std::string makeOutputPipe(Handle& readEnd, Handle& writeEnd) {
+    static std::atomic<unsigned long> counter{0};
+    const std::wstring name = L"\\\\.\\pipe\\tembrix-" + std::to_wstring(::GetCurrentProcessId()) +
+                              L"-" + std::to_wstring(++counter);
+    readEnd.reset(::CreateNamedPipeW(
+        name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+        PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1, 0,
+        kPipeBytes, 0, nullptr));
+    if (readEnd.get() == INVALID_HANDLE_VALUE) return lastWindowsError().message();
+    writeEnd.reset(::CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                 FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (writeEnd.get() == INVALID_HANDLE_VALUE) return lastWindowsError().message();
+    return {};
+}
+
+}  // namespace
+
+struct ProcessSession::Process {
+    Handle job{makeJob()};
+    Handle process;
+    Handle thread;
+    Handle input;   // the write end of the tool's standard input
+    Handle output;  // the read end of its standard output and error
+    Handle readDone{::CreateEventW(nullptr, TRUE, FALSE, nullptr)};
+    OVERLAPPED read{};
+    bool reading = false;  // a read into `buffer` is under way
+    char buffer[4096];
+    std::string marker = freshMarker();
+
+    ~Process() {
+        if (process.get() != nullptr) {
+            // Closing its input ends a waiting tool; one amid a list or stuck is ended.
+            input.reset();
+            if (::WaitForSingleObject(process.get(), 1000) != WAIT_OBJECT_0) end();
+            ::WaitForSingleObject(process.get(), 1000);
+        }
+        if (reading) {
+            DWORD ignored = 0;
+            ::CancelIoEx(output.get(), &read);
+            ::GetOverlappedResult(output.get(), &read, &ignored, TRUE);
+        }
+    }
+
+    // Starts the tool; the reason where it cannot be started.
+    std::string start(const std::filesystem::path& program,
+                      const std::filesystem::path& workingDirectory) {
+        Handle childInput;
+        Handle childOutput;
+        if (!::CreatePipe(childInput.out(), input.out(), nullptr, kPipeBytes))
+            return lastWindowsError().message();
+        if (auto error = makeOutputPipe(output, childOutput); !error.empty()) return error;
+        if (readDone.get() == nullptr) return lastWindowsError().message();
+        const ChildStreams streams{childOutput.get(), childOutput.get(), childInput.get()};
+        PROCESS_INFORMATION started{};
+        std::string error;
+        if (!startProcess(program, {std::string(kArgumentListsSwitch), marker}, workingDirectory,
+                          streams, ProcessOptions{}, job, started, error))
+            return error;
+        process.reset(started.hProcess);
+        thread.reset(started.hThread);
+        return {};
+    }
+
+    bool send(const std::string& bytes) const {
+        std::size_t sent = 0;
+        while (sent < bytes.size()) {
+            DWORD wrote = 0;
+            const auto count =
+                static_cast<DWORD>(std::min<std::size_t>(bytes.size() - sent, 1 << 20));
+            if (!::WriteFile(input.get(), bytes.data() + sent, count, &wrote, nullptr))
+                return false;
+            sent += wrote;
+        }
+        return true;
+    }
+
+    // Ends the tool and every process it started.
+    void end() const {
+        if (job.get() == nullptr || !::TerminateJobObject(job.get(), kStoppedStatus))
+            ::TerminateProcess(process.get(), kStoppedStatus);
+    }
+
+    // Waits up to `milliseconds` for output: its bytes, empty at a timeout or (while the tool
+    // is watched) at its end, none once the tool's end of the pipe is closed.
+    std::optional<std::string_view> nextOutput(DWORD milliseconds, bool watchTool) {
+        DWORD got = 0;
+        if (!reading) {
+            ::ResetEvent(readDone.get());
+            read = OVERLAPPED{};
+            read.hEvent = readDone.get();
+            if (::ReadFile(output.get(), buffer, sizeof buffer, &got, &read))
+                return std::string_view(buffer, got);
+            if (::GetLastError() != ERROR_IO_PENDING) return std::nullopt;
+            reading = true;
+        }
+        const HANDLE waits[2] = {readDone.get(), process.get()};
+        if (::WaitForMultipleObjects(watchTool ? 2 : 1, waits, FALSE, milliseconds) !=
+            WAIT_OBJECT_0)
+            return std::string_view();
+        reading = false;
+        if (!::GetOverlappedResult(output.get(), &read, &got, FALSE)) return std::nullopt;
+        return std::string_view(buffer, got);
+    }
+
+    // Reads the list's output until its end line or the tool's end, ending the tool once a
+    // stop is requested. False where the tool has ended or was stopped (`status` is then its
+    // exit code), so that it takes no further list.
+    bool collect(ListOutput& list, int& status, const std::function<bool()>& stopRequested,
+                 bool& stopped) {
+        bool ending = false;
+        for (;;) {
+            const auto bytes = nextOutput(kPollMilliseconds, true);
+            if (!bytes) break;
+            if (list.take(*bytes, status)) return !ending;
+            if (::WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0) {
+                // The tool has gone; what it wrote before still comes, for a bounded time.
+                const ULONGLONG until = ::GetTickCount64() + kDrainMilliseconds;
+                for (auto more = nextOutput(kPollMilliseconds, false);
+                     more && ::GetTickCount64() < until;
+                     more = nextOutput(kPollMilliseconds, false))
+                    if (list.take(*more, status)) return false;
+                break;
+            }
+            if (!ending && stopRequested && stopRequested()) {
+                end();
+                ending = true;
+            }
+        }
+        ::WaitForSingleObject(process.get(), kDrainMilliseconds);
+        DWORD exitCode = 0;
+        status = ::GetExitCodeProcess(process.get(), &exitCode) ? static_cast<int>(exitCode) : -1;
+        stopped = ending && exitCode == kStoppedStatus;
+        if (stopped) status = -1;
+        return false;
+    }
+};
 
 ProcessSession::ProcessSession(std::filesystem::path program,
                                std::filesystem::path workingDirectory)
@@ -273,7 +433,28 @@ ProcessSession::~ProcessSession() = default;
 
 ProcessResult ProcessSession::run(const std::vector<std::string>& arguments,
                                   const std::function<bool()>& stopRequested) {
-    return runProcess(program_, arguments, workingDirectory_, stopRequested);
+    ProcessResult result;
+    const std::string request = framedArgumentList(arguments);
+    // A process that ended between lists is replaced; one that cannot take the list either
+    // reports below how it ended.
+    if (process_ && !process_->send(request)) process_.reset();
+    if (!process_) {
+        process_ = std::make_unique<Process>();
+        result.startError = process_->start(program_, workingDirectory_);
+        if (!result.startError.empty()) {
+            process_.reset();
+            return result;
+        }
+        process_->send(request);
+    }
+    result.started = true;
+    ListOutput list(endOfListStart(process_->marker));
+    int status = -1;
+    const bool goesOn = process_->collect(list, status, stopRequested, result.stopped);
+    result.output = list.text();
+    result.exitStatus = status;
+    if (!goesOn) process_.reset();
+    return result;
 }
 
 }  // namespace tembrix::platform

@@ -1,13 +1,14 @@
 // A tool that takes argument lists as xwmaconv does, for the process session: each list's
 // first argument says how its run ends.
-#include <unistd.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ArgumentLists.h"
 #include "platform/Console.h"
+#include "platform/ProcessIdentity.h"
 #include "platform/ProgramArguments.h"
 
 namespace {
@@ -19,13 +20,13 @@ int runList(std::vector<std::string>& arguments) {
     const std::string what = arguments.empty() ? std::string() : arguments[0];
     if (what == "crash") std::abort();
     if (what == "exit") std::_Exit(5);
-    if (what == "hang") pause();
+    while (what == "hang") std::this_thread::sleep_for(std::chrono::hours(1));
     if (what == "refuse") {
         writeText(ConsoleStream::Error, "Error: refused\n");
         return 1;
     }
     if (what == "pid") {
-        writeText(ConsoleStream::Output, std::to_string(::getpid()));
+        writeText(ConsoleStream::Output, std::to_string(tembrix::platform::currentProcessId()));
         return 0;
     }
     // Everything after "echo", each argument's bytes in brackets, from both streams.
