@@ -1,7 +1,8 @@
 #include "platform/ProcessRunner.h"
 
-#include <bcrypt.h>
 #include <windows.h>
+// After windows.h, whose types it takes.
+#include <bcrypt.h>
 
 #include <algorithm>
 #include <atomic>
