@@ -20,6 +20,7 @@
 
 #include "platform/ArgumentLists.h"
 #include "platform/ListOutput.h"
+#include "platform/SessionRun.h"
 #include "platform/posix/CleanupOnSignal.h"
 
 namespace tembrix::platform {
@@ -386,7 +387,16 @@ struct ProcessSession::Process {
     // Reads the list's output until its end line or the process's end, stopping the process
     // once a stop is requested. False where the process has ended (`status` is then -1 or
     // its exit status) or was stopped, so that it takes no further list.
-    bool collect(ListOutput& list, int& status, Stopper& stopper) {
+    bool collect(ListOutput& list, int& status, const std::function<bool()>& stopRequested,
+                 bool& stopped) {
+        Stopper stopper(pid, stopRequested);
+        const bool goesOn = readUntilEnd(list, status, stopper);
+        stopped = stopper.stopping() && status != 0;
+        return goesOn;
+    }
+
+    // The list's output, the stops asked for going to `stopper`; what collect() returns.
+    bool readUntilEnd(ListOutput& list, int& status, Stopper& stopper) {
         pollfd watched[2] = {{output, POLLIN, 0}, {processFd, POLLIN, 0}};
         char buffer[4096];
         for (;;) {
@@ -421,30 +431,7 @@ ProcessSession::~ProcessSession() = default;
 
 ProcessResult ProcessSession::run(const std::vector<std::string>& arguments,
                                   const std::function<bool()>& stopRequested) {
-    ProcessResult result;
-    const std::string request = framedArgumentList(arguments);
-    // A process that ended between lists is replaced; one that cannot take the list either
-    // reports below how it ended.
-    if (process_ && !process_->send(request)) process_.reset();
-    if (!process_) {
-        process_ = std::make_unique<Process>();
-        result.startError = process_->start(program_, workingDirectory_);
-        if (!result.startError.empty()) {
-            process_.reset();
-            return result;
-        }
-        process_->send(request);
-    }
-    result.started = true;
-    ListOutput list(endOfListStart(process_->marker));
-    Stopper stopper(process_->pid, stopRequested);
-    int status = -1;
-    const bool goesOn = process_->collect(list, status, stopper);
-    result.output = list.text();
-    result.exitStatus = status;
-    result.stopped = stopper.stopping() && status != 0;
-    if (!goesOn) process_.reset();
-    return result;
+    return runInSession(process_, program_, workingDirectory_, arguments, stopRequested);
 }
 
 }  // namespace tembrix::platform

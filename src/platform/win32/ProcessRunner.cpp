@@ -16,6 +16,7 @@
 
 #include "platform/ArgumentLists.h"
 #include "platform/ListOutput.h"
+#include "platform/SessionRun.h"
 #include "platform/win32/CommandLineText.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsError.h"
@@ -434,28 +435,7 @@ ProcessSession::~ProcessSession() = default;
 
 ProcessResult ProcessSession::run(const std::vector<std::string>& arguments,
                                   const std::function<bool()>& stopRequested) {
-    ProcessResult result;
-    const std::string request = framedArgumentList(arguments);
-    // A process that ended between lists is replaced; one that cannot take the list either
-    // reports below how it ended.
-    if (process_ && !process_->send(request)) process_.reset();
-    if (!process_) {
-        process_ = std::make_unique<Process>();
-        result.startError = process_->start(program_, workingDirectory_);
-        if (!result.startError.empty()) {
-            process_.reset();
-            return result;
-        }
-        process_->send(request);
-    }
-    result.started = true;
-    ListOutput list(endOfListStart(process_->marker));
-    int status = -1;
-    const bool goesOn = process_->collect(list, status, stopRequested, result.stopped);
-    result.output = list.text();
-    result.exitStatus = status;
-    if (!goesOn) process_.reset();
-    return result;
+    return runInSession(process_, program_, workingDirectory_, arguments, stopRequested);
 }
 
 }  // namespace tembrix::platform
