@@ -11,8 +11,7 @@ ExtractedTool::ExtractedTool(const ToolPayload& payload, std::filesystem::path p
                              PayloadSource source)
     : payload_(payload),
       programDirectory_(std::move(programDirectory)),
-      source_(std::move(source)),
-      processes_(payload.takesArgumentLists) {}
+      source_(std::move(source)) {}
 
 bool ExtractedTool::write(std::string& error) {
     if (!path_.empty()) return true;

@@ -11,8 +11,8 @@
 namespace tembrix::batch {
 namespace {
 
-constexpr ToolPayload kXwmaConv{132, ".xwmaconv", true};
-constexpr ToolPayload kFuzTool{133, ".fuztool", true};
+constexpr ToolPayload kXwmaConv{132, ".xwmaconv"};
+constexpr ToolPayload kFuzTool{133, ".fuztool"};
 
 constexpr const char* kSourceFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择源文件目录");
 constexpr const char* kFolderTitle = TEMBRIX_TRANSLATE_NOOP("BatchRun", "选择文件目录");
@@ -76,13 +76,12 @@ const auto& commands() {
             "audio-to-xwm",
             TEMBRIX_TRANSLATE_NOOP("BatchRun",
                                    "把每个音频文件 X（WAV、MP3、Ogg、FLAC、M4A……）转换成 X.xwm")},
-        FolderBatchCommand{
-            IDC_CHECK, TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查文件夹内所有文件"), kXwmaConv,
-            kFolderTitle, "\\*.fuz", TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"),
-            folderCheck(), "check",
-            TEMBRIX_TRANSLATE_NOOP("BatchRun",
-                                   "报告每个 .fuz、.lip 和音频文件的情况与问题；"
-                                   "不做任何改动")},
+        FolderBatchCommand{IDC_CHECK, TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查文件夹内所有文件"),
+                           kXwmaConv, kFolderTitle, "\\*.fuz",
+                           TEMBRIX_TRANSLATE_NOOP("BatchRun", "检查完成！"), folderCheck(), "check",
+                           TEMBRIX_TRANSLATE_NOOP("BatchRun",
+                                                  "报告每个 .fuz、.lip 和音频文件的情况与问题；"
+                                                  "不做任何改动")},
     };
     return kCommands;
 }

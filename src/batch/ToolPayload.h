@@ -14,7 +14,6 @@ namespace tembrix::batch {
 struct ToolPayload {
     int resourceId;              // 132 or 133
     const char* hiddenFileName;  // the start of the tool file's name beside the program
-    bool takesArgumentLists;     // whether it takes one file after another (ArgumentLists.h)
 };
 
 // The directory of the running executable, without a trailing separator.

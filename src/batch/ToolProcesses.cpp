@@ -5,8 +5,6 @@ namespace tembrix::batch {
 platform::ProcessResult ToolProcesses::run(const std::filesystem::path& tool,
                                            const std::vector<std::string>& arguments,
                                            const std::function<bool()>& stopRequested) {
-    const auto folder = tool.parent_path();
-    if (!takesArgumentLists_) return platform::runProcess(tool, arguments, folder, stopRequested);
     std::unique_ptr<platform::ProcessSession> session;
     {
         std::lock_guard lock(mutex_);
@@ -15,7 +13,7 @@ platform::ProcessResult ToolProcesses::run(const std::filesystem::path& tool,
             idle_.pop_back();
         }
     }
-    if (!session) session = std::make_unique<platform::ProcessSession>(tool, folder);
+    if (!session) session = std::make_unique<platform::ProcessSession>(tool, tool.parent_path());
     auto result = session->run(arguments, stopRequested);
     std::lock_guard lock(mutex_);
     idle_.push_back(std::move(session));

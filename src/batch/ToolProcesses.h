@@ -11,14 +11,11 @@
 
 namespace tembrix::batch {
 
-// The processes a run's tool works in. A tool that takes one file's arguments after another
-// keeps its processes for the run: a worker takes an idle one for a file, or a new one, and
-// gives it back after, so that no more live than work at once. Any other tool starts a
-// process of its own per file.
+// The processes a run's tool works in, each taking one file's arguments after another
+// (ArgumentLists.h), kept for the run: a worker takes an idle one for a file, or a new one,
+// and gives it back after, so that no more live than work at once.
 class ToolProcesses {
   public:
-    explicit ToolProcesses(bool takesArgumentLists) : takesArgumentLists_(takesArgumentLists) {}
-
     // Runs `tool` on one file's arguments in the tool's folder, as runProcess does; called
     // from several workers at once.
     platform::ProcessResult run(const std::filesystem::path& tool,
@@ -28,7 +25,6 @@ class ToolProcesses {
     void end();
 
   private:
-    bool takesArgumentLists_;
     std::mutex mutex_;
     std::vector<std::unique_ptr<platform::ProcessSession>> idle_;
 };
