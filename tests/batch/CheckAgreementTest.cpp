@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 
 #include "ScriptedUserInterface.h"
 #include "TestFiles.h"
@@ -34,20 +33,21 @@ std::string wavWith(int channels, int frames, const std::function<void(std::stri
     return wav;
 }
 
-// The check's report as CSV rows, each file's problems and error, without the heading.
-std::vector<std::string> findings(const std::string& csv) {
+// What the check found: each file's problem codes and the reason of each file it could not
+// check, as "name: codes" or "name: reason".
+std::vector<std::string> findings(const RunFacts& facts) {
     std::vector<std::string> rows;
-    std::istringstream lines(csv);
-    std::string line;
-    std::getline(lines, line);
-    while (std::getline(lines, line)) {
-        std::vector<std::string> fields;
-        std::istringstream cells(line);
-        for (std::string cell; std::getline(cells, cell, ',');) fields.push_back(cell);
-        fields.resize(12);
-        if (!fields[9].empty() || !fields[11].empty())
-            rows.push_back(fields[0] + ": " + fields[9] + fields[11]);
+    const auto nameOf = [&](std::size_t index) {
+        return facts.entries.path(index).filename().string() + ": ";
+    };
+    for (std::size_t index = 0; index < facts.reports.size(); ++index) {
+        std::string codes;
+        for (const auto& problem : facts.reports[index].problems)
+            codes += (codes.empty() ? "" : ",") + problem;
+        if (!codes.empty()) rows.push_back(nameOf(index) + codes);
     }
+    for (const auto& failure : facts.result.failures)
+        rows.push_back(nameOf(failure.index) + failure.error);
     return rows;
 }
 
@@ -80,9 +80,9 @@ struct Case {
 
 class CheckAgreementTest : public ::testing::Test {
   protected:
-    void run(const FolderBatchCommand& command, ScriptedUserInterface& ui) {
-        RunFolderBatch(command, ui,
-                       {programDirectory.path(), 2, platform::findToolPayload, &settings});
+    RunFacts run(const FolderBatchCommand& command, ScriptedUserInterface& ui) {
+        return RunFolderBatch(command, ui,
+                              {programDirectory.path(), 2, platform::findToolPayload, &settings});
     }
 
     // A folder holding the case's files alone.
@@ -183,9 +183,9 @@ TEST_F(CheckAgreementTest, WhatTheCheckCallsCleanEveryCommandTakesAndWhatOneRefu
         TempFolder checked;
         fill(checked, c, xwm);
         ScriptedUserInterface check(checked.path());
-        run(commandForButton(IDC_CHECK), check);
+        const RunFacts checkFacts = run(commandForButton(IDC_CHECK), check);
         ASSERT_EQ(check.csvReports.size(), 1u);
-        const auto problems = findings(check.csvReports[0]);
+        const auto problems = findings(checkFacts);
         std::string refusals;
         for (const auto* command : commandsTaking(c.name)) {
             TempFolder folder;
@@ -195,7 +195,7 @@ TEST_F(CheckAgreementTest, WhatTheCheckCallsCleanEveryCommandTakesAndWhatOneRefu
             ASSERT_EQ(ui.messages.size(), 1u);
             if (ui.messages[0].find("，失败 0 个") == std::string::npos)
                 refusals += std::string(command->scriptName) + ": " +
-                            (ui.details.empty() ? ui.messages[0] : ui.details[0]) + "\n";
+                            (ui.details[0].empty() ? ui.messages[0] : ui.details[0]) + "\n";
         }
         std::string found;
         for (const auto& problem : problems) found += problem + "\n";

@@ -1,16 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "EnglishLookup.h"
 #include "batch/TextLookup.h"
 #include "batch/ToolReportText.h"
-#include "text/EnglishText.h"
 
 namespace tembrix::batch {
 namespace {
 
-std::string englishLookup(const char* context, const char* source) {
-    const char* english = text::englishText(context, source);
-    return english != nullptr ? english : source;
-}
+using testing::englishLookup;
 
 struct Lines {
     const char* tool;  // as the tool writes it

@@ -24,6 +24,7 @@ namespace {
 
 using tembrix::testing::readFile;
 using tembrix::testing::TempFolder;
+using tembrix::testing::toneWav;
 using tembrix::testing::writeFile;
 
 void putLittle(std::string& bytes, std::uint32_t value, int count) {
@@ -53,23 +54,6 @@ std::string toneWave(double seconds, std::uint16_t bits = 16, std::uint16_t chan
             putLittle(file, static_cast<std::uint32_t>(sample) << (bits - 16), bits / 8);
     }
     return file;
-}
-
-// A 16-bit mono WAV header at `rate` that announces `frames` samples, followed by them.
-std::string waveAt(std::uint32_t rate, std::uint32_t frames) {
-    std::string file = "RIFF";
-    putLittle(file, 36 + 2 * frames, 4);
-    file += "WAVEfmt ";
-    putLittle(file, 16, 4);
-    putLittle(file, 1, 2);
-    putLittle(file, 1, 2);
-    putLittle(file, rate, 4);
-    putLittle(file, rate * 2, 4);
-    putLittle(file, 2, 2);
-    putLittle(file, 16, 2);
-    file += "data";
-    putLittle(file, 2 * frames, 4);
-    return file + std::string(2 * frames, '\x10');
 }
 
 std::vector<QJsonObject> jsonObjects(const std::string& lines) {
@@ -236,8 +220,8 @@ TEST_F(CliRunTest, AChineseRunOfEveryCommandLeavesNoEnglish) {
     writeFile(voice / "line.wav", toneWave(0.3));
     writeFile(voice / "line.lip", "LIP");
     writeFile(voice / "stereo.wav", toneWave(0.3, 16, 2));
-    writeFile(voice / "empty.wav", waveAt(44100, 0));
-    writeFile(voice / "slow.wav", waveAt(1, 2));
+    writeFile(voice / "empty.wav", toneWav(1, 44100, 0));
+    writeFile(voice / "slow.wav", toneWav(1, 1, 2));
     {
         // A stereo line cut one byte into its last frame, header and all.
         std::string cut = toneWave(0.3, 16, 2);

@@ -5,21 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "EnglishLookup.h"
 #include "batch/FolderBatchCommand.h"
 #include "batch/TextLookup.h"
 #include "cli/JsonText.h"
 #include "cli/ProgressLine.h"
 #include "cli/ScriptOptions.h"
 #include "platform/EncodedSurrogate.h"
-#include "text/EnglishText.h"
 
 namespace tembrix::cli {
 namespace {
 
-std::string englishLookup(const char* context, const char* source) {
-    const char* english = text::englishText(context, source);
-    return english != nullptr ? english : source;
-}
+using testing::englishLookup;
 
 // The texts as an English console shows them; a test of the Chinese ones takes the lookup out.
 class EnglishTexts : public ::testing::Environment {
