@@ -16,15 +16,12 @@ namespace tembrix::batch {
 namespace {
 
 using testing::fuzOf;
+using testing::putLittle32;
 using testing::readFile;
 using testing::ScriptedUserInterface;
 using testing::TempFolder;
 using testing::toneWav;
 using testing::writeFile;
-
-void put32(std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
-}
 
 // toneWav()'s header with its fields changed: the offsets of a plain 44-byte header.
 std::string wavWith(int channels, int frames, const std::function<void(std::string&)>& change) {
@@ -135,17 +132,17 @@ TEST_F(CheckAgreementTest, WhatTheCheckCallsCleanEveryCommandTakesAndWhatOneRefu
          [](const std::string&) {
              return wavWith(2, 100, [](std::string& w) {
                  w.resize(w.size() - 1);
-                 put32(w, 40, 399);
-                 put32(w, 4, static_cast<std::uint32_t>(w.size() - 8));
+                 putLittle32(w, 40, 399);
+                 putLittle32(w, 4, static_cast<std::uint32_t>(w.size() - 8));
              });
          }},
         {"huge-rate.wav", "audio-rate-unsupported",
          [](const std::string&) {
-             return wavWith(1, 4410, [](std::string& w) { put32(w, 24, 4294967295u); });
+             return wavWith(1, 4410, [](std::string& w) { putLittle32(w, 24, 4294967295u); });
          }},
         {"one-hertz.wav", "audio-rate-unsupported",
          [](const std::string&) {
-             return wavWith(1, 4410, [](std::string& w) { put32(w, 24, 1); });
+             return wavWith(1, 4410, [](std::string& w) { putLittle32(w, 24, 1); });
          }},
         {"channels.wav", "audio-channels-unsupported",
          [](const std::string&) {
@@ -162,7 +159,7 @@ TEST_F(CheckAgreementTest, WhatTheCheckCallsCleanEveryCommandTakesAndWhatOneRefu
         {"lip-length.fuz", "fuz-lip-past-end",
          [](const std::string& x) {
              auto fuz = fuzOf("LIP", x);
-             put32(fuz, 8, static_cast<std::uint32_t>(fuz.size()));
+             putLittle32(fuz, 8, static_cast<std::uint32_t>(fuz.size()));
              return fuz;
          }},
         {"packets.xwm", "xwm-decode-failed",

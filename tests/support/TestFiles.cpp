@@ -83,6 +83,10 @@ std::string fuzOf(const std::string& lip, const std::string& xwm) {
     return header + lip + xwm;
 }
 
+void putLittle32(std::string& bytes, std::size_t at, std::uint32_t value) {
+    for (std::size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+}
+
 std::string toneWav(int channels, int rate, int frames) {
     auto le = [](std::uint32_t v, int bytes) {
         std::string s;

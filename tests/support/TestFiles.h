@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -45,6 +47,10 @@ std::string withoutFolder(const std::string& text, const TempFolder& folder);
 
 // A 16-bit PCM WAV of a quiet tone, small enough to encode quickly under the sanitizers.
 std::string toneWav(int channels, int rate, int frames);
+
+// Overwrites the four bytes at `at` with `value`, least significant first, as the RIFF fields
+// of WAV, xWMA and FUZ files hold it.
+void putLittle32(std::string& bytes, std::size_t at, std::uint32_t value);
 
 // A container as fuztool writes it: "FUZE", header word 1, LIP length, LIP, XWM.
 std::string fuzOf(const std::string& lip, const std::string& xwm);

@@ -15,6 +15,7 @@ namespace {
 
 using checkreport::FileReport;
 using tembrix::testing::fuzOf;
+using tembrix::testing::putLittle32;
 
 FileReport check(const std::filesystem::path& file) {
     const auto run = runXwmaconv({"--check", file.string()});
@@ -26,10 +27,6 @@ FileReport check(const std::filesystem::path& file) {
 
 bool has(const std::vector<std::string>& codes, const std::string& code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
-void putLittle32(std::string& bytes, std::size_t at, std::uint32_t value) {
-    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
 }
 
 // The fields of a WAV file of silence that a case sets; the rest are those of 16-bit PCM mono.
