@@ -106,13 +106,7 @@ void holdInput(codec::PcmSource& reader, const codec::StreamFormat& format,
         channel.resize(std::min(channel.size(), static_cast<size_t>(counted.frames())));
     if (!measure) return;
     LoudnessMeter meter(format.sampleRate, format.channels);
-    HeldSignal signal(held);
-    codec::PcmAudio window;
-    window.channels.resize(held.channels.size());
-    while (signal.read(window, kPiece) > 0) {
-        meter.add(window, 0);
-        window.discardBefore(window.end());
-    }
+    meter.add(held, 0);
     facts.loudness = meter.integratedLoudness();
     facts.peak = meter.samplePeak();
 }
@@ -153,15 +147,9 @@ SilenceEnds findSilences(const codec::PcmAudio& signal, double thresholdDb) {
 
 // The loudness of the held signal after `filters`, as the meter measures it.
 std::optional<double> loudnessAfter(const VoiceFacts& facts, const std::string& filters) {
-    HeldSignal held(facts.signal);
     LoudnessMeter meter(facts.signal.sampleRate, static_cast<int>(facts.signal.channels.size()),
                         false, filters);
-    codec::PcmAudio window;
-    window.channels.resize(facts.signal.channels.size());
-    while (held.read(window, kPiece) > 0) {
-        meter.add(window, 0);
-        window.discardBefore(window.end());
-    }
+    meter.add(facts.signal, 0);
     return meter.integratedLoudness();
 }
 
