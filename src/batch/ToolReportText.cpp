@@ -1,9 +1,11 @@
 #include "batch/ToolReportText.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -245,65 +247,82 @@ struct Shown {
     std::size_t weight = 0;  // the fixed words of every form the text was recognised by
 };
 
-Shown shown(std::string_view message, int depth);
-
-// Tries every way the fixed words of `form` can lie in `message` from piece `piece` on, and
-// keeps in `best` the reading that recognises the most of it.
-void match(const Form& form, std::size_t piece, std::string_view message, std::size_t at,
-           std::vector<std::pair<std::size_t, std::string_view>>& filled,
-           std::optional<Shown>& best, int depth) {
-    if (piece == form.pieces.size()) {
-        if (at != message.size()) return;
-        std::vector<std::string> values(form.arguments);
-        std::size_t weight = form.fixedLength;
-        for (const auto& [number, value] : filled) {
-            Shown part = shown(value, depth + 1);
-            values[number - 1] = std::move(part.text);
-            weight += part.weight;
-        }
-        if (!best || weight > best->weight)
-            best = Shown{text::fillIn(translate(kContext, form.source), values), weight};
-        return;
-    }
-    const Piece& here = form.pieces[piece];
-    if (here.argument == 0) {
-        if (message.substr(at).starts_with(here.words))
-            match(form, piece + 1, message, at + here.words.size(), filled, best, depth);
-        return;
-    }
-    // What is filled in runs to where the next fixed words begin, or to the end; no form puts
-    // two fillings side by side.
-    const auto fill = [&](std::size_t end) {
-        filled.emplace_back(here.argument, message.substr(at, end - at));
-        match(form, piece + 1, message, end, filled, best, depth);
-        filled.pop_back();
-    };
-    if (piece + 1 == form.pieces.size()) {
-        if (at < message.size()) fill(message.size());
-        return;
-    }
-    const std::string& next = form.pieces[piece + 1].words;
-    for (auto end = message.find(next, at + 1); end != std::string_view::npos;
-         end = message.find(next, end + 1))
-        fill(end);
-}
+using Filled = std::vector<std::pair<std::size_t, std::string_view>>;
 
 // A reason inside a reason inside a line goes no deeper than the tools nest them.
 constexpr int kDeepest = 4;
 
-Shown shown(std::string_view message, int depth) {
-    std::optional<Shown> best;
-    if (depth <= kDeepest) {
-        std::vector<std::pair<std::size_t, std::string_view>> filled;
-        for (const Form& form : forms()) match(form, 0, message, 0, filled, best, depth);
+// One line's reading. Each part of it that a form fills in is read once, however many ways of
+// laying the forms' fixed words over the whole try it: a line with many ": " in it (a file's
+// name may hold them) would otherwise be read exponentially often.
+class Reading {
+  public:
+    explicit Reading(std::string_view line) : line_(line) {}
+
+    // The best reading of `part`, a piece of the line, at `depth` readings inside the line's.
+    const Shown& shown(std::string_view part, int depth) {
+        const auto key =
+            std::tuple(static_cast<std::size_t>(part.data() - line_.data()), part.size(), depth);
+        if (const auto known = known_.find(key); known != known_.end()) return known->second;
+        std::optional<Shown> best;
+        if (depth <= kDeepest) {
+            Filled filled;
+            for (const Form& form : forms()) match(form, 0, part, 0, filled, best, depth);
+        }
+        return known_.emplace(key, best ? std::move(*best) : Shown{std::string(part), 0})
+            .first->second;
     }
-    return best ? std::move(*best) : Shown{std::string(message), 0};
-}
+
+  private:
+    // Tries every way the fixed words of `form` can lie in `message` from piece `piece` on, and
+    // keeps in `best` the reading that recognises the most of it.
+    void match(const Form& form, std::size_t piece, std::string_view message, std::size_t at,
+               Filled& filled, std::optional<Shown>& best, int depth) {
+        if (piece == form.pieces.size()) {
+            if (at != message.size()) return;
+            std::vector<std::string> values(form.arguments);
+            std::size_t weight = form.fixedLength;
+            for (const auto& [number, value] : filled) {
+                const Shown& part = shown(value, depth + 1);
+                values[number - 1] = part.text;
+                weight += part.weight;
+            }
+            if (!best || weight > best->weight)
+                best = Shown{text::fillIn(translate(kContext, form.source), values), weight};
+            return;
+        }
+        const Piece& here = form.pieces[piece];
+        if (here.argument == 0) {
+            if (message.substr(at).starts_with(here.words))
+                match(form, piece + 1, message, at + here.words.size(), filled, best, depth);
+            return;
+        }
+        // What is filled in runs to where the next fixed words begin, or to the end; no form
+        // puts two fillings side by side.
+        const auto fill = [&](std::size_t end) {
+            filled.emplace_back(here.argument, message.substr(at, end - at));
+            match(form, piece + 1, message, end, filled, best, depth);
+            filled.pop_back();
+        };
+        if (piece + 1 == form.pieces.size()) {
+            if (at < message.size()) fill(message.size());
+            return;
+        }
+        const std::string& next = form.pieces[piece + 1].words;
+        for (auto end = message.find(next, at + 1); end != std::string_view::npos;
+             end = message.find(next, end + 1))
+            fill(end);
+    }
+
+    std::string_view line_;
+    std::map<std::tuple<std::size_t, std::size_t, int>, Shown> known_;
+};
 
 }  // namespace
 
 std::string toolReportText(const std::string& line) {
-    return shown(line, 0).text;
+    Reading reading(line);
+    return reading.shown(line, 0).text;
 }
 
 }  // namespace tembrix::batch

@@ -65,5 +65,18 @@ TEST_F(ToolReportTextTest, AnEnglishInterfaceShowsTheToolsLinesAsWritten) {
     }
 }
 
+// A name may hold many ": ", and each is a place where a reason could begin. Every part of the
+// line is read once: read anew for each way of laying the forms over it, this one line took
+// seconds.
+TEST_F(ToolReportTextTest, ALineWithManyReasonMarksInANameIsReadWhole) {
+    setTextLookup(nullptr);
+    std::string name = "x";
+    for (int i = 0; i < 64; ++i) name += ": Note: y";
+    const std::string shown =
+        toolReportText("Error: " + name + ".wav: the file holds no audio samples");
+    EXPECT_TRUE(shown.starts_with("错误：x")) << shown;
+    EXPECT_TRUE(shown.ends_with(": Note: y: Note: y.wav：文件中没有音频采样")) << shown;
+}
+
 }  // namespace
 }  // namespace tembrix::batch
