@@ -253,6 +253,12 @@ TEST(Check, CleanFilesOfEveryKindShowTheirFactsAndNoProblem) {
     writeFile(folder / "quiet.fuz", fuzOf("", xwm));
     writeFile(folder / "line.wav", waveOf({.dataBytes = 44100}));
     writeFile(folder / "adpcm.wav", imaAdpcmOf(10));
+    // Of several data chunks FFmpeg reads the last: a first one cut mid-frame is no damage.
+    std::string twoChunksWav =
+        waveOf({.dataBytes = 1, .channels = 2}) + "data0000" + std::string(400, '\0');
+    putLittle32(twoChunksWav, twoChunksWav.size() - 404, 400);
+    putLittle32(twoChunksWav, 4, static_cast<std::uint32_t>(twoChunksWav.size() - 8));
+    writeFile(folder / "twochunks.wav", twoChunksWav);
     writeFile(folder / "line.lip", "LIPBYTES");
     writeFile(folder / "empty.lip", "");
 
@@ -281,7 +287,8 @@ TEST(Check, CleanFilesOfEveryKindShowTheirFactsAndNoProblem) {
     EXPECT_EQ(lip.lipBytes, 8);
     EXPECT_FALSE(lip.sampleRate);
     EXPECT_EQ(check(folder / "empty.lip").notes, std::vector<std::string>{"lip-empty"});
-    for (const auto* report : {&fuz, &quiet, &wav, &lip})
+    const FileReport twoChunks = check(folder / "twochunks.wav");
+    for (const auto* report : {&fuz, &quiet, &wav, &lip, &twoChunks})
         EXPECT_TRUE(report->problems.empty()) << checkreport::reportLine(*report);
     // The shared sample is sound xWMA under a .wav name, which is its only problem.
     if (const auto sample = sampleXwma(); !sample.empty()) {

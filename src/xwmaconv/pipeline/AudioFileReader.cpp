@@ -131,16 +131,17 @@ WaveData checkRiffStructure(const container::FileInput& file) {
             if (chunk->size != kUnknownDataSize && chunk->size > held)
                 throw std::runtime_error("truncated: the data chunk holds " + std::to_string(held) +
                                          " of " + std::to_string(chunk->size) + " bytes");
-            // FFmpeg reads the last data chunk of several: which one it is is not looked for.
+            // FFmpeg reads the last data chunk of several: which one it is is not looked for, so
+            // neither its size nor its start is known here.
             bool severalData = false;
             while (!severalData) {
                 const auto later = walker.next();
                 if (!later) break;
                 severalData = later->is("data");
             }
-            return {
-                chunk->size, plainFrameBytes(format),
-                severalData ? kCodecProbePackets : codecProbePackets(file, format, chunk->start)};
+            if (severalData) return {kUnknownDataSize, plainFrameBytes(format), kCodecProbePackets};
+            return {chunk->size, plainFrameBytes(format),
+                    codecProbePackets(file, format, chunk->start)};
         }
     }
 }
