@@ -272,9 +272,12 @@ std::string misfit(const FolderBatchCommand& command, const std::vector<GivenOpt
     return {};
 }
 
+// Where an option's help begins on its line, after two blanks and the option itself.
+constexpr std::size_t kHelpColumn = 20;
+
 // "-b, --bitrate N" and the like, padded to the column where the help begins.
 std::string optionColumn(const std::string& usage) {
-    constexpr std::size_t kWidth = 18;
+    constexpr std::size_t kWidth = kHelpColumn - 2;
     std::string column(2, ' ');
     column.append(usage).append(usage.size() < kWidth ? kWidth - usage.size() : 1, ' ');
     return column;
@@ -285,7 +288,7 @@ std::string indentedHelp(const std::string& help) {
     std::string text;
     for (const char c : help) {
         text += c;
-        if (c == '\n') text += std::string(20, ' ');
+        if (c == '\n') text += std::string(kHelpColumn, ' ');
     }
     return text + "\n";
 }

@@ -6,6 +6,7 @@
 
 #include "batch/RunFolderBatch.h"
 #include "batch/TextLookup.h"
+#include "batch/ToolReportText.h"
 #include "batch/UserChoices.h"
 #include "cli/ConsoleText.h"
 #include "cli/ConsoleUserInterface.h"
@@ -98,10 +99,11 @@ bool writeReport(const std::string& report) {
     if (std::fclose(stdout) != 0 && failure == 0) failure = errno;
     if (!failed && failure == 0) return true;
     const std::string reason = std::generic_category().message(failure != 0 ? failure : EIO);
-    platform::writeText(
-        platform::ConsoleStream::Error,
-        "tembrix-cli: " +
-            batch::fillIn(batch::translate("ConsoleRun", "无法写出报告：%1"), {reason}) + "\n");
+    platform::writeText(platform::ConsoleStream::Error,
+                        "tembrix-cli: " +
+                            batch::fillIn(batch::translate("ConsoleRun", "无法写出报告：%1"),
+                                          {batch::toolReportText(reason)}) +
+                            "\n");
     return false;
 }
 

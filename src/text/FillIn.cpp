@@ -35,7 +35,8 @@ bool isChineseWord(std::string_view text) {
     while (!text.empty()) {
         const char32_t point = firstCodePoint(text);
         if (!isChinese(point)) return false;
-        text.remove_prefix(point < 0x10000 ? 3 : 4);
+        // Every such character lies in the three-byte range of UTF-8.
+        text.remove_prefix(3);
     }
     return true;
 }
