@@ -6,13 +6,10 @@
 #include <vector>
 
 #include "FuzToolRun.h"
-#include "platform/ProcessRunner.h"
+#include "ToolRunner.h"
 
 namespace tembrix::fuztool::testing {
 namespace {
-
-using tembrix::testing::contentsOf;
-using tembrix::testing::withoutFolder;
 
 TEST(ArgumentLists, EachListWritesWhatARunOfItsOwnWrites) {
     // Failures between successes, an unpack over its own earlier outputs, usage and help.
@@ -33,17 +30,8 @@ TEST(ArgumentLists, EachListWritesWhatARunOfItsOwnWrites) {
         writeFile(*folder / "broken.fuz", "not a container");
         writeFile(*folder / "given.fuz", fuzOf("given lip", "given xwm"));
     }
-    const auto tool = tembrix::testing::builtExecutable("fuztool");
-    platform::ProcessSession session(tool, many.path());
-    for (const auto& list : lists) {
-        SCOPED_TRACE(list.back());
-        const auto alone = platform::runProcess(tool, list, one.path());
-        const auto listed = session.run(list, {});
-        ASSERT_TRUE(alone.started && listed.started);
-        EXPECT_EQ(listed.exitStatus, alone.exitStatus);
-        EXPECT_EQ(withoutFolder(listed.output, many), withoutFolder(alone.output, one));
-    }
-    EXPECT_EQ(contentsOf(many), contentsOf(one));
+    tembrix::testing::expectListsRunAsAlone(tembrix::testing::builtExecutable("fuztool"), lists,
+                                            one, many);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "TestFiles.h"
+
 namespace tembrix::testing {
 
 // How a tool is started, beyond its arguments.
@@ -35,6 +37,19 @@ std::filesystem::path builtExecutable(const std::string& name);
 // fails the test, with the reason.
 ToolResult runTool(const std::filesystem::path& program, const std::vector<std::string>& arguments,
                    const ToolStart& start = {});
+
+// The names of a list as they stand in `folder`; for tools whose lists name files by path.
+using ListInFolder =
+    std::function<std::vector<std::string>(const TempFolder&, const std::vector<std::string>&)>;
+
+// Runs each of `lists` through `tool` twice, as a run of its own working in `one` and as the
+// next list of one session working in `many`, and expects of each the same exit status and the
+// same output, and the same files in both folders at the end. `inFolder`, where given, turns
+// a list's names into paths of the folder; without it the lists name files in the working folder.
+void expectListsRunAsAlone(const std::filesystem::path& tool,
+                           const std::vector<std::vector<std::string>>& lists,
+                           const TempFolder& one, const TempFolder& many,
+                           const ListInFolder& inFolder = {});
 
 // Console text as the tests compare it: LF line ends on every system.
 std::string consoleText(std::string text);

@@ -9,13 +9,10 @@
 
 #include "TestAudio.h"
 #include "ToolRun.h"
-#include "platform/ProcessRunner.h"
+#include "ToolRunner.h"
 
 namespace tembrix::xwmaconv::testing {
 namespace {
-
-using tembrix::testing::contentsOf;
-using tembrix::testing::withoutFolder;
 
 // A second of a tone in noise, loud in the middle and with silence around it.
 codec::PcmAudio toneInNoise(int channels) {
@@ -68,17 +65,8 @@ TEST(ArgumentLists, EachListWritesWhatARunOfItsOwnWrites) {
                                     : argument);
         return arguments;
     };
-    const auto tool = tembrix::testing::builtExecutable("xwmaconv");
-    platform::ProcessSession session(tool, many.path());
-    for (const auto& list : lists) {
-        SCOPED_TRACE(list.back());
-        const auto alone = platform::runProcess(tool, inFolder(one, list), one.path());
-        const auto listed = session.run(inFolder(many, list), {});
-        ASSERT_TRUE(alone.started && listed.started);
-        EXPECT_EQ(listed.exitStatus, alone.exitStatus);
-        EXPECT_EQ(withoutFolder(listed.output, many), withoutFolder(alone.output, one));
-    }
-    EXPECT_EQ(contentsOf(many), contentsOf(one));
+    tembrix::testing::expectListsRunAsAlone(tembrix::testing::builtExecutable("xwmaconv"), lists,
+                                            one, many, inFolder);
 }
 
 }  // namespace
