@@ -479,16 +479,33 @@ TEST_F(WindowsInterfaceTest, EnterStartsACommandOnlyFromItsButton) {
     EXPECT_TRUE(promptOpened) << "Enter on the Unpack button opened no folder prompt";
 }
 
+// The test's own Recycle Bin (wine's is the freedesktop trash of XDG_DATA_HOME), emptied whole:
+// the trash names a file anew while an earlier one's record is left.
+std::filesystem::path emptiedTrash() {
+    const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
+    if (dataHome == nullptr) return {};
+    const std::filesystem::path trash =
+        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash";
+    std::filesystem::remove_all(trash);
+    return trash;
+}
+
+// The emptied trash with its two folders, made before the runs as the first use of the trash
+// in a process would make them.
+std::filesystem::path readyTrash() {
+    const std::filesystem::path trash = emptiedTrash();
+    if (trash.empty()) return trash;
+    std::filesystem::create_directories(trash / "files");
+    std::filesystem::create_directories(trash / "info");
+    return trash;
+}
+
 // A master WAV beside its outputs, worked as modders do: audio -> .fuz, unpack, then .xwm ->
 // .wav. The decode replaces the master, which waits whole in the Recycle Bin (wine's is the
 // freedesktop trash of XDG_DATA_HOME); the closing message says so in Windows' word.
 TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
-    const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
-    ASSERT_NE(dataHome, nullptr) << "the test's trash folder is not set";
-    // Emptied whole: the trash names a file anew while an earlier one's record is left.
-    const std::filesystem::path trash =
-        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash";
-    std::filesystem::remove_all(trash);
+    const std::filesystem::path trash = emptiedTrash();
+    ASSERT_FALSE(trash.empty()) << "the test's trash folder is not set";
     TempFolder folder;
     const std::string master = testing::toneWav(2, 48000, 9000);
     writeFile(folder / "line.wav", master);
@@ -514,17 +531,6 @@ TEST_F(WindowsInterfaceTest, AMasterReplacedByADecodeWaitsInTheRecycleBin) {
     EXPECT_EQ(folder.entries(),
               (std::vector<std::string>{"line.fuz", "line.lip", "line.wav", "line.xwm"}));
     std::filesystem::remove_all(trash);
-}
-
-// The test's own Recycle Bin (wine's is the freedesktop trash of XDG_DATA_HOME), emptied whole:
-// the trash names a file anew while an earlier one's record is left.
-std::filesystem::path emptiedTrash() {
-    const wchar_t* dataHome = ::_wgetenv(L"XDG_DATA_HOME");
-    if (dataHome == nullptr) return {};
-    const std::filesystem::path trash =
-        std::filesystem::path(L"Z:" + std::wstring(dataHome)) / "Trash";
-    std::filesystem::remove_all(trash);
-    return trash;
 }
 
 // A folder of 300 characters and more, named in Chinese, for a test of its own.
@@ -556,11 +562,8 @@ class DeepFolder {
 // A folder past 300 characters, named in Chinese, dropped onto the buttons: the search, the
 // tool and the delete each reach it, and the messages say what they did there.
 TEST_F(WindowsInterfaceTest, AFolderPastThreeHundredCharactersWorksFromTheWindow) {
-    const std::filesystem::path trash = emptiedTrash();
+    const std::filesystem::path trash = readyTrash();
     ASSERT_FALSE(trash.empty()) << "the test's trash folder is not set";
-    // Made before the runs, as the first use of the trash in a process would make them.
-    std::filesystem::create_directories(trash / "files");
-    std::filesystem::create_directories(trash / "info");
     DeepFolder deep;
     ASSERT_GT(deep.path().native().size(), 300u);
     writeFile(platform::systemPath(deep.path() / L"第一句.fuz"), testing::fuzOf("lip", "xwm"));
@@ -591,10 +594,8 @@ TEST_F(WindowsInterfaceTest, AFolderPastThreeHundredCharactersWorksFromTheWindow
 // under a running program, wine's shell reports a file past 260 characters as moved while it
 // stays; the run counts that file as failed, with why, and the message says so.
 TEST_F(WindowsInterfaceTest, ADeleteCountsAFileTheRecycleBinLeftAsFailed) {
-    const std::filesystem::path trash = emptiedTrash();
+    const std::filesystem::path trash = readyTrash();
     ASSERT_FALSE(trash.empty()) << "the test's trash folder is not set";
-    std::filesystem::create_directories(trash / "files");
-    std::filesystem::create_directories(trash / "info");
     TempFolder shallow;
     writeFile(shallow / "first.lip", "lip");
     DeepFolder deep;
